@@ -1,0 +1,284 @@
+#include "platform/engine/engine.hpp"
+
+#include <algorithm>
+
+namespace ms::engine {
+
+Engine::Engine(SceneRegistry scenes, Services services)
+    : scenes_(std::move(scenes)), services_(services) {
+  log_.setObserver([this](LogLevel, std::string_view text) { trace_.log(text); });
+  // The first scene of the build opens at launch.
+  if (scenes_.size() > 0) pending_ = 0;
+}
+
+Engine::~Engine() {
+  for (GameObject* o : std::vector<GameObject*>(order_)) {
+    if (o->alive_ && !o->parent_) destroy(*o);
+  }
+  releaseDestroyed();
+}
+
+void Engine::frame(float realDelta, const std::function<void()>& draw) {
+  ++time_.frame_;
+  trace_.setFrame(time_.frame_);
+  time_.realDelta_ = realDelta;
+  time_.realNow_ += static_cast<double>(realDelta);
+  time_.delta_ = realDelta * time_.scale_;
+  scheduler_.setNow(time_.realNow_);
+
+  applyPendingLoad();  // 1
+  runCreationSteps();
+  deliverInput();  // 2
+  runCreationSteps();
+  runStartSteps();                         // 3
+  runFrameSteps();                         // 4
+  scheduler_.resumeTimed(time_.realNow_);  // 5
+  if (draw) draw();                        // 6
+  scheduler_.resumeEndOfFrame();           // 7
+  releaseDestroyed();
+}
+
+void Engine::quit() {
+  if (quit_) return;
+  quit_ = true;
+  forEachLiveComponent([](Component& c) { c.quit(); });
+  services_.settings.save();
+  trace_.quit();
+}
+
+void Engine::setTimeScale(float scale) {
+  if (scale == time_.scale_) return;
+  time_.scale_ = scale;
+  trace_.timeScale(scale);
+}
+
+bool Engine::loadScene(std::string_view name) {
+  const auto index = scenes_.indexOf(name);
+  if (!index) {
+    log_.error("cannot load scene \"" + std::string(name) +
+               "\": no scene of that name in the build");
+    return false;
+  }
+  pending_ = *index;
+  return true;
+}
+
+bool Engine::loadScene(int buildIndex) {
+  if (!scenes_.valid(buildIndex)) {
+    log_.error("cannot load scene #" + std::to_string(buildIndex) + ": the build has scenes 0 to " +
+               std::to_string(scenes_.size() - 1));
+    return false;
+  }
+  pending_ = buildIndex;
+  return true;
+}
+
+std::string Engine::activeSceneName() const {
+  return scenes_.valid(active_) ? scenes_.name(active_) : std::string();
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation},
+                                             std::move(name), parent);
+  GameObject& o = *slot.object;
+  o.order_ = nextOrder_++;
+  if (parent) parent->children_.push_back(&o);
+  order_.push_back(&o);
+  uncreated_.push_back(&o);
+  touch();
+  return o;
+}
+
+void Engine::destroy(GameObject& object) {
+  if (!object.alive_) return;
+  destroyTree(object);
+  touch();
+}
+
+void Engine::destroyTree(GameObject& object) {
+  object.alive_ = false;
+  dying_.push_back(&object);
+  for (GameObject* child : object.children_) {
+    if (child->alive_) destroyTree(*child);
+  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->destroy();
+  if (media_ && object.audio_) media_->audio(*object.audio_, media::AudioCall::Stop);
+  if (media_ && object.video_) media_->videoStop(*object.video_);
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->keep_ = true;
+}
+
+GameObject* Engine::get(ObjectId id) const {
+  if (!id || id.index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[id.index];
+  if (slot.generation != id.generation || !slot.object || !slot.object->alive_) return nullptr;
+  return slot.object.get();
+}
+
+GameObject* Engine::find(std::string_view name) const {
+  for (GameObject* o : order_) {
+    if (o->alive_ && o->name_ == name) return o;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::liveObjects() const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : order_) {
+    if (o->alive_) out.push_back(o);
+  }
+  return out;
+}
+
+void Engine::pressAt(int canvasX, int canvasY) {
+  input_.push_back(PressAt{canvasX, canvasY});
+}
+void Engine::pressObject(ObjectId id) {
+  input_.push_back(PressObject{id});
+}
+void Engine::videoEnded(ObjectId player) {
+  input_.push_back(VideoEnd{player});
+}
+void Engine::videoFailed(ObjectId player, std::string message) {
+  input_.push_back(VideoError{player, std::move(message)});
+}
+
+GameObject* Engine::hitTest(int canvasX, int canvasY) const {
+  GameObject* best = nullptr;
+  for (GameObject* o : order_) {
+    if (!o->alive_ || !o->pressable() || !o->shown() || !o->rect.contains(canvasX, canvasY))
+      continue;
+    if (!best || o->look.z >= best->look.z) best = o;  // later wins a tie: drawn on top
+  }
+  return best;
+}
+
+void Engine::applyPendingLoad() {
+  if (!pending_) return;
+  const int index = *pending_;
+  pending_.reset();
+  for (GameObject* o : std::vector<GameObject*>(order_)) {
+    if (o->alive_ && !o->parent_ && !o->keep_) destroy(*o);
+  }
+  active_ = index;
+  trace_.sceneLoaded(scenes_.name(index), index);
+  touch();
+  scenes_.builder(index)(*this);
+  runCreationSteps();
+  forEachLiveComponent([index](Component& c) { c.afterLoad(index); });
+}
+
+void Engine::runCreationSteps() {
+  while (!uncreated_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(uncreated_);
+    std::erase_if(batch, [](GameObject* o) { return !o->alive_; });
+    batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
+    std::vector<Component*> fresh;
+    for (GameObject* o : batch) {
+      for (auto& c : o->components_) {
+        if (!c->created_) {
+          c->created_ = true;
+          fresh.push_back(c.get());
+        }
+      }
+    }
+    for (Component* c : fresh) {
+      if (c->alive()) c->create();
+    }
+    for (Component* c : fresh) {
+      if (c->alive() && c->gameObject().shown()) c->enable();
+    }
+    for (GameObject* o : batch) {
+      if (!o->alive_ || !o->shown()) continue;
+      if (o->audio_ && o->audio_->settings().playOnCreate && !o->audio_->playing())
+        o->audio_->play();
+      if (o->video_ && media_ && !o->video_->finished()) media_->videoStart(*o->video_);
+    }
+  }
+}
+
+void Engine::deliverInput() {
+  std::deque<Input> pending;
+  pending.swap(input_);
+  for (Input& in : pending) {
+    if (auto* p = std::get_if<PressAt>(&in)) {
+      if (GameObject* o = hitTest(p->x, p->y)) deliverPress(*o);
+    } else if (auto* po = std::get_if<PressObject>(&in)) {
+      if (GameObject* o = get(po->id)) deliverPress(*o);
+    } else if (auto* ve = std::get_if<VideoEnd>(&in)) {
+      if (GameObject* o = get(ve->id); o && o->video_) o->video_->raiseEndReached();
+    } else if (auto* er = std::get_if<VideoError>(&in)) {
+      if (GameObject* o = get(er->id); o && o->video_) o->video_->raiseError(er->message);
+    }
+  }
+}
+
+void Engine::deliverPress(GameObject& object) {
+  if (!object.alive_ || !object.shown() || !object.pressable()) return;
+  trace_.press(object.name_);
+  if (object.button_) object.button_->click();
+  if (object.toggle_ && object.alive_) object.toggle_->press();
+  if (object.pressArea_) {
+    for (std::size_t i = 0; i < object.components_.size() && object.alive_; ++i) {
+      Component& c = *object.components_[i];
+      if (c.alive() && c.created_) c.press();
+    }
+  }
+}
+
+template <class F>
+void Engine::forEachLiveComponent(F&& f) {
+  // Indexes, not iterators: a callback may create objects or components.
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    GameObject* o = order_[i];
+    for (std::size_t k = 0; o->alive_ && k < o->components_.size(); ++k) {
+      Component& c = *o->components_[k];
+      if (c.alive() && c.created_) f(c);
+    }
+  }
+}
+
+void Engine::runStartSteps() {
+  forEachLiveComponent([](Component& c) {
+    if (!c.started() && c.gameObject().shown()) c.start();
+  });
+}
+
+void Engine::runFrameSteps() {
+  forEachLiveComponent([](Component& c) {
+    if (c.started() && c.gameObject().shown()) c.frame();
+  });
+}
+
+void Engine::releaseDestroyed() {
+  if (dying_.empty()) return;
+  std::vector<GameObject*> dying;
+  dying.swap(dying_);
+  std::erase_if(order_, [](GameObject* o) { return !o->alive_; });
+  std::erase_if(uncreated_, [](GameObject* o) { return !o->alive_; });
+  for (GameObject* o : dying) {
+    if (o->parent_ && o->parent_->alive_) std::erase(o->parent_->children_, o);
+  }
+  for (GameObject* o : dying) {
+    Slot& slot = slots_[o->id_.index];
+    slot.object.reset();
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(o->id_.index);
+  }
+}
+
+}  // namespace ms::engine

@@ -1,0 +1,133 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/scenes.hpp"
+#include "platform/engine/sequence.hpp"
+#include "platform/engine/services.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/engine/trace.hpp"
+
+namespace ms::engine {
+
+// The engine context: the world of scene objects, the scene manager, time,
+// sequences and the services. One frame runs in the fixed order of DESIGN.md;
+// the headless and the SDL back ends both call frame().
+class Engine {
+ public:
+  Engine(SceneRegistry scenes, Services services);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // --- the frame -----------------------------------------------------------
+  // Runs one frame of `realDelta` seconds. `draw` is step 6 (may be empty).
+  void frame(float realDelta, const std::function<void()>& draw = {});
+  // The application quits: every component's quit step, then the store saves.
+  void quit();
+  bool quitting() const { return quit_; }
+
+  // --- services --------------------------------------------------------------
+  settings::SettingsStore& settings() const { return services_.settings; }
+  RandomSource& random() const { return services_.random; }
+  ads::AdNetwork& ads() const { return services_.ads; }
+  int randomRange(int a, int b) const { return services_.random.range(a, b); }
+  Log& log() { return log_; }
+  Trace& trace() { return trace_; }
+  const Time& time() const { return time_; }
+  void setTimeScale(float scale);
+  Scheduler& scheduler() { return scheduler_; }
+  media::MediaSink* mediaSink() const { return media_; }
+  void setMediaSink(media::MediaSink* sink) { media_ = sink; }
+
+  // --- scenes ---------------------------------------------------------------
+  // A load takes effect at step 1 of the next frame. Unknown scenes log one
+  // error and load nothing; the call then returns false.
+  bool loadScene(std::string_view name);
+  bool loadScene(int buildIndex);
+  int activeSceneIndex() const { return active_; }
+  std::string activeSceneName() const;
+  const SceneRegistry& scenes() const { return scenes_; }
+  bool loadPending() const { return pending_.has_value(); }
+
+  // --- objects ----------------------------------------------------------------
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  void destroy(GameObject& object);        // leaves every later callback at once
+  void keepAcrossLoads(GameObject& root);  // the object and its children survive loads
+  GameObject* get(ObjectId id) const;
+  GameObject* find(std::string_view name) const;  // first live object of that name
+  std::vector<GameObject*> liveObjects() const;
+
+  // --- input (delivered at step 2 of the next frame) --------------------------
+  void pressAt(int canvasX, int canvasY);
+  void pressObject(ObjectId id);
+  void videoEnded(ObjectId player);
+  void videoFailed(ObjectId player, std::string message);
+  GameObject* hitTest(int canvasX, int canvasY) const;
+
+  // Bumped by every visible change, so a back end can skip drawing an
+  // unchanged screen.
+  void touch() { ++revision_; }
+  unsigned long revision() const { return revision_; }
+
+ private:
+  friend class GameObject;
+  struct PressAt {
+    int x, y;
+  };
+  struct PressObject {
+    ObjectId id;
+  };
+  struct VideoEnd {
+    ObjectId id;
+  };
+  struct VideoError {
+    ObjectId id;
+    std::string message;
+  };
+  using Input = std::variant<PressAt, PressObject, VideoEnd, VideoError>;
+
+  void applyPendingLoad();
+  void runCreationSteps();
+  void deliverInput();
+  void deliverPress(GameObject& object);
+  void runStartSteps();
+  void runFrameSteps();
+  void releaseDestroyed();
+  void destroyTree(GameObject& object);
+  template <class F>
+  void forEachLiveComponent(F&& f);
+
+  SceneRegistry scenes_;
+  Services services_;
+  Log log_;
+  Trace trace_;
+  Time time_;
+  Scheduler scheduler_;
+  media::MediaSink* media_ = nullptr;
+
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<GameObject*> order_;      // live and dying objects, creation order
+  std::vector<GameObject*> dying_;      // destroyed this frame, freed at its end
+  std::vector<GameObject*> uncreated_;  // objects whose creation steps are due
+  long nextOrder_ = 0;
+  std::optional<int> pending_;
+  int active_ = -1;
+  std::deque<Input> input_;
+  bool quit_ = false;
+  unsigned long revision_ = 0;
+};
+
+}  // namespace ms::engine

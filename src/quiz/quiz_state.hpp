@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace ms {
+
+// The quiz of one level: it lives for the whole process, outside any scene,
+// so a quiz can be left and continued and the score screen can read it.
+// An empty optional string is "no text", which equals no literal.
+struct QuizState {
+  int randomInstance = -1;  // layout index of the open question; -1 = none drawn
+  float timeLeft = 10.0f;
+  std::optional<std::string> selectedAnswer;
+  std::string selectedChoice = "n";  // "y" while a press waits to be judged
+  int correctAnswers = 0;
+  int incorrectAnswers = 0;
+  int first_value = 0;
+  int second_value = 0;
+  int temp = 0;
+  int outcome = 0;
+  int instance = 0;
+  int instance2 = 0;
+  int instance3 = 0;
+  int oper = 0;
+  std::optional<std::string> vypis;
+  std::optional<std::string> text;
+};
+
+// The record of level 1, 2 or 3; nullptr for any other value (the countdown
+// bar and the score screen pick a level from a stored number).
+QuizState* quizRecord(int level);
+
+// Every level's record back to its initial values (a new process, for tests).
+void resetAllQuizRecords();
+
+}  // namespace ms
