@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+
+// The game's scenes in build order; a scene's build index is what the store
+// keeps under "PausedScene".
+namespace ms::build {
+
+inline constexpr int kIntro = 0;
+inline constexpr int kMainMenu = 1;
+inline constexpr int kPlay1 = 2;
+inline constexpr int kPlay2 = 3;
+inline constexpr int kPlay3 = 4;
+inline constexpr int kScore = 5;
+
+inline constexpr std::string_view kIntroName = "Intro";
+inline constexpr std::string_view kMainMenuName = "MainMenu";
+inline constexpr std::string_view kPlay1Name = "Play1";
+inline constexpr std::string_view kPlay2Name = "Play2";
+inline constexpr std::string_view kPlay3Name = "Play3";
+inline constexpr std::string_view kScoreName = "Score";
+
+// The quiz level of a build index, or 0 when it is no quiz scene.
+constexpr int levelOfScene(int buildIndex) {
+  return buildIndex >= kPlay1 && buildIndex <= kPlay3 ? buildIndex - kPlay1 + 1 : 0;
+}
+
+}  // namespace ms::build
