@@ -1,0 +1,149 @@
+#include "platform/settings/posix_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ms::settings::posix {
+namespace {
+
+// Closes the descriptor on every path out of a function.
+class UniqueFd {
+ public:
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closing can report a late write error, so callers that wrote check it.
+  int close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string describeFileType(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+// Returns 0 or the errno of the failed read.
+int readUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
+  char buffer[4096];
+  while (bytes.size() < maxBytes) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return 0;
+}
+
+int writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// The rename is only durable once the folder entry is on disk. Some file
+// systems refuse fsync on folders; the new file is in place either way.
+void syncFolder(const std::filesystem::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid()) ::fsync(fd.get());
+}
+
+std::string failure(std::string_view action, const std::filesystem::path& path, int error) {
+  return std::string(action) + " " + path.string() + ": " + errorText(error);
+}
+
+// Everything up to and including the fsync of the temporary file.
+std::string writeTempFile(const std::filesystem::path& tempPath, std::string_view bytes) {
+  // A leftover from an earlier save of this process id; if it cannot go, the
+  // exclusive create below reports why.
+  ::unlink(tempPath.c_str());
+  // O_EXCL: never write through something planted at the temporary name.
+  UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  int error = fd.valid() ? 0 : errno;
+  if (error != 0) return failure("cannot create", tempPath, error);
+  if ((error = writeAll(fd.get(), bytes)) != 0) return failure("cannot write", tempPath, error);
+  if (::fsync(fd.get()) != 0) return failure("cannot flush", tempPath, errno);
+  if (fd.close() != 0) return failure("cannot close", tempPath, errno);
+  return {};
+}
+
+}  // namespace
+
+std::string errorText(int error) {
+  return std::strerror(error);
+}
+
+ReadOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  ReadOutcome outcome;
+  // O_NONBLOCK so a named pipe at the settings path cannot hang the game.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid()) {
+    const int error = errno;
+    if (error == ENOENT) return outcome;
+    outcome.kind = error == ENXIO ? ReadOutcome::Kind::kNotRegular : ReadOutcome::Kind::kUnreadable;
+    outcome.what = error == ENXIO ? "a socket or device" : errorText(error);
+    return outcome;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    outcome.kind = ReadOutcome::Kind::kUnreadable;
+    outcome.what = errorText(errno);
+    return outcome;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    outcome.kind = ReadOutcome::Kind::kNotRegular;
+    outcome.what = describeFileType(info.st_mode);
+    return outcome;
+  }
+  // One byte past the limit tells a file of exactly maxBytes from a longer one.
+  std::string bytes;
+  if (const int error = readUpTo(fd.get(), maxBytes + 1, bytes)) {
+    outcome.kind = ReadOutcome::Kind::kUnreadable;
+    outcome.what = errorText(error);
+    return outcome;
+  }
+  outcome.kind = ReadOutcome::Kind::kRegular;
+  outcome.truncated = bytes.size() > maxBytes;
+  if (outcome.truncated) bytes.resize(maxBytes);
+  outcome.bytes = std::move(bytes);
+  return outcome;
+}
+
+std::string replaceFileAtomically(const std::filesystem::path& target,
+                                  const std::filesystem::path& tempPath, std::string_view bytes) {
+  std::string error = writeTempFile(tempPath, bytes);
+  if (error.empty() && ::rename(tempPath.c_str(), target.c_str()) != 0) {
+    const int renameError = errno;
+    error = failure("cannot rename " + tempPath.string() + " over", target, renameError);
+  }
+  if (!error.empty()) {
+    ::unlink(tempPath.c_str());
+    return error;
+  }
+  syncFolder(target.parent_path());
+  return {};
+}
+
+}  // namespace ms::settings::posix
