@@ -1,0 +1,33 @@
+# Math Sprint: `make run` plays the game, `make test` runs every test.
+.PHONY: deps run test asan bench fuzz format clean
+
+ARGS ?=
+
+deps:
+	@scripts/install-deps.sh
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release
+	./build/release/src/app/math-sprint $(ARGS)
+
+test: deps
+	cmake --preset dev
+	cmake --build --preset dev
+	ctest --preset dev
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	bench/run.sh
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+clean:
+	rm -rf build

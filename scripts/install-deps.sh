@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Math Sprint needs to build, test and run,
+# only those that are missing. Without root or sudo it prints the command.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config make
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  xvfb xauth xdotool imagemagick
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  apt_cmd=(env DEBIAN_FRONTEND=noninteractive apt-get)
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  apt_cmd=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+else
+  echo "install-deps: cannot install them: not root and no password-less sudo." >&2
+  echo "install-deps: run this, then try again:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+
+"${apt_cmd[@]}" update -qq
+"${apt_cmd[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ms::app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  int autoplay = 0;           // quizzes the bot plays (headless)
+  std::uint64_t seed = 1;
+  std::string traceFile;
+  std::string dataDir;        // empty: the user's data folder
+  std::string assetsDir;      // empty: found next to the binary or in the install prefix
+  bool debugLog = false;
+  int windowW = 0, windowH = 0;
+  bool fullscreen = false;
+  bool softwareRenderer = false;
+  bool noAudio = false;
+  long exitAfterFrames = 0;
+};
+
+struct ParseResult {
+  Options options;
+  std::optional<std::string> error;  // a clear message for the user
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace ms::app
