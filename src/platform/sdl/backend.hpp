@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/options.hpp"
+
+namespace ms::engine {
+class Engine;
+}
+namespace ms::ads {
+class HouseAds;
+}
+
+namespace ms::sdl {
+
+// The real game's platform: a window with the portrait canvas, drawing,
+// mouse, touch and keys, sound and the intro clip. Runs the engine's frames
+// until the engine quits.
+class Backend {
+ public:
+  struct Stats {
+    long frames = 0;     // engine frames run
+    long presented = 0;  // of those, drawn and shown (unchanged screens are not)
+  };
+
+  // Empty, with `error` saying why, when there is no window or no font.
+  static std::unique_ptr<Backend> create(const Options& options, std::string& error);
+  // The user's data folder for the game ($XDG_DATA_HOME/math-sprint/ on
+  // Linux), made if needed; empty when the system gives none.
+  static std::optional<std::filesystem::path> prefPath();
+
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+  ~Backend();
+
+  // The frame loop. Closing the window quits through the engine (which saves
+  // the store). Returns the exit status.
+  int run(engine::Engine& engine, ads::HouseAds& ads);
+  // Saves the next drawn frame as a picture (.png, else .bmp).
+  void requestScreenshot(std::filesystem::path path);
+  Stats stats() const;
+
+ private:
+  struct Impl;
+  explicit Backend(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ms::sdl

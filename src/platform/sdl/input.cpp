@@ -1,0 +1,66 @@
+#include "platform/sdl/input.hpp"
+
+#include <strings.h>
+
+#include "platform/engine/engine.hpp"
+
+namespace ms::sdl {
+
+InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& engine,
+                                        const Letterbox& box) const {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Result::Quit;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_CLOSE ? Result::Quit : Result::Redraw;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return Result::Redraw;
+    case SDL_MOUSEBUTTONDOWN: {
+      // A touch arrives twice, as a finger and as a mouse: the finger counts.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      // Mouse positions are in window points; the letterbox is in pixels.
+      int windowW = 0, windowH = 0;
+      SDL_GetWindowSize(window_, &windowW, &windowH);
+      if (windowW <= 0 || windowH <= 0) break;
+      const float toPixelsX = static_cast<float>(box.outputWidth) / static_cast<float>(windowW);
+      const float toPixelsY = static_cast<float>(box.outputHeight) / static_cast<float>(windowH);
+      pressAtOutput((static_cast<float>(event.button.x) + 0.5f) * toPixelsX,
+                    (static_cast<float>(event.button.y) + 0.5f) * toPixelsY, engine, box);
+      break;
+    }
+    case SDL_FINGERDOWN:
+      // Finger positions are fractions of the window.
+      pressAtOutput(event.tfinger.x * static_cast<float>(box.outputWidth),
+                    event.tfinger.y * static_cast<float>(box.outputHeight), engine, box);
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) pressKey(event.key.keysym.sym, engine);
+      break;
+    default:
+      break;
+  }
+  return Result::None;
+}
+
+void InputRouter::pressAtOutput(float x, float y, engine::Engine& engine,
+                                const Letterbox& box) const {
+  if (const auto point = box.toCanvas(x, y)) engine.pressAt(point->x, point->y);
+}
+
+void InputRouter::pressKey(SDL_Keycode key, engine::Engine& engine) const {
+  const char* name = SDL_GetKeyName(key);
+  for (const auto& [keyName, objects] : bindings_) {
+    if (strcasecmp(keyName.c_str(), name) != 0) continue;
+    for (const std::string& objectName : objects) {
+      for (engine::GameObject* o : engine.liveObjects()) {
+        if (o->name() == objectName && o->shown()) {
+          engine.pressObject(o->id());
+          return;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace ms::sdl

@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl/letterbox.hpp"
+
+namespace ms::engine {
+class Engine;
+}
+
+namespace ms::sdl {
+
+using KeyBindings = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// Turns SDL events into the engine's presses. Mouse and touch both press,
+// once per touch; the letterbox bars press nothing; bound keys press the first
+// shown object of their names, through the same path as a tap.
+class InputRouter {
+ public:
+  enum class Result { None, Redraw, Quit };
+
+  InputRouter(SDL_Window* window, KeyBindings bindings)
+      : window_(window), bindings_(std::move(bindings)) {}
+
+  Result handle(const SDL_Event& event, engine::Engine& engine, const Letterbox& box) const;
+
+ private:
+  void pressAtOutput(float x, float y, engine::Engine& engine, const Letterbox& box) const;
+  void pressKey(SDL_Keycode key, engine::Engine& engine) const;
+
+  SDL_Window* window_;
+  KeyBindings bindings_;
+};
+
+}  // namespace ms::sdl

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+
+namespace ms::sdl {
+
+inline constexpr int kCanvasWidth = 1080;
+inline constexpr int kCanvasHeight = 1920;
+
+struct CanvasPoint {
+  int x = 0, y = 0;
+  friend bool operator==(CanvasPoint, CanvasPoint) = default;
+};
+
+// Where the portrait canvas sits in the window's output pixels: scaled to fit
+// whole, centred, bars on the two other sides. Drawing and input share it, so
+// a tap lands on exactly what was drawn under the finger.
+struct Letterbox {
+  float scale = 1.0f;
+  float offsetX = 0.0f;  // output pixels, whole numbers so text stays crisp
+  float offsetY = 0.0f;
+  int outputWidth = kCanvasWidth;
+  int outputHeight = kCanvasHeight;
+
+  static Letterbox fit(int outputWidth, int outputHeight);
+
+  float toOutputX(float canvasX) const { return offsetX + canvasX * scale; }
+  float toOutputY(float canvasY) const { return offsetY + canvasY * scale; }
+  // An output pixel position to the canvas; empty in the bars.
+  std::optional<CanvasPoint> toCanvas(float outputX, float outputY) const;
+};
+
+}  // namespace ms::sdl

@@ -1,0 +1,108 @@
+#include "platform/sdl/mixer_audio.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/sdl/sdl_error.hpp"
+
+namespace ms::sdl {
+
+MixerAudio::MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& warnings)
+    : assetsDir_(std::move(assetsDir)), warnings_(warnings) {
+  if (!wanted) {
+    warnings_.warn("sound is off (--no-audio): the game plays silently");
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    warnings_.warn(sdlError("no audio device, the game plays silently"));
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    warnings_.warn(std::string("no audio device, the game plays silently: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(16)));
+}
+
+MixerAudio::~MixerAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::call(const media::AudioSource& source, media::AudioCall call) {
+  if (!open_) return;
+  const engine::ObjectId id = source.owner().id();
+  if (call == media::AudioCall::Stop) {
+    release(id);
+    return;
+  }
+  if (call == media::AudioCall::Play) {
+    Mix_Chunk* c = chunk(source.clip());
+    if (!c) return;
+    const int channel = channelFor(id);
+    const float volume = std::clamp(source.settings().volume, 0.0f, 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    // Playing on the source's own channel replaces what it played: a restart.
+    if (Mix_PlayChannel(channel, c, source.settings().loop ? -1 : 0) < 0) {
+      warnings_.warn("cannot play " + source.clip() + ": " + Mix_GetError());
+    }
+    return;
+  }
+  const auto it = std::find(channels_.begin(), channels_.end(), id);
+  if (it == channels_.end()) return;  // never played: nothing to pause or resume
+  const int channel = static_cast<int>(it - channels_.begin());
+  if (call == media::AudioCall::Pause) {
+    Mix_Pause(channel);
+  } else {
+    Mix_Resume(channel);
+  }
+}
+
+void MixerAudio::stopAll() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  std::fill(channels_.begin(), channels_.end(), engine::ObjectId{});
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
+  auto it = chunks_.find(clip);
+  if (it != chunks_.end()) return it->second;
+  const std::filesystem::path path = assetsDir_ / clip;
+  Mix_Chunk* loaded = Mix_LoadWAV(path.string().c_str());
+  if (!loaded) {
+    warnings_.warn("cannot load the sound " + path.string() +
+                   " (it stays silent): " + Mix_GetError());
+  }
+  chunks_.emplace(clip, loaded);
+  return loaded;
+}
+
+int MixerAudio::channelFor(engine::ObjectId source) {
+  auto it = std::find(channels_.begin(), channels_.end(), source);
+  if (it == channels_.end()) it = std::find(channels_.begin(), channels_.end(), engine::ObjectId{});
+  if (it == channels_.end()) {
+    const std::size_t had = channels_.size();
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(had * 2))));
+    it = channels_.begin() + static_cast<std::ptrdiff_t>(had);
+  }
+  *it = source;
+  return static_cast<int>(it - channels_.begin());
+}
+
+void MixerAudio::release(engine::ObjectId source) {
+  const auto it = std::find(channels_.begin(), channels_.end(), source);
+  if (it == channels_.end()) return;
+  Mix_HaltChannel(static_cast<int>(it - channels_.begin()));
+  *it = engine::ObjectId{};
+}
+
+}  // namespace ms::sdl

@@ -1,0 +1,41 @@
+#pragma once
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ids.hpp"
+#include "platform/media/media.hpp"
+#include "platform/sdl/warnings.hpp"
+
+namespace ms::sdl {
+
+// Sound through SDL2_mixer: every audio source is one chunk on a channel of
+// its own, so play restarts it and pause/unpause keep its place. Without an
+// audio device the game goes on silently, and says so once.
+class MixerAudio {
+ public:
+  MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& warnings);
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+  ~MixerAudio();
+
+  bool enabled() const { return open_; }
+  void call(const media::AudioSource& source, media::AudioCall call);
+  void stopAll();
+
+ private:
+  Mix_Chunk* chunk(const std::string& clip);
+  int channelFor(engine::ObjectId source);
+  void release(engine::ObjectId source);
+
+  std::filesystem::path assetsDir_;
+  Warnings& warnings_;
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> chunks_;  // null: missing, already reported
+  std::vector<engine::ObjectId> channels_;    // channel -> its source; empty = free
+};
+
+}  // namespace ms::sdl

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ms::sdl {
+
+// How the SDL back end opens: the command line of the game fills this in.
+struct Options {
+  int windowWidth = 0;  // 0 x 0: 540 x 960, or smaller to fit the screen (portrait 9:16)
+  int windowHeight = 0;
+  bool fullscreen = false;
+  bool softwareRenderer = false;  // --renderer software
+  bool noAudio = false;
+  std::filesystem::path assetsDir;  // holds fonts/, sounds/, video/, images/
+  long exitAfterFrames = 0;         // > 0: quit after that many frames (benchmarks, tests)
+  // A key's SDL name ("1", "Escape") and the objects it presses: the first
+  // shown object with one of the names, in the order given.
+  std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings;
+};
+
+}  // namespace ms::sdl

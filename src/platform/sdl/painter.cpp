@@ -1,0 +1,147 @@
+#include "platform/sdl/painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ms::sdl {
+namespace {
+
+constexpr float kRim = 0.8f;  // width of the soft edge, in output pixels
+
+SDL_Color sdlColor(ui::Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+ui::Color transparent(ui::Color c) {
+  return {c.r, c.g, c.b, 0};
+}
+
+SDL_FRect grown(const SDL_FRect& r, float d) {
+  return {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
+}
+
+int segmentsFor(float radius) {
+  return std::clamp(static_cast<int>(radius / 3.0f) + 2, 2, 18);
+}
+
+}  // namespace
+
+void Painter::begin(const Letterbox& box, ui::Color bars, ui::Color canvas) {
+  box_ = box;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_FRect area = toOutput({0, 0, kCanvasWidth, kCanvasHeight});
+  const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
+                      static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+  SDL_SetRenderDrawColor(renderer_, canvas.r, canvas.g, canvas.b, 255);
+  SDL_RenderFillRect(renderer_, &clip);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_FRect Painter::toOutput(const ui::Rect& r) const {
+  return {box_.toOutputX(static_cast<float>(r.x)), box_.toOutputY(static_cast<float>(r.y)),
+          static_cast<float>(r.w) * box_.scale, static_cast<float>(r.h) * box_.scale};
+}
+
+Painter::Outline Painter::outline(const SDL_FRect& r, float radius, int segments) const {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2.0f);
+  const SDL_FPoint centres[4] = {{r.x + r.w - radius, r.y + radius},
+                                 {r.x + r.w - radius, r.y + r.h - radius},
+                                 {r.x + radius, r.y + r.h - radius},
+                                 {r.x + radius, r.y + radius}};
+  Outline points;
+  points.reserve(static_cast<std::size_t>(4 * (segments + 1)));
+  const float quarter = std::numbers::pi_v<float> / 2.0f;
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = -quarter + static_cast<float>(corner) * quarter;
+    for (int i = 0; i <= segments; ++i) {
+      const float a = start + quarter * static_cast<float>(i) / static_cast<float>(segments);
+      points.push_back(
+          {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+    }
+  }
+  return points;
+}
+
+void Painter::strip(const Outline& a, ui::Color ca, const Outline& b, ui::Color cb) {
+  const int base = static_cast<int>(vertices_.size());
+  const int n = static_cast<int>(a.size());
+  for (int i = 0; i < n; ++i) {
+    vertices_.push_back({a[static_cast<std::size_t>(i)], sdlColor(ca), {0, 0}});
+    vertices_.push_back({b[static_cast<std::size_t>(i)], sdlColor(cb), {0, 0}});
+  }
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const int a0 = base + 2 * i, b0 = a0 + 1, a1 = base + 2 * j, b1 = a1 + 1;
+    indices_.insert(indices_.end(), {a0, b0, b1, a0, b1, a1});
+  }
+}
+
+void Painter::flush() {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void Painter::fillRounded(const SDL_FRect& r, float radius, ui::Color color) {
+  if (color.a == 0 || r.w <= 0 || r.h <= 0) return;
+  const int segments = segmentsFor(radius);
+  const Outline edge = outline(r, radius, segments);
+  const int centre = static_cast<int>(vertices_.size());
+  vertices_.push_back({{r.x + r.w / 2, r.y + r.h / 2}, sdlColor(color), {0, 0}});
+  const int n = static_cast<int>(edge.size());
+  for (const SDL_FPoint& p : edge) vertices_.push_back({p, sdlColor(color), {0, 0}});
+  for (int i = 0; i < n; ++i) {
+    indices_.insert(indices_.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % n});
+  }
+  strip(edge, color, outline(grown(r, kRim), radius + kRim, segments), transparent(color));
+  flush();
+}
+
+void Painter::strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color) {
+  if (color.a == 0 || width <= 0 || r.w <= 0 || r.h <= 0) return;
+  width = std::min(width, std::min(r.w, r.h) / 2);
+  const int segments = segmentsFor(radius);
+  const Outline outer = outline(r, radius, segments);
+  strip(outer, color, outline(grown(r, -width), std::max(radius - width, 0.0f), segments), color);
+  strip(outer, color, outline(grown(r, kRim), radius + kRim, segments), transparent(color));
+  flush();
+}
+
+void Painter::line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float length = std::hypot(dx, dy);
+  if (length <= 0 || color.a == 0) return;
+  const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
+  const SDL_Color c = sdlColor(color);
+  const int base = static_cast<int>(vertices_.size());
+  for (const SDL_FPoint p : {SDL_FPoint{a.x + nx, a.y + ny}, SDL_FPoint{b.x + nx, b.y + ny},
+                             SDL_FPoint{b.x - nx, b.y - ny}, SDL_FPoint{a.x - nx, a.y - ny}}) {
+    vertices_.push_back({p, c, {0, 0}});
+  }
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  flush();
+  for (const SDL_FPoint end : {a, b}) {
+    fillRounded({end.x - width / 2, end.y - width / 2, width, width}, width / 2, color);
+  }
+}
+
+void Painter::texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target) {
+  if (texture) SDL_RenderCopyF(renderer_, texture, source, &target);
+}
+
+SDL_FRect fitInside(const SDL_FRect& into, float w, float h) {
+  if (w <= 0 || h <= 0) return {into.x, into.y, 0, 0};
+  const float scale = std::min(into.w / w, into.h / h);
+  const float fw = w * scale, fh = h * scale;
+  return {into.x + (into.w - fw) / 2, into.y + (into.h - fh) / 2, fw, fh};
+}
+
+}  // namespace ms::sdl

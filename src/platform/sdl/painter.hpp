@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/letterbox.hpp"
+#include "platform/ui/look.hpp"
+
+namespace ms::sdl {
+
+// Shapes in output pixels, placed through the letterbox. Rounded shapes are
+// triangle meshes with a soft one-pixel rim, so their edges do not look jagged
+// on any renderer, the software one included.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // Starts a frame: bars in `bars`, the canvas in `canvas`, clipped to it.
+  void begin(const Letterbox& box, ui::Color bars, ui::Color canvas);
+  const Letterbox& box() const { return box_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_FRect toOutput(const ui::Rect& canvasRect) const;
+  float toOutput(int canvasLength) const { return static_cast<float>(canvasLength) * box_.scale; }
+
+  void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
+  void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);
+  void line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color);  // round caps
+  void texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
+
+ private:
+  using Outline = std::vector<SDL_FPoint>;
+  Outline outline(const SDL_FRect& r, float radius, int segments) const;
+  void strip(const Outline& a, ui::Color ca, const Outline& b, ui::Color cb);
+  void flush();
+
+  SDL_Renderer* renderer_;
+  Letterbox box_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+// A rectangle `w` x `h` as large as fits in `into`, centred: images and the
+// video keep their shape.
+SDL_FRect fitInside(const SDL_FRect& into, float w, float h);
+
+}  // namespace ms::sdl

@@ -1,0 +1,186 @@
+#include "platform/sdl/scene_drawer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ads/house_ads.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/sdl/colors.hpp"
+
+namespace ms::sdl {
+namespace {
+
+constexpr ui::Color kToggleOn = ui::rgb(0x3a9d5d);
+constexpr ui::Color kBoxFace = ui::rgb(0xffffff);
+constexpr ui::Color kCheckMark = ui::rgb(0x1e6b3a);
+
+bool isChosen(const engine::GameObject& o) {
+  return o.button() && !o.button()->interactable();
+}
+
+ui::Color textColorOf(const engine::GameObject& o) {
+  return isChosen(o) ? chosenText(o.look) : o.look.textColor;
+}
+
+// Text keeps clear of rounded corners and borders.
+float textPadding(const engine::GameObject& o, const Painter& p) {
+  if (o.look.background.a == 0 && o.look.borderWidth == 0) return 0;
+  return p.toOutput(std::max(o.look.borderWidth + 12, o.look.radius / 2));
+}
+
+}  // namespace
+
+void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads) {
+  std::vector<engine::GameObject*> shown = engine.liveObjects();
+  std::erase_if(shown, [](const engine::GameObject* o) { return !o->shown(); });
+  std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
+    return a->look.z != b->look.z ? a->look.z < b->look.z : a->order() < b->order();
+  });
+  for (const engine::GameObject* o : shown) drawObject(*o);
+  if (ads.shownBanner()) drawBanner();
+  text_.endFrame();
+}
+
+void SceneDrawer::drawObject(const engine::GameObject& o) {
+  const SDL_FRect r = painter_.toOutput(o.rect);
+  if (r.w <= 0 || r.h <= 0) return;
+  drawFace(o, r);
+  SDL_FRect content = r;
+  if (o.toggle()) content = drawToggleBox(o, r);
+  if (o.image() && o.look.image.empty()) {
+    drawBar(o, r);
+  } else if (!o.look.image.empty()) {
+    drawImage(o, content);
+  }
+  if (o.video()) drawVideo(o, r);
+  if (o.text()) drawText(o, content);
+}
+
+ui::Color SceneDrawer::faceColor(const engine::GameObject& o) const {
+  if (isChosen(o)) return chosenFace(o.look);
+  if (o.toggle() && o.toggle()->isOn()) return o.look.fillColor.a ? o.look.fillColor : kToggleOn;
+  return o.look.background;
+}
+
+void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {
+  const float radius = painter_.toOutput(o.look.radius);
+  painter_.fillRounded(r, radius, faceColor(o));
+  if (o.look.borderWidth > 0) {
+    painter_.strokeRounded(r, radius, std::max(painter_.toOutput(o.look.borderWidth), 1.0f),
+                           o.look.border);
+  }
+}
+
+void SceneDrawer::drawImage(const engine::GameObject& o, const SDL_FRect& r) {
+  const ImageCache::Image* image = images_.get(o.look.image);
+  if (!image) return;
+  const SDL_FRect fitted =
+      fitInside(r, static_cast<float>(image->width), static_cast<float>(image->height));
+  const float fill = o.image() ? o.image()->fill() : 1.0f;
+  if (fill >= 1.0f) {
+    painter_.texture(image->texture, nullptr, fitted);
+    return;
+  }
+  // A partly filled image shows only its filled part, from the fill's side.
+  SDL_Rect src{0, 0, image->width, image->height};
+  SDL_FRect dst = fitted;
+  switch (o.look.fillDirection) {
+    case ui::FillDirection::LeftToRight:
+      src.w = static_cast<int>(std::lround(static_cast<float>(image->width) * fill));
+      dst.w = fitted.w * fill;
+      break;
+    case ui::FillDirection::RightToLeft:
+      src.w = static_cast<int>(std::lround(static_cast<float>(image->width) * fill));
+      src.x = image->width - src.w;
+      dst.w = fitted.w * fill;
+      dst.x = fitted.x + fitted.w - dst.w;
+      break;
+    case ui::FillDirection::BottomToTop:
+      src.h = static_cast<int>(std::lround(static_cast<float>(image->height) * fill));
+      src.y = image->height - src.h;
+      dst.h = fitted.h * fill;
+      dst.y = fitted.y + fitted.h - dst.h;
+      break;
+  }
+  if (src.w > 0 && src.h > 0) painter_.texture(image->texture, &src, dst);
+}
+
+void SceneDrawer::drawBar(const engine::GameObject& o, const SDL_FRect& r) {
+  const float fill = o.image()->fill();
+  if (fill <= 0.0f) return;
+  const float inset = o.look.borderWidth > 0 ? painter_.toOutput(o.look.borderWidth) : 0.0f;
+  const SDL_FRect track{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+  SDL_FRect part = track;
+  switch (o.look.fillDirection) {
+    case ui::FillDirection::LeftToRight:
+      part.w = track.w * fill;
+      break;
+    case ui::FillDirection::RightToLeft:
+      part.w = track.w * fill;
+      part.x = track.x + track.w - part.w;
+      break;
+    case ui::FillDirection::BottomToTop:
+      part.h = track.h * fill;
+      part.y = track.y + track.h - part.h;
+      break;
+  }
+  const float radius = std::max(painter_.toOutput(o.look.radius) - inset, 0.0f);
+  painter_.fillRounded(part, radius, barColor(o.look, fill));
+}
+
+SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRect& r) {
+  // A white box at the left with a check mark when on: "on" reads by shape,
+  // not by the face colour alone.
+  const float side = std::min(r.h * 0.56f, r.w * 0.4f);
+  const float pad = std::max((r.h - side) / 2, painter_.toOutput(16));
+  const SDL_FRect box{r.x + pad, r.y + (r.h - side) / 2, side, side};
+  painter_.fillRounded(box, side * 0.18f, kBoxFace);
+  painter_.strokeRounded(box, side * 0.18f, std::max(side * 0.07f, 1.0f), o.look.textColor);
+  if (o.toggle()->isOn()) {
+    const float w = std::max(side * 0.13f, 2.0f);
+    const SDL_FPoint a{box.x + side * 0.22f, box.y + side * 0.52f};
+    const SDL_FPoint b{box.x + side * 0.42f, box.y + side * 0.72f};
+    const SDL_FPoint c{box.x + side * 0.78f, box.y + side * 0.28f};
+    painter_.line(a, b, w, kCheckMark);
+    painter_.line(b, c, w, kCheckMark);
+  }
+  const float used = box.x + side - r.x;
+  return {r.x + used, r.y, r.w - used, r.h};
+}
+
+void SceneDrawer::drawVideo(const engine::GameObject& o, const SDL_FRect& r) {
+  const VideoPlayback* playback = media_.playback(o.id());
+  if (!playback || !playback->texture()) return;
+  painter_.texture(
+      playback->texture(), nullptr,
+      fitInside(r, static_cast<float>(playback->width()), static_cast<float>(playback->height())));
+}
+
+void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
+  const std::string& value = o.text()->value();
+  if (value.empty()) return;
+  const float pad = textPadding(o, painter_);
+  const float width = r.w - 2 * pad;
+  const int pixelSize = static_cast<int>(std::lround(painter_.toOutput(o.look.fontSize)));
+  const TextCache::Run* run = text_.run(value, pixelSize, textColorOf(o),
+                                        static_cast<int>(std::max(width, 1.0f)), o.look.align);
+  if (!run) return;
+  const float w = static_cast<float>(run->width), h = static_cast<float>(run->height);
+  float x = r.x + pad;
+  if (o.look.align == ui::Align::Center) x = r.x + (r.w - w) / 2;
+  if (o.look.align == ui::Align::Right) x = r.x + r.w - pad - w;
+  // Whole pixels and the run's own size: no resampling, so text stays sharp.
+  const SDL_FRect dst{std::round(x), std::round(r.y + (r.h - h) / 2), w, h};
+  painter_.texture(run->texture, nullptr, dst);
+}
+
+void SceneDrawer::drawBanner() {
+  const ImageCache::Image* banner = images_.get("banner.png");
+  if (!banner) return;
+  const SDL_FRect strip = painter_.toOutput(kBannerStrip);
+  painter_.texture(
+      banner->texture, nullptr,
+      fitInside(strip, static_cast<float>(banner->width), static_cast<float>(banner->height)));
+}
+
+}  // namespace ms::sdl

@@ -1,0 +1,49 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/sdl/image_cache.hpp"
+#include "platform/sdl/painter.hpp"
+#include "platform/sdl/sdl_media.hpp"
+#include "platform/sdl/text_cache.hpp"
+
+namespace ms::ads {
+class HouseAds;
+}
+namespace ms::engine {
+class Engine;
+class GameObject;
+}  // namespace ms::engine
+
+namespace ms::sdl {
+
+inline constexpr ui::Color kBarColor = ui::rgb(0x24303d);     // the letterbox: calm, dark
+inline constexpr ui::Color kCanvasColor = ui::rgb(0xfbf7ef);  // under every scene
+inline constexpr ui::Rect kBannerStrip{0, 1750, 1080, 170};   // kept free by the scenes
+
+// Draws every shown object from its rect, look and widgets, lowest z first
+// and then in creation order, and the house banner over it all.
+class SceneDrawer {
+ public:
+  SceneDrawer(Painter& painter, TextCache& text, ImageCache& images, const SdlMedia& media)
+      : painter_(painter), text_(text), images_(images), media_(media) {}
+
+  void draw(const engine::Engine& engine, const ads::HouseAds& ads);
+
+ private:
+  void drawObject(const engine::GameObject& o);
+  ui::Color faceColor(const engine::GameObject& o) const;
+  void drawFace(const engine::GameObject& o, const SDL_FRect& r);
+  void drawImage(const engine::GameObject& o, const SDL_FRect& r);
+  void drawBar(const engine::GameObject& o, const SDL_FRect& r);
+  SDL_FRect drawToggleBox(const engine::GameObject& o, const SDL_FRect& r);
+  void drawVideo(const engine::GameObject& o, const SDL_FRect& r);
+  void drawText(const engine::GameObject& o, const SDL_FRect& r);
+  void drawBanner();
+
+  Painter& painter_;
+  TextCache& text_;
+  ImageCache& images_;
+  const SdlMedia& media_;
+};
+
+}  // namespace ms::sdl

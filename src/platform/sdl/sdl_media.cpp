@@ -1,0 +1,62 @@
+#include "platform/sdl/sdl_media.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/engine.hpp"
+
+namespace ms::sdl {
+
+void SdlMedia::audio(const media::AudioSource& source, media::AudioCall call) {
+  audio_.call(source, call);
+}
+
+void SdlMedia::videoStart(media::VideoPlayer& player) {
+  const engine::ObjectId id = player.owner().id();
+  std::erase_if(videos_, [id](const Video& v) { return v.player == id; });
+  std::string error;
+  auto decoder = VideoDecoder::open(assetsDir_ / player.clip(), error);
+  if (!decoder) {
+    if (engine_) engine_->videoFailed(id, "cannot play the clip " + player.clip() + ": " + error);
+    return;
+  }
+  videos_.push_back(
+      {id, player.clip(), std::make_unique<VideoPlayback>(renderer_, std::move(decoder)), false});
+}
+
+void SdlMedia::videoStop(media::VideoPlayer& player) {
+  const engine::ObjectId id = player.owner().id();
+  std::erase_if(videos_, [id](const Video& v) { return v.player == id; });
+}
+
+bool SdlMedia::advance(double now) {
+  bool changed = false;
+  for (Video& v : videos_) {
+    if (v.reported) continue;
+    changed = v.playback->advance(now) || changed;
+    report(v);
+  }
+  return changed;
+}
+
+void SdlMedia::report(Video& v) {
+  if (!engine_ || v.playback->state() == VideoPlayback::State::Playing) return;
+  v.reported = true;
+  if (v.playback->state() == VideoPlayback::State::Ended) {
+    engine_->videoEnded(v.player);
+  } else {
+    engine_->videoFailed(v.player, "cannot play the clip " + v.clip + ": " + v.playback->error());
+  }
+}
+
+const VideoPlayback* SdlMedia::playback(engine::ObjectId player) const {
+  const auto it = std::find_if(videos_.begin(), videos_.end(),
+                               [player](const Video& v) { return v.player == player; });
+  return it == videos_.end() ? nullptr : it->playback.get();
+}
+
+void SdlMedia::stopAll() {
+  videos_.clear();
+  audio_.stopAll();
+}
+
+}  // namespace ms::sdl

@@ -1,0 +1,95 @@
+#include "platform/sdl/text_cache.hpp"
+
+#include <algorithm>
+
+namespace ms::sdl {
+namespace {
+
+constexpr long kKeepFrames = 240;  // about four seconds of drawn frames
+
+std::uint32_t packed(ui::Color c) {
+  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+         static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+
+int wrappedAlign(ui::Align align) {
+  switch (align) {
+    case ui::Align::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case ui::Align::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case ui::Align::Center:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+std::unique_ptr<TextCache> TextCache::open(SDL_Renderer* renderer,
+                                           const std::filesystem::path& font, Warnings& warnings,
+                                           std::string& error) {
+  TTF_Font* opened = TTF_OpenFont(font.string().c_str(), 64);
+  if (!opened) {
+    error = "cannot open the game's font " + font.string() + ": " + TTF_GetError();
+    return nullptr;
+  }
+  TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+  return std::unique_ptr<TextCache>(new TextCache(renderer, opened, warnings));
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, run] : runs_) SDL_DestroyTexture(run.texture);
+  TTF_CloseFont(font_);
+}
+
+const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui::Color color,
+                                     int wrapWidth, ui::Align align) {
+  if (text.empty() || pixelSize <= 0) return nullptr;
+  Key key{text, pixelSize, packed(color), wrapWidth, static_cast<int>(align)};
+  auto it = runs_.find(key);
+  if (it == runs_.end()) {
+    Run fresh = render(text, pixelSize, color, wrapWidth, align);
+    if (!fresh.texture) return nullptr;
+    it = runs_.emplace(std::move(key), fresh).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+TextCache::Run TextCache::render(const std::string& text, int pixelSize, ui::Color color,
+                                 int wrapWidth, ui::Align align) {
+  TTF_SetFontSize(font_, pixelSize);
+  TTF_SetFontWrappedAlign(font_, wrappedAlign(align));
+  const SDL_Color c{color.r, color.g, color.b, color.a};
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), c, static_cast<Uint32>(wrapWidth));
+  Run out;
+  if (surface) {
+    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    out.width = surface->w;
+    out.height = surface->h;
+    SDL_FreeSurface(surface);
+  }
+  if (!out.texture && !warned_) {
+    // One line is enough: the same fault would repeat every frame.
+    warned_ = true;
+    warnings_.warn("cannot render the text \"" + text + "\": " + TTF_GetError());
+  }
+  return out;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = runs_.begin(); it != runs_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = runs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace ms::sdl

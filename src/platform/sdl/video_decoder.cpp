@@ -1,0 +1,209 @@
+#include "platform/sdl/video_decoder.hpp"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ms::sdl {
+namespace {
+
+std::string averror(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+bool planar420(int format) {
+  return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+}
+
+}  // namespace
+
+struct VideoDecoder::Impl {
+  AVFormatContext* format = nullptr;
+  AVCodecContext* codec = nullptr;
+  AVPacket* packet = nullptr;
+  AVFrame* frame = nullptr;
+  AVFrame* converted = nullptr;
+  SwsContext* scaler = nullptr;
+  const AVFrame* shown = nullptr;
+  int stream = -1;
+  bool draining = false;
+  double timeBase = 0, startTime = 0, duration = 0, frameDuration = 1.0 / 25, pictureTime = 0;
+  long pictures = 0;
+  std::string error;
+
+  ~Impl() {
+    sws_freeContext(scaler);
+    av_frame_free(&converted);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+  }
+
+  std::string openStream(const std::string& path);
+  Step fail(std::string why) {
+    error = std::move(why);
+    return Step::Failed;
+  }
+  Step deliver();
+};
+
+std::string VideoDecoder::Impl::openStream(const std::string& path) {
+  int rc = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
+  if (rc < 0) return "cannot open " + path + ": " + averror(rc);
+  rc = avformat_find_stream_info(format, nullptr);
+  if (rc < 0) return "cannot read " + path + ": " + averror(rc);
+  const AVCodec* decoder = nullptr;
+  stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (stream < 0 || !decoder) return path + " holds no video we can decode";
+  const AVStream* st = format->streams[stream];
+  codec = avcodec_alloc_context3(decoder);
+  if (!codec || avcodec_parameters_to_context(codec, st->codecpar) < 0) {
+    return "cannot set up the decoder for " + path;
+  }
+  // Two threads keep decoding off the frame budget; a stated count, not
+  // whatever the machine happens to have.
+  codec->thread_count = 2;
+  // Broken picture data is an error, not something to paper over.
+  codec->err_recognition |= AV_EF_EXPLODE;
+  rc = avcodec_open2(codec, decoder, nullptr);
+  if (rc < 0) return "cannot start the decoder for " + path + ": " + averror(rc);
+  if (codec->width <= 0 || codec->height <= 0) return path + " declares no picture size";
+  timeBase = av_q2d(st->time_base);
+  startTime = st->start_time != AV_NOPTS_VALUE ? static_cast<double>(st->start_time) * timeBase : 0;
+  if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
+    duration = static_cast<double>(st->duration) * timeBase;
+  } else if (format->duration != AV_NOPTS_VALUE && format->duration > 0) {
+    duration = static_cast<double>(format->duration) / AV_TIME_BASE;
+  }
+  const AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
+  if (rate.num > 0 && rate.den > 0) frameDuration = 1.0 / av_q2d(rate);
+  packet = av_packet_alloc();
+  frame = av_frame_alloc();
+  if (!packet || !frame) return "out of memory opening " + path;
+  return {};
+}
+
+std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& path,
+                                                 std::string& error) {
+  // FFmpeg's own chatter stays out of the game's output; we report failures.
+  av_log_set_level(AV_LOG_QUIET);
+  auto impl = std::make_unique<Impl>();
+  error = impl->openStream(path.string());
+  if (!error.empty()) return nullptr;
+  return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
+}
+
+VideoDecoder::VideoDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+VideoDecoder::~VideoDecoder() = default;
+
+VideoDecoder::Step VideoDecoder::next() {
+  Impl& d = *impl_;
+  for (;;) {
+    int rc = avcodec_receive_frame(d.codec, d.frame);
+    if (rc == 0) return d.deliver();
+    if (rc == AVERROR_EOF) return Step::End;
+    if (rc != AVERROR(EAGAIN)) return d.fail("damaged picture data: " + averror(rc));
+    if (d.draining) return Step::End;
+    rc = av_read_frame(d.format, d.packet);
+    if (rc == AVERROR_EOF) {
+      d.draining = true;
+      avcodec_send_packet(d.codec, nullptr);
+      continue;
+    }
+    if (rc < 0) return d.fail("cannot read the clip: " + averror(rc));
+    if (d.packet->stream_index != d.stream) {
+      av_packet_unref(d.packet);
+      continue;
+    }
+    rc = avcodec_send_packet(d.codec, d.packet);
+    av_packet_unref(d.packet);
+    if (rc < 0 && rc != AVERROR(EAGAIN)) return d.fail("damaged picture data: " + averror(rc));
+  }
+}
+
+VideoDecoder::Step VideoDecoder::Impl::deliver() {
+  const std::int64_t pts = frame->best_effort_timestamp;
+  pictureTime = pts != AV_NOPTS_VALUE ? static_cast<double>(pts) * timeBase - startTime
+                                      : static_cast<double>(pictures) * frameDuration;
+  ++pictures;
+  if (planar420(frame->format)) {
+    shown = frame;
+    return Step::Picture;
+  }
+  const auto source = static_cast<AVPixelFormat>(frame->format);
+  scaler =
+      sws_getCachedContext(scaler, frame->width, frame->height, source, frame->width, frame->height,
+                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  if (!scaler) return fail("cannot convert the clip's pictures to YUV 4:2:0");
+  if (!converted || converted->width != frame->width || converted->height != frame->height) {
+    av_frame_free(&converted);
+    converted = av_frame_alloc();
+    if (!converted) return fail("out of memory converting a picture");
+    converted->format = AV_PIX_FMT_YUV420P;
+    converted->width = frame->width;
+    converted->height = frame->height;
+    if (av_frame_get_buffer(converted, 0) < 0) return fail("out of memory converting a picture");
+  }
+  sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, converted->data,
+            converted->linesize);
+  shown = converted;
+  return Step::Picture;
+}
+
+const std::string& VideoDecoder::error() const {
+  return impl_->error;
+}
+
+YuvPicture VideoDecoder::picture() const {
+  YuvPicture p;
+  const AVFrame* f = impl_->shown;
+  if (!f) return p;
+  for (int i = 0; i < 3; ++i) {
+    p.planes[i] = f->data[i];
+    p.pitches[i] = f->linesize[i];
+  }
+  p.width = f->width;
+  p.height = f->height;
+  return p;
+}
+
+double VideoDecoder::pictureTime() const {
+  return impl_->pictureTime;
+}
+double VideoDecoder::duration() const {
+  return impl_->duration;
+}
+double VideoDecoder::frameDuration() const {
+  return impl_->frameDuration;
+}
+long VideoDecoder::pictures() const {
+  return impl_->pictures;
+}
+int VideoDecoder::width() const {
+  return impl_->codec->width;
+}
+int VideoDecoder::height() const {
+  return impl_->codec->height;
+}
+
+std::optional<std::string> shortClipProblem(double shownUntil, double declared, long pictures) {
+  if (pictures <= 0) return "the clip holds no pictures";
+  const double slack = std::max(0.25, declared * 0.05);
+  if (declared <= 0 || shownUntil >= declared - slack) return std::nullopt;
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "the clip stops after %.1f s of its %.1f s: the file is cut short or damaged",
+                shownUntil, declared);
+  return std::string(text);
+}
+
+}  // namespace ms::sdl

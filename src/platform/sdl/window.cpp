@@ -1,0 +1,128 @@
+#include "platform/sdl/window.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/sdl_error.hpp"
+
+namespace ms::sdl {
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+
+// 540 x 960, or the largest 9:16 window that fits the screen's usable part.
+void defaultSize(int& w, int& h) {
+  w = kDefaultWidth;
+  h = kDefaultHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+  const int room = usable.h * 9 / 10;
+  if (room < h) {
+    h = std::max(room, 320);
+    w = h * 9 / 16;
+  }
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+bool Window::open(const Options& options, Warnings& warnings, std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = sdlError("cannot open the game window: SDL could not start its video");
+    return false;
+  }
+  sdl_ = true;
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the text drawing (SDL2_ttf): ") + TTF_GetError();
+    return false;
+  }
+  ttf_ = true;
+  image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (!image_) warnings.warn(std::string("PNG images are not available: ") + IMG_GetError());
+
+  int w = options.windowWidth, h = options.windowHeight;
+  if (w <= 0 || h <= 0) defaultSize(w, h);
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ =
+      SDL_CreateWindow("Math Sprint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    error = sdlError("cannot open the game window");
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  if (!createRenderer(options, warnings, error)) return false;
+  setIcon(options, warnings);
+  // Nothing in the game follows the pointer: motion would only wake the loop.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+  return true;
+}
+
+bool Window::createRenderer(const Options& options, Warnings& warnings, std::string& error) {
+  if (!options.softwareRenderer) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) return true;
+    warnings.warn(sdlError("no accelerated renderer, drawing in software"));
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = sdlError("cannot draw into the game window: no renderer");
+    return false;
+  }
+  return true;
+}
+
+void Window::setIcon(const Options& options, Warnings& warnings) {
+  const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
+  SDL_Surface* icon = IMG_Load(path.string().c_str());
+  if (!icon) {
+    warnings.warn("no window icon, cannot load " + path.string() + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (image_) IMG_Quit();
+  if (ttf_) TTF_Quit();
+  if (sdl_) SDL_Quit();
+}
+
+void Window::outputSize(int& w, int& h) const {
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+}
+
+bool Window::saveScreenshot(const std::string& path, std::string& error) const {
+  int w = 0, h = 0;
+  outputSize(w, h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    error = sdlError("cannot make a screenshot");
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                 shot->pitch) == 0;
+  if (!ok) error = sdlError("cannot read the window's pixels");
+  if (ok) {
+    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot, path.c_str())
+                                 : SDL_SaveBMP(shot, path.c_str())) == 0;
+    if (!ok) error = sdlError("cannot save the screenshot " + path);
+  }
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace ms::sdl
