@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/ads/ads.hpp"
+#include "platform/engine/component.hpp"
+
+namespace ms {
+
+// Sets up the advertising network and requests the bottom banner when it is
+// created. The banner is kept process-wide so the score screen can remove it.
+class AdManager final : public engine::Component {
+ public:
+  // The banner requested last; no banner until the first AdManager is made.
+  // A later request moves it on without destroying the earlier banner.
+  static inline ads::Banner bannerView{};
+
+  // Removes the banner; a missing or already removed one is ignored.
+  void HideBanner();
+
+ private:
+  void onCreate() override;
+  void RequestBanner();
+};
+
+}  // namespace ms

@@ -1,0 +1,52 @@
+#include "intro/video_controller.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/engine/engine.hpp"
+#include "quiz/settings_keys.hpp"
+#include "scenes/build_list.hpp"
+
+namespace ms {
+
+media::VideoPlayer* VideoController::player() const {
+  engine::GameObject* o = videoPlayer.get();
+  return o ? o->video() : nullptr;
+}
+
+void VideoController::onEnable() {
+  media::VideoPlayer* vp = player();
+  if (!vp) return;
+  endTokens_.push_back(vp->onEndReached([this](media::VideoPlayer& v) { CheckOver(v); }));
+  // The handler has to know its own registration to take itself off.
+  auto token = std::make_shared<int>(0);
+  *token = vp->onError(
+      [this, token](media::VideoPlayer&, std::string_view) { onPlaybackError(*token); });
+  errorTokens_.push_back(*token);
+}
+
+void VideoController::CheckOver(media::VideoPlayer& /*vp*/) {
+  openMainMenu();
+}
+
+void VideoController::onPlaybackError(int token) {
+  if (media::VideoPlayer* vp = player()) vp->removeError(token);
+  std::erase(errorTokens_, token);
+  openMainMenu();
+}
+
+// Every way into the main menu says so in "Canvas", or a run that ended in a
+// quiz would leave the next launch's menu panel hidden.
+void VideoController::openMainMenu() {
+  engine().settings().write(keys::kCanvas, 0);
+  engine().loadScene(build::kMainMenuName);
+}
+
+void VideoController::onDestroy() {
+  media::VideoPlayer* vp = player();
+  if (!vp) return;
+  for (int t : endTokens_) vp->removeEndReached(t);
+  for (int t : errorTokens_) vp->removeError(t);
+}
+
+}  // namespace ms

@@ -1,0 +1,18 @@
+#include "menu/back_to_menu.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "quiz/settings_keys.hpp"
+#include "scenes/build_list.hpp"
+
+namespace ms {
+
+void BackToMenu::Menu() {
+  currentSceneIndex = engine().activeSceneIndex();
+  settings::SettingsStore& store = engine().settings();
+  store.write(keys::kPausedScene, currentSceneIndex);
+  store.write(keys::kResume, 1);
+  store.write(keys::kCanvas, 0);  // the main menu: its panel shows
+  engine().loadScene(build::kMainMenuName);
+}
+
+}  // namespace ms

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/engine/component.hpp"
+
+namespace ms {
+
+// A quiz scene's Menu button: leave for the main menu and remember the scene,
+// so Continue can bring the quiz back. The quiz's record is left as it is.
+class BackToMenu final : public engine::Component {
+ public:
+  // Build index of the scene Menu was last used in; 0 until then.
+  static inline int currentSceneIndex = 0;
+
+  void Menu();
+};
+
+}  // namespace ms

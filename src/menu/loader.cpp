@@ -1,0 +1,34 @@
+#include "menu/loader.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "quiz/quiz_controller.hpp"
+#include "quiz/settings_keys.hpp"
+#include "scenes/build_list.hpp"
+
+namespace ms {
+namespace {
+
+constexpr std::string_view sceneOfLevel(int level) {
+  return level == 1 ? build::kPlay1Name : level == 2 ? build::kPlay2Name : build::kPlay3Name;
+}
+
+}  // namespace
+
+template <int Level>
+void Loader::play() {
+  QuizController<Level>::Reset();
+  engine().settings().write(keys::kCanvas, 1);  // a quiz: the menu panel hides
+  engine().loadScene(sceneOfLevel(Level));
+}
+
+void Loader::Play1() {
+  play<1>();
+}
+void Loader::Play2() {
+  play<2>();
+}
+void Loader::Play3() {
+  play<3>();
+}
+
+}  // namespace ms

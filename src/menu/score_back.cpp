@@ -1,0 +1,24 @@
+#include "menu/score_back.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "quiz/settings_keys.hpp"
+#include "scenes/build_list.hpp"
+
+namespace ms {
+
+void ScoreBack::Back() {
+  if (pressedInFrame_ >= 0) return;
+  if (engine::GameObject* o = back.get(); o && o->button()) o->button()->setInteractable(false);
+  pressedInFrame_ = engine().time().frameCount();
+}
+
+void ScoreBack::onFrame() {
+  if (pressedInFrame_ < 0 || left_ || engine().time().frameCount() <= pressedInFrame_) return;
+  // The load takes effect next frame, so the score screen's step runs this
+  // frame whichever of the two comes first.
+  left_ = true;
+  engine().settings().write(keys::kCanvas, 0);  // the main menu: its panel shows
+  engine().loadScene(build::kMainMenuName);
+}
+
+}  // namespace ms
