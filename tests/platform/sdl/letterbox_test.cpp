@@ -1,0 +1,71 @@
+#include "platform/sdl/letterbox.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ms::sdl {
+namespace {
+
+struct WindowCase {
+  int w, h;
+  float scale, offsetX, offsetY;
+};
+
+class LetterboxTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(LetterboxTest, CanvasFitsWholeAndCentred) {
+  const WindowCase c = GetParam();
+  const Letterbox box = Letterbox::fit(c.w, c.h);
+  EXPECT_FLOAT_EQ(box.scale, c.scale);
+  EXPECT_FLOAT_EQ(box.offsetX, c.offsetX);
+  EXPECT_FLOAT_EQ(box.offsetY, c.offsetY);
+  EXPECT_LE(box.toOutputX(kCanvasWidth), static_cast<float>(c.w) + 0.01f);
+  EXPECT_LE(box.toOutputY(kCanvasHeight), static_cast<float>(c.h) + 0.01f);
+}
+
+TEST_P(LetterboxTest, APressLandsWhereTheCanvasPointWasDrawn) {
+  const WindowCase c = GetParam();
+  const Letterbox box = Letterbox::fit(c.w, c.h);
+  // Canvas points are drawn at toOutput; a press at the middle of that
+  // output pixel must come back to the same canvas point (to within a pixel
+  // of the canvas when the window is smaller than the canvas).
+  for (const CanvasPoint p :
+       {CanvasPoint{0, 0}, CanvasPoint{540, 960}, CanvasPoint{1079, 1919}, CanvasPoint{190, 650}}) {
+    const float x = box.toOutputX(static_cast<float>(p.x) + 0.5f);
+    const float y = box.toOutputY(static_cast<float>(p.y) + 0.5f);
+    const auto back = box.toCanvas(x, y);
+    ASSERT_TRUE(back) << p.x << "," << p.y;
+    EXPECT_NEAR(back->x, p.x, 1);
+    EXPECT_NEAR(back->y, p.y, 1);
+  }
+}
+
+TEST_P(LetterboxTest, PressesInTheBarsAndOutsideFindNothing) {
+  const WindowCase c = GetParam();
+  const Letterbox box = Letterbox::fit(c.w, c.h);
+  if (box.offsetX > 0) {
+    EXPECT_FALSE(box.toCanvas(box.offsetX - 1, static_cast<float>(c.h) / 2));
+    EXPECT_FALSE(box.toCanvas(box.toOutputX(kCanvasWidth) + 1, static_cast<float>(c.h) / 2));
+  }
+  if (box.offsetY > 0) {
+    EXPECT_FALSE(box.toCanvas(static_cast<float>(c.w) / 2, box.offsetY - 1));
+    EXPECT_FALSE(box.toCanvas(static_cast<float>(c.w) / 2, box.toOutputY(kCanvasHeight) + 1));
+  }
+  EXPECT_FALSE(box.toCanvas(-1, -1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
+                         ::testing::Values(WindowCase{1080, 1920, 1.0f, 0, 0},
+                                           WindowCase{540, 960, 0.5f, 0, 0},
+                                           WindowCase{800, 960, 0.5f, 130, 0},   // side bars
+                                           WindowCase{540, 1200, 0.5f, 0, 120},  // top, bottom
+                                           WindowCase{2160, 3840, 2.0f, 0, 0},   // HiDPI pixels
+                                           WindowCase{1920, 1080, 0.5625f, 656, 0}));
+
+TEST(LetterboxTest, OffsetsAreWholePixels) {
+  const Letterbox box = Letterbox::fit(801, 963);
+  EXPECT_EQ(box.offsetX, static_cast<float>(static_cast<int>(box.offsetX)));
+  EXPECT_EQ(box.offsetY, static_cast<float>(static_cast<int>(box.offsetY)));
+}
+
+}  // namespace
+}  // namespace ms::sdl

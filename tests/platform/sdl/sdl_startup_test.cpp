@@ -1,0 +1,79 @@
+// Opening and closing the real back end: a missing font, the user's data
+// folder, and the window's close going through the engine's quit step.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "window_run.hpp"
+
+namespace ms::sdl::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SdlStartupTest, AMissingFontFailsWithAMessageNamingIt) {
+  TempDir dir;
+  fs::create_directory_symlink(kAssets / "images", dir.path() / "images");
+  Options options = testOptions();
+  options.assetsDir = dir.path();
+  std::string error;
+  EXPECT_FALSE(Backend::create(options, error));
+  EXPECT_NE(error.find("font"), std::string::npos) << error;
+  EXPECT_NE(error.find((dir.path() / "fonts" / "Andika-Bold.ttf").string()), std::string::npos)
+      << error;
+}
+
+TEST(SdlStartupTest, NoDisplayFailsWithSdlsReason) {
+  const std::string display = std::getenv("DISPLAY");
+  setenv("DISPLAY", ":9999", 1);  // no server there
+  std::string error;
+  const auto backend = Backend::create(testOptions(), error);
+  setenv("DISPLAY", display.c_str(), 1);
+  EXPECT_FALSE(backend);
+  EXPECT_NE(error.find("window"), std::string::npos) << error;
+  EXPECT_GT(error.find(": "), 0u) << error;
+}
+
+TEST(SdlStartupTest, PrefPathIsTheGamesFolderInTheUsersDataFolder) {
+  TempDir dir;
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+  const auto path = Backend::prefPath();
+  old ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(fs::weakly_canonical(*path), fs::weakly_canonical(dir.path() / "math-sprint"));
+  EXPECT_TRUE(fs::is_directory(*path));
+}
+
+// Quit as the window manager's close button does: SDL turns it (and SIGTERM)
+// into its quit event.
+class QuitWatcher final : public engine::Component {
+ public:
+  explicit QuitWatcher(bool& quit) : quit_(quit) {}
+
+ private:
+  void onQuit() override { quit_ = true; }
+  bool& quit_;
+};
+
+TEST(SdlStartupTest, ClosingQuitsThroughTheEngineSoTheStoreIsSaved) {
+  WindowRun w;
+  bool quitStep = false;
+  ASSERT_TRUE(w.open(testOptions(), [&](engine::Engine& e) {
+    e.createObject("Watcher").addComponent<QuitWatcher>(quitStep);
+    addScript(e, {{10, [](engine::Engine& en) {
+                     en.settings().write("music", 1);
+                     std::raise(SIGTERM);
+                   }}});
+  })) << w.error;
+  EXPECT_EQ(w.run(), 0);
+  EXPECT_TRUE(quitStep);
+  EXPECT_TRUE(w.engine->quitting());
+  EXPECT_EQ(w.store.saveCount(), 1u);
+  EXPECT_LT(w.backend->stats().frames, 100);
+}
+
+}  // namespace
+}  // namespace ms::sdl::e2e

@@ -1,0 +1,164 @@
+#include "platform/sdl/video_decoder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+namespace ms::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<char>;
+
+const fs::path kIntro = fs::path(MS_ASSETS_DIR) / "video" / "intro.mp4";
+
+Bytes readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// What a whole play-through of a file comes to.
+struct Outcome {
+  bool opened = false;
+  bool complete = false;  // every picture the file declares, no error
+  std::string error;
+  long pictures = 0;
+  double lastTime = 0;
+};
+
+Outcome playThrough(const fs::path& path) {
+  Outcome out;
+  auto decoder = VideoDecoder::open(path, out.error);
+  if (!decoder) return out;
+  out.opened = true;
+  for (;;) {
+    const VideoDecoder::Step step = decoder->next();
+    if (step == VideoDecoder::Step::Failed) {
+      out.error = decoder->error();
+      return out;
+    }
+    if (step == VideoDecoder::Step::End) break;
+    const YuvPicture p = decoder->picture();
+    EXPECT_EQ(p.width, decoder->width());
+    EXPECT_TRUE(p.planes[0] && p.planes[1] && p.planes[2]);
+    EXPECT_GE(decoder->pictureTime(), out.lastTime);  // in presentation order
+    out.lastTime = decoder->pictureTime();
+  }
+  out.pictures = decoder->pictures();
+  const auto problem =
+      shortClipProblem(out.lastTime + decoder->frameDuration(), decoder->duration(), out.pictures);
+  out.complete = !problem;
+  if (problem) out.error = *problem;
+  return out;
+}
+
+class VideoDecoderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("ms-video-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir_);
+    intro_ = readAll(kIntro);
+    ASSERT_GT(intro_.size(), 10000u) << "the intro clip is missing: " << kIntro;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path write(const std::string& name, const Bytes& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  fs::path dir_;
+  Bytes intro_;
+};
+
+TEST_F(VideoDecoderTest, TheIntroClipDecodesWholeAtItsSize) {
+  const Outcome out = playThrough(kIntro);
+  ASSERT_TRUE(out.opened) << out.error;
+  EXPECT_TRUE(out.complete) << out.error;
+  EXPECT_EQ(out.pictures, 120);  // 4 s at 30 pictures a second
+  EXPECT_NEAR(out.lastTime, 4.0 - 1.0 / 30, 0.01);
+  std::string error;
+  auto decoder = VideoDecoder::open(kIntro, error);
+  ASSERT_TRUE(decoder);
+  EXPECT_EQ(decoder->width(), 540);
+  EXPECT_EQ(decoder->height(), 960);
+  EXPECT_NEAR(decoder->duration(), 4.0, 0.05);
+}
+
+// Every kind of bad file is refused: at opening, while decoding, or at the
+// end because it is shorter than it says. None passes as a complete clip.
+TEST_F(VideoDecoderTest, BadFilesNeverPassAsComplete) {
+  struct Case {
+    const char* name;
+    std::function<Bytes(Bytes)> damage;
+  };
+  const Case cases[] = {
+      {"cut-at-60-percent.mp4",
+       [](Bytes b) {
+         b.resize(b.size() * 6 / 10);
+         return b;
+       }},
+      {"cut-at-95-percent.mp4",
+       [](Bytes b) {
+         b.resize(b.size() * 95 / 100);
+         return b;
+       }},
+      {"cut-in-header.mp4",
+       [](Bytes b) {
+         b.resize(1000);
+         return b;
+       }},
+      {"garbage-in-the-middle.mp4",
+       [](Bytes b) {
+         std::fill(b.begin() + static_cast<long>(b.size() / 3),
+                   b.begin() + static_cast<long>(b.size() / 3 + 4000), '\x55');
+         return b;
+       }},
+      {"not-a-video.mp4", [](Bytes) { return Bytes(20000, '\x17'); }},
+      {"empty.mp4", [](Bytes) { return Bytes{}; }},
+  };
+  for (const Case& c : cases) {
+    const Outcome out = playThrough(write(c.name, c.damage(intro_)));
+    EXPECT_FALSE(out.complete) << c.name << " passed as complete with " << out.pictures
+                               << " pictures";
+    EXPECT_FALSE(out.error.empty()) << c.name;
+  }
+}
+
+TEST_F(VideoDecoderTest, AMissingFileIsNamedInTheError) {
+  std::string error;
+  EXPECT_FALSE(VideoDecoder::open(dir_ / "nowhere.mp4", error));
+  EXPECT_NE(error.find("nowhere.mp4"), std::string::npos) << error;
+}
+
+TEST(ShortClipTest, ToleratesRoundingButNotAMissingTail) {
+  struct Case {
+    double shownUntil, declared;
+    long pictures;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {4.0, 4.0, 120, true},   // exact
+      {3.9, 4.0, 117, true},   // a few pictures' rounding
+      {3.0, 4.0, 90, false},   // a second missing
+      {10.0, 4.0, 300, true},  // longer than declared: nothing lost
+      {2.0, 0.0, 60, true},    // no declared length: nothing to hold it to
+      {0.0, 4.0, 0, false},    // no pictures at all
+      {0.0, 0.0, 0, false},     {38.0, 40.0, 1140, true},  // 5 % slack on a long clip
+      {30.0, 40.0, 900, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!shortClipProblem(c.shownUntil, c.declared, c.pictures), c.accepted)
+        << c.shownUntil << " of " << c.declared;
+  }
+}
+
+}  // namespace
+}  // namespace ms::sdl

@@ -1,0 +1,66 @@
+#include "xvfb_display.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
+
+namespace ms::sdl::e2e {
+namespace {
+
+// Reads the display number Xvfb writes once it is ready to take clients.
+std::string readDisplay(int fd) {
+  std::string number;
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 15000) <= 0) return {};
+    char c = 0;
+    if (read(fd, &c, 1) != 1) return {};
+    if (c == '\n') return number;
+    number += c;
+  }
+}
+
+}  // namespace
+
+void XvfbEnvironment::SetUp() {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // Close the read end first: it may itself be fd 3.
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
+                        "1200x1000x24", "-nolisten",  "tcp", nullptr};
+  const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  ASSERT_EQ(rc, 0) << "cannot start Xvfb (is the xvfb package installed?)";
+  const std::string display = readDisplay(fds[0]);
+  close(fds[0]);
+  ASSERT_FALSE(display.empty()) << "Xvfb did not say which display it opened";
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+void XvfbEnvironment::TearDown() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+// Registered before main runs the tests.
+[[maybe_unused]] const auto* const kXvfb = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+
+}  // namespace ms::sdl::e2e
