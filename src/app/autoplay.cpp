@@ -30,11 +30,16 @@ std::optional<int> solve(const std::string& prompt) {
   char op = 0, eq = 0;
   if (!(in >> a >> op >> b >> eq) || eq != '=') return std::nullopt;
   switch (op) {
-    case '+': return a + b;
-    case '-': return a - b;
-    case '*': return a * b;
-    case '/': return b != 0 ? std::optional<int>(a / b) : std::nullopt;
-    default: return std::nullopt;
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '*':
+      return a * b;
+    case '/':
+      return b != 0 ? std::optional<int>(a / b) : std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -51,7 +56,9 @@ std::string AutoplaySummary::line() const {
 Autoplay::Autoplay(headless::Harness& harness, std::uint64_t seed)
     : h_(harness), bot_(seed * 0x9E3779B97F4A7C15ull + 1) {}
 
-double Autoplay::nowSeconds() const { return h_.engine().time().realNow(); }
+double Autoplay::nowSeconds() const {
+  return h_.engine().time().realNow();
+}
 
 AutoplaySummary Autoplay::play(int quizzes, long frameLimit) {
   while (sum_.quizzes < quizzes && sum_.frames < frameLimit) {

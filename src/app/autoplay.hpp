@@ -41,7 +41,7 @@ class Autoplay {
   AutoplaySummary sum_;
   int lastScene_ = -1;
   double sceneSince_ = 0;
-  double actAt_ = 0;        // when the bot makes its next move in this scene
+  double actAt_ = 0;  // when the bot makes its next move in this scene
   bool questionOpen_ = false;
   bool pressedThisQuestion_ = false;
   bool leaveDuringPause_ = false;

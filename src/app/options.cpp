@@ -69,15 +69,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--debug-log") {
       o.debugLog = true;
     } else if (a == "--autoplay") {
-      if (!value(v) || !parseNumber(v, o.autoplay, 1)) return fail("--autoplay needs a number of quizzes, at least 1");
+      if (!value(v) || !parseNumber(v, o.autoplay, 1))
+        return fail("--autoplay needs a number of quizzes, at least 1");
     } else if (a == "--seed") {
-      if (!value(v) || !parseNumber(v, o.seed, std::uint64_t{0})) return fail("--seed needs a whole number");
+      if (!value(v) || !parseNumber(v, o.seed, std::uint64_t{0}))
+        return fail("--seed needs a whole number");
     } else if (a == "--exit-after-frames") {
-      if (!value(v) || !parseNumber(v, o.exitAfterFrames, 1L)) return fail("--exit-after-frames needs a number of frames, at least 1");
+      if (!value(v) || !parseNumber(v, o.exitAfterFrames, 1L))
+        return fail("--exit-after-frames needs a number of frames, at least 1");
     } else if (a == "--window") {
-      if (!value(v) || !parseWindow(v, o.windowW, o.windowH)) return fail("--window needs a size such as 540x960 (each at least 100)");
+      if (!value(v) || !parseWindow(v, o.windowW, o.windowH))
+        return fail("--window needs a size such as 540x960 (each at least 100)");
     } else if (a == "--renderer") {
-      if (!value(v) || (v != "software" && v != "default")) return fail("--renderer takes 'software' or 'default'");
+      if (!value(v) || (v != "software" && v != "default"))
+        return fail("--renderer takes 'software' or 'default'");
       o.softwareRenderer = v == "software";
     } else if (a == "--trace") {
       if (!value(o.traceFile) || o.traceFile.empty()) return fail("--trace needs a file name");
@@ -90,7 +95,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.autoplay > 0 && !o.headless) return fail("--autoplay runs headless: add --headless");
-  if (const char* env = std::getenv("MATH_SPRINT_DEBUG_LOG"); env && *env && std::string(env) != "0") {
+  if (const char* env = std::getenv("MATH_SPRINT_DEBUG_LOG");
+      env && *env && std::string(env) != "0") {
     o.debugLog = true;
   }
   return r;

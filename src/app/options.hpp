@@ -10,11 +10,11 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
-  int autoplay = 0;           // quizzes the bot plays (headless)
+  int autoplay = 0;  // quizzes the bot plays (headless)
   std::uint64_t seed = 1;
   std::string traceFile;
-  std::string dataDir;        // empty: the user's data folder
-  std::string assetsDir;      // empty: found next to the binary or in the install prefix
+  std::string dataDir;    // empty: the user's data folder
+  std::string assetsDir;  // empty: found next to the binary or in the install prefix
   bool debugLog = false;
   int windowW = 0, windowH = 0;
   bool fullscreen = false;

@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "app/runners.hpp"
+
+#ifndef MS_VERSION
+#define MS_VERSION "0"
+#endif
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const ms::app::ParseResult parsed = ms::app::parseOptions(args);
+  if (parsed.error) {
+    std::fprintf(stderr, "math-sprint: %s\n", parsed.error->c_str());
+    return 2;
+  }
+  const ms::app::Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(ms::app::usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("math-sprint %s\n", MS_VERSION);
+    return 0;
+  }
+  if (options.headless) return ms::app::runHeadless(options);
+  return ms::app::runWindow(options, argc > 0 ? argv[0] : nullptr);
+}

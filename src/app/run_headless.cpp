@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "app/autoplay.hpp"
+#include "app/runners.hpp"
+#include "platform/settings/file_store.hpp"
+#include "platform/settings/memory_store.hpp"
+#include "scenes/game_scenes.hpp"
+
+namespace ms::app {
+
+int runHeadless(const Options& options) {
+  if (options.autoplay <= 0) {
+    std::fprintf(stderr, "math-sprint: --headless needs --autoplay N (the bot plays N quizzes)\n");
+    return 2;
+  }
+  auto warn = [](std::string_view line) {
+    std::fprintf(stderr, "math-sprint: warning: %.*s\n", static_cast<int>(line.size()),
+                 line.data());
+  };
+  std::unique_ptr<settings::SettingsStore> store;
+  if (options.dataDir.empty()) {
+    store = std::make_unique<settings::MemoryStore>();
+  } else {
+    store = std::make_unique<settings::FileStore>(options.dataDir, warn);
+  }
+  engine::SeededRandom random(options.seed);
+  headless::Harness harness(gameScenes(), *store, random);
+  harness.engine().log().setSink(engine::Log::stderrSink(options.debugLog));
+  if (!options.traceFile.empty()) {
+    auto out = std::make_unique<std::ofstream>(options.traceFile);
+    if (!*out) {
+      std::fprintf(stderr, "math-sprint: cannot write the trace file %s\n",
+                   options.traceFile.c_str());
+      return 1;
+    }
+    harness.engine().trace().open(std::move(out));
+  }
+  Autoplay bot(harness, options.seed);
+  // Generous: a quiz takes at most ten questions of 11 s each plus the menus.
+  const long frameLimit = 60L * 300 * options.autoplay + 60L * 60;
+  const AutoplaySummary summary = bot.play(options.autoplay, frameLimit);
+  std::printf("%s\n", summary.line().c_str());
+  if (summary.quizzes != options.autoplay || summary.badScores != 0) {
+    std::fprintf(stderr, "math-sprint: autoplay did not finish cleanly\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace ms::app

@@ -1,0 +1,91 @@
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "app/data_folder.hpp"
+#include "app/runners.hpp"
+#include "platform/ads/house_ads.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/sdl/backend.hpp"
+#include "platform/settings/file_store.hpp"
+#include "scenes/game_scenes.hpp"
+
+namespace ms::app {
+namespace {
+
+void warn(std::string_view line) {
+  std::fprintf(stderr, "math-sprint: warning: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+// Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
+// score screen. They press the same objects a finger would.
+std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
+  return {{"1", {"1"}},
+          {"2", {"2"}},
+          {"3", {"3"}},
+          {"Keypad 1", {"1"}},
+          {"Keypad 2", {"2"}},
+          {"Keypad 3", {"3"}},
+          {"Escape", {"btnMenu", "back"}}};
+}
+
+}  // namespace
+
+int runWindow(const Options& options, const char* argv0) {
+  const auto assets = findAssets(options.assetsDir, argv0);
+  if (!assets) {
+    std::fprintf(stderr,
+                 "math-sprint: cannot find the game's assets (fonts/Andika-Bold.ttf)%s%s; "
+                 "reinstall the game or point --assets at the assets folder\n",
+                 options.assetsDir.empty() ? "" : " in ", options.assetsDir.c_str());
+    return 1;
+  }
+  sdl::Options sdlOptions;
+  sdlOptions.windowWidth = options.windowW;
+  sdlOptions.windowHeight = options.windowH;
+  sdlOptions.fullscreen = options.fullscreen;
+  sdlOptions.softwareRenderer = options.softwareRenderer;
+  sdlOptions.noAudio = options.noAudio;
+  sdlOptions.assetsDir = *assets;
+  sdlOptions.exitAfterFrames = options.exitAfterFrames;
+  sdlOptions.keyBindings = keyBindings();
+
+  std::string error;
+  auto backend = sdl::Backend::create(sdlOptions, error);
+  if (!backend) {
+    std::fprintf(stderr, "math-sprint: %s\n", error.c_str());
+    return 1;
+  }
+  std::filesystem::path dataDir = options.dataDir;
+  if (dataDir.empty()) {
+    const auto pref = sdl::Backend::prefPath();
+    if (!pref) {
+      std::fprintf(stderr,
+                   "math-sprint: the system gives no folder for the game's settings; "
+                   "start the game with --data-dir DIR\n");
+      return 1;
+    }
+    dataDir = *pref;
+  }
+  settings::FileStore store(dataDir, warn);
+  // The game's draws differ from run to run; --seed is for the bot.
+  engine::SeededRandom random(std::random_device{}());
+  ads::HouseAds ads;
+  engine::Engine engine(gameScenes(), engine::Services{store, random, ads});
+  engine.log().setSink(engine::Log::stderrSink(options.debugLog));
+  if (!options.traceFile.empty()) {
+    auto out = std::make_unique<std::ofstream>(options.traceFile);
+    if (!*out) {
+      std::fprintf(stderr, "math-sprint: cannot write the trace file %s\n",
+                   options.traceFile.c_str());
+      return 1;
+    }
+    engine.trace().open(std::move(out));
+  }
+  const int status = backend->run(engine, ads);
+  store.flush();
+  return status;
+}
+
+}  // namespace ms::app

@@ -1,0 +1,62 @@
+#include "scenes/audio_panel.hpp"
+
+#include "audio/dont_destroy.hpp"
+#include "audio/music.hpp"
+#include "audio/switch_pair.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace ms {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+constexpr int kPanelY = 1420;
+
+struct SwitchRow {
+  GameObject* on;
+  GameObject* off;
+};
+
+SwitchRow addSwitchRow(Engine& e, GameObject& panel, int y, const char* icon, const char* onName,
+                       const char* offName) {
+  kit::picture(e, std::string(icon) + "Icon", {96, y + 5, 110, 110}, std::string(icon) + ".png",
+               &panel);
+  GameObject& on = kit::toggle(e, onName, {240, y, 360, 120}, "On", &panel);
+  GameObject& off = kit::toggle(e, offName, {630, y, 360, 120}, "Off", &panel);
+  return {&on, &off};
+}
+
+}  // namespace
+
+void buildAudioPanel(Engine& e) {
+  GameObject& root = e.createObject("DontDestroy");
+  auto& keeper = root.addComponent<DontDestroy>();
+
+  GameObject& game = e.createObject("game", &root);
+  game.rect = {60, kPanelY, 960, 300};
+  game.look.background = theme::kPanel;
+  game.look.border = theme::kOutline;
+  game.look.borderWidth = 6;
+  game.look.radius = 48;
+  game.look.z = 1;
+  auto& music = game.addComponent<Music>();
+  const SwitchRow musicRow = addSwitchRow(e, game, kPanelY + 24, "music", "toggle", "toggleOff");
+  const SwitchRow soundRow = addSwitchRow(e, game, kPanelY + 160, "sound", "toggleS", "toggleSOff");
+  music.toggle = *musicRow.on;
+  music.toggleOff = *musicRow.off;
+  music.toggleS = *soundRow.on;
+  music.toggleSOff = *soundRow.off;
+  wireSwitchPair(*musicRow.on, *musicRow.off, music.action(&Music::ToggleMusic));
+  wireSwitchPair(*soundRow.on, *soundRow.off, music.action(&Music::ToggleSound));
+
+  keeper.game = game;
+  // No code starts these: they play from creation and are only paused and
+  // unpaused by the switches.
+  keeper.myAudio = kit::sound(e, "myAudio", "sounds/music.ogg",
+                              {.playOnCreate = true, .loop = true, .volume = 0.45f}, &root);
+  keeper.mySound = kit::sound(e, "mySound", "sounds/ambient.ogg",
+                              {.playOnCreate = true, .loop = true, .volume = 0.6f}, &root);
+}
+
+}  // namespace ms

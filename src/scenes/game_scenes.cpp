@@ -1,0 +1,22 @@
+#include "scenes/game_scenes.hpp"
+
+#include "scenes/build_list.hpp"
+#include "scenes/intro_scene.hpp"
+#include "scenes/main_menu_scene.hpp"
+#include "scenes/quiz_scene.hpp"
+#include "scenes/score_scene.hpp"
+
+namespace ms {
+
+engine::SceneRegistry gameScenes() {
+  engine::SceneRegistry scenes;
+  scenes.add(std::string(build::kIntroName), buildIntroScene);
+  scenes.add(std::string(build::kMainMenuName), buildMainMenuScene);
+  scenes.add(std::string(build::kPlay1Name), buildQuizScene<1>);
+  scenes.add(std::string(build::kPlay2Name), buildQuizScene<2>);
+  scenes.add(std::string(build::kPlay3Name), buildQuizScene<3>);
+  scenes.add(std::string(build::kScoreName), buildScoreScene);
+  return scenes;
+}
+
+}  // namespace ms

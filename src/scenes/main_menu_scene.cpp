@@ -1,0 +1,77 @@
+#include "scenes/main_menu_scene.hpp"
+
+#include "menu/choice_group.hpp"
+#include "menu/difficulty_set.hpp"
+#include "menu/loader.hpp"
+#include "menu/resume.hpp"
+#include "scenes/audio_panel.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace ms {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+void addLevelButtons(Engine& e, DifficultySet& set) {
+  kit::label(e, "lblLevel", {40, 236, 1000, 72}, "Choose a level", 56, theme::kInkSoft);
+  GameObject& easy = kit::button(e, "easy", {40, 318, 320, 150}, "Easy", theme::kMint, 72);
+  GameObject& medium = kit::button(e, "medium", {380, 318, 320, 150}, "Medium", theme::kSun, 72);
+  GameObject& hard = kit::button(e, "hard", {720, 318, 320, 150}, "Hard", theme::kCoral, 72);
+  set.easy = easy;
+  set.medium = medium;
+  set.hard = hard;
+  wireChoiceGroup({&easy, &medium, &hard}, set.action(&DifficultySet::ToggleDiff));
+}
+
+void addOperationButtons(Engine& e, DifficultySet& set) {
+  kit::label(e, "lblOperation", {40, 500, 1000, 72}, "Choose a sum", 56, theme::kInkSoft);
+  GameObject& plus = kit::button(e, "btn_plus", {60, 582, 225, 170}, "+", theme::kSky, 120);
+  GameObject& minus = kit::button(e, "btn_minus", {305, 582, 225, 170}, "\u2212", theme::kSky, 120);
+  GameObject& times = kit::button(e, "btn_x", {550, 582, 225, 170}, "\u00d7", theme::kSky, 120);
+  GameObject& divide =
+      kit::button(e, "btn_divide", {795, 582, 225, 170}, "\u00f7", theme::kSky, 120);
+  GameObject& all =
+      kit::button(e, "btn_all", {60, 772, 960, 140}, "Mix them all", theme::kLilac, 68);
+  set.btn_plus = plus;
+  set.btn_minus = minus;
+  set.btn_x = times;
+  set.btn_divide = divide;
+  set.btn_all = all;
+  wireChoiceGroup({&plus, &minus, &times, &divide, &all}, set.action(&DifficultySet::ToggleBtn));
+}
+
+void addPlayAndContinue(Engine& e, DifficultySet& set) {
+  auto& loader = e.createObject("Loader").addComponent<Loader>();
+  const ui::Rect playRect{170, 960, 740, 220};
+  GameObject& p1 = kit::button(e, "play1_plus", playRect, "Play Easy", theme::kPlay, 96);
+  GameObject& p2 = kit::button(e, "play2_plus", playRect, "Play Medium", theme::kPlay, 96);
+  GameObject& p3 = kit::button(e, "play3_plus", playRect, "Play Hard", theme::kPlay, 96);
+  p1.button()->onClick(loader.action(&Loader::Play1));
+  p2.button()->onClick(loader.action(&Loader::Play2));
+  p3.button()->onClick(loader.action(&Loader::Play3));
+  // Only the chosen level's Play shows; the refresh decides from the first frame.
+  for (GameObject* p : {&p1, &p2, &p3}) p->setShown(false);
+  set.play1_plus = p1;
+  set.play2_plus = p2;
+  set.play3_plus = p3;
+
+  GameObject& resume = kit::button(e, "resume", {170, 1210, 740, 170}, "Continue", theme::kSun, 84);
+  resume.button()->onClick(resume.addComponent<Resume>().action(&Resume::Continue));
+  resume.setShown(false);
+  set.resume = resume;
+}
+
+}  // namespace
+
+void buildMainMenuScene(Engine& e) {
+  kit::backdrop(e);
+  kit::label(e, "title", {40, 50, 1000, 170}, "Math Sprint", 140, theme::kOutline);
+  auto& set = e.createObject("DifficultySet").addComponent<DifficultySet>();
+  addLevelButtons(e, set);
+  addOperationButtons(e, set);
+  addPlayAndContinue(e, set);
+  buildAudioPanel(e);
+}
+
+}  // namespace ms

@@ -1,0 +1,130 @@
+#include "scenes/quiz_scene.hpp"
+
+#include <array>
+
+#include "menu/back_to_menu.hpp"
+#include "quiz/answer_slot.hpp"
+#include "quiz/bar.hpp"
+#include "quiz/quiz_controller.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace ms {
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+constexpr int kSlotX = 130;
+constexpr int kSlotW = 680;
+constexpr int kSlotH = 250;
+constexpr std::array<int, 3> kSlotY{880, 1170, 1460};  // 40 px between slots
+constexpr int kMarkerX = 850;
+constexpr int kMarkerSize = 170;
+
+ui::Rect slotRect(int slot) {
+  return {kSlotX, kSlotY[static_cast<std::size_t>(slot)], kSlotW, kSlotH};
+}
+
+ui::Rect markerRect(int slot) {
+  return {kMarkerX, kSlotY[static_cast<std::size_t>(slot)] + (kSlotH - kMarkerSize) / 2,
+          kMarkerSize, kMarkerSize};
+}
+
+// A big answer face. Clickable slots take presses; reveal copies look the
+// same but calmer, so the child sees the question is closed.
+GameObject& answerFace(Engine& e, std::string name, int slot, bool reveal) {
+  auto& o = kit::label(e, std::move(name), slotRect(slot), "", 140);
+  o.look.background = reveal ? theme::kSky : theme::kPanel;
+  o.look.border = theme::kOutline;
+  o.look.borderWidth = 8;
+  o.look.radius = theme::kRadius;
+  o.look.z = 20;
+  if (!reveal) o.addPressArea();
+  return o;
+}
+
+GameObject& marker(Engine& e, std::string name, int slot, const char* image) {
+  auto& o = kit::picture(e, std::move(name), markerRect(slot), image);
+  o.setShown(false);
+  return o;
+}
+
+template <int Level, int Slot>
+void addSlotPair(Engine& e, engine::ObjectRef& clickable, engine::ObjectRef& reveal) {
+  static const std::array<const char*, 3> kRevealNames{"a1", "b1", "c1"};
+  auto& slot = answerFace(e, std::to_string(Slot), Slot - 1, false);
+  slot.addComponent<AnswerSlot<Level, Slot, false>>();
+  clickable = slot;
+  auto& copy = answerFace(e, kRevealNames[Slot - 1], Slot - 1, true);
+  copy.addComponent<AnswerSlot<Level, Slot, true>>();
+  copy.setShown(false);
+  reveal = copy;
+}
+
+template <int Level>
+void wirePrompt(QuizController<Level>& c, GameObject& prompt) {
+  if constexpr (Level == 1) {
+    c.operations = prompt;
+  } else {
+    c.txtVypis = prompt;
+  }
+}
+
+}  // namespace
+
+template <int Level>
+void buildQuizScene(Engine& e) {
+  kit::backdrop(e);
+  auto& menu = kit::button(e, "btnMenu", {36, 36, 230, 110}, "Menu", theme::kLilac, 60);
+  menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
+
+  auto& ctl =
+      e.createObject(Level == 1 ? "GameController" : "GameController" + std::to_string(Level))
+          .addComponent<QuizController<Level>>();
+  ctl.txtDifficulty = kit::label(e, "txtDifficulty", {290, 36, 754, 110}, "", 60, theme::kInkSoft);
+
+  ctl.txtCorrect = kit::label(e, "txtCorrect", {250, 190, 220, 130}, "0", 100);
+  ctl.txtCorrect->look.align = ui::Align::Left;
+  kit::picture(e, "iconCorrect", {120, 200, 110, 110}, "tick.png");
+  ctl.txtInCorrect = kit::label(e, "txtInCorrect", {740, 190, 220, 130}, "0", 100);
+  ctl.txtInCorrect->look.align = ui::Align::Left;
+  kit::picture(e, "iconInCorrect", {610, 200, 110, 110}, "cross.png");
+
+  auto& prompt =
+      kit::label(e, Level == 1 ? "operations" : "txtVypis", {30, 360, 1020, 230}, "", 170);
+  wirePrompt(ctl, prompt);
+
+  ctl.txtTime = kit::label(e, "txtTime", {390, 610, 300, 110}, "10s", 84, theme::kInkSoft);
+  auto& track = e.createObject("barTrack");
+  track.rect = {90, 740, 900, 64};
+  track.look.background = theme::kBarTrack;
+  track.look.radius = 32;
+  track.look.z = 5;
+  auto& bar = e.createObject("bar");
+  bar.rect = track.rect;
+  bar.look.fillColor = theme::kBarFill;
+  bar.look.fillWarmColor = theme::kBarWarm;
+  bar.look.radius = 32;
+  bar.look.z = 6;
+  bar.addImage("");
+  bar.addComponent<Bar>();
+
+  addSlotPair<Level, 1>(e, ctl.a, ctl.a1);
+  addSlotPair<Level, 2>(e, ctl.b, ctl.b1);
+  addSlotPair<Level, 3>(e, ctl.c, ctl.c1);
+  ctl.firstCorrect = marker(e, "firstCorrect", 0, "tick.png");
+  ctl.secondCorrect = marker(e, "secondCorrect", 1, "tick.png");
+  ctl.thirdCorrect = marker(e, "thirdCorrect", 2, "tick.png");
+  ctl.firstInCorrect = marker(e, "firstInCorrect", 0, "cross.png");
+  ctl.secondInCorrect = marker(e, "secondInCorrect", 1, "cross.png");
+  ctl.thirdInCorrect = marker(e, "thirdInCorrect", 2, "cross.png");
+
+  ctl.audioCorrect = kit::sound(e, "audioCorrect", "sounds/right.ogg");
+  ctl.audioUnCorrect = kit::sound(e, "audioUnCorrect", "sounds/wrong.ogg", {.volume = 0.8f});
+}
+
+template void buildQuizScene<1>(Engine&);
+template void buildQuizScene<2>(Engine&);
+template void buildQuizScene<3>(Engine&);
+
+}  // namespace ms

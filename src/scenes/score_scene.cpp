@@ -1,0 +1,36 @@
+#include "scenes/score_scene.hpp"
+
+#include "menu/score.hpp"
+#include "menu/score_back.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace ms {
+
+void buildScoreScene(engine::Engine& e) {
+  kit::backdrop(e);
+  kit::label(e, "title", {40, 110, 1000, 180}, "Well done!", 130, theme::kOutline);
+  auto& card = e.createObject("card");
+  card.rect = {110, 470, 860, 640};
+  card.look.background = theme::kPanel;
+  card.look.border = theme::kOutline;
+  card.look.borderWidth = 6;
+  card.look.radius = 48;
+  card.look.z = 1;
+
+  auto& score = e.createObject("Score").addComponent<Score>();
+  score.txtdif = kit::label(e, "txtdif", {40, 320, 1000, 110}, "", 68, theme::kInkSoft);
+  kit::picture(e, "iconCorrect", {230, 540, 200, 200}, "tick.png");
+  kit::label(e, "lblCorrect", {470, 520, 400, 80}, "right", 56, theme::kInkSoft);
+  score.txtcor = kit::label(e, "txtcor", {470, 580, 400, 200}, "0", 180);
+  kit::picture(e, "iconInCorrect", {230, 840, 200, 200}, "cross.png");
+  kit::label(e, "lblInCorrect", {470, 820, 400, 80}, "wrong", 56, theme::kInkSoft);
+  score.txtincor = kit::label(e, "txtincor", {470, 880, 400, 200}, "0", 180);
+
+  auto& back = kit::button(e, "back", {170, 1300, 740, 220}, "Back", theme::kPlay, 96);
+  score.back = back;
+  auto& closer = back.addComponent<ScoreBack>();
+  closer.back = back;
+  back.button()->onClick(closer.action(&ScoreBack::Back));
+}
+
+}  // namespace ms

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/engine/engine.hpp"
+
+namespace ms {
+
+// "Score": the finished quiz's right and wrong counts, its title, and Back.
+void buildScoreScene(engine::Engine& e);
+
+}  // namespace ms
