@@ -96,11 +96,36 @@ Backend::Stats Backend::stats() const {
   return impl_->stats;
 }
 
+namespace {
+// Binds the media and the warnings to the engine for one run, and unbinds
+// them however the run ends: the engine may outlive the back end.
+class Binding {
+ public:
+  Binding(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : engine_(engine), media_(media), warnings_(warnings) {
+    warnings_.attach(engine_.log());
+    media_.attach(&engine_);
+    engine_.setMediaSink(&media_);
+  }
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() {
+    media_.stopAll();
+    media_.attach(nullptr);
+    engine_.setMediaSink(nullptr);
+    warnings_.detach();
+  }
+
+ private:
+  engine::Engine& engine_;
+  SdlMedia& media_;
+  Warnings& warnings_;
+};
+}  // namespace
+
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl& s = *impl_;
-  s.warnings.attach(engine.log());
-  s.media->attach(&engine);
-  engine.setMediaSink(s.media.get());
+  const Binding binding(engine, *s.media, s.warnings);
   double last = s.now() - kFramePeriod;
   while (!engine.quitting()) {
     const double start = s.now();
@@ -121,11 +146,6 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
     }
     s.waitForNextFrame(start);
   }
-  // The engine may outlive us: it must not call into freed media.
-  s.media->stopAll();
-  s.media->attach(nullptr);
-  engine.setMediaSink(nullptr);
-  s.warnings.detach();
   return 0;
 }
 

@@ -19,20 +19,13 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
     case SDL_MOUSEBUTTONDOWN: {
       // A touch arrives twice, as a finger and as a mouse: the finger counts.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      // Mouse positions are in window points; the letterbox is in pixels.
       int windowW = 0, windowH = 0;
       SDL_GetWindowSize(window_, &windowW, &windowH);
-      if (windowW <= 0 || windowH <= 0) break;
-      const float toPixelsX = static_cast<float>(box.outputWidth) / static_cast<float>(windowW);
-      const float toPixelsY = static_cast<float>(box.outputHeight) / static_cast<float>(windowH);
-      pressAtOutput((static_cast<float>(event.button.x) + 0.5f) * toPixelsX,
-                    (static_cast<float>(event.button.y) + 0.5f) * toPixelsY, engine, box);
+      press(box.pointToCanvas(event.button.x, event.button.y, windowW, windowH), engine);
       break;
     }
     case SDL_FINGERDOWN:
-      // Finger positions are fractions of the window.
-      pressAtOutput(event.tfinger.x * static_cast<float>(box.outputWidth),
-                    event.tfinger.y * static_cast<float>(box.outputHeight), engine, box);
+      press(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) pressKey(event.key.keysym.sym, engine);
@@ -43,9 +36,9 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
   return Result::None;
 }
 
-void InputRouter::pressAtOutput(float x, float y, engine::Engine& engine,
-                                const Letterbox& box) const {
-  if (const auto point = box.toCanvas(x, y)) engine.pressAt(point->x, point->y);
+void InputRouter::press(std::optional<CanvasPoint> point, engine::Engine& engine) const {
+  // Empty in the letterbox bars: a press there is nobody's.
+  if (point) engine.pressAt(point->x, point->y);
 }
 
 void InputRouter::pressKey(SDL_Keycode key, engine::Engine& engine) const {

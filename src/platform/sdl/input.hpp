@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,7 @@ class InputRouter {
   Result handle(const SDL_Event& event, engine::Engine& engine, const Letterbox& box) const;
 
  private:
-  void pressAtOutput(float x, float y, engine::Engine& engine, const Letterbox& box) const;
+  void press(std::optional<CanvasPoint> point, engine::Engine& engine) const;
   void pressKey(SDL_Keycode key, engine::Engine& engine) const;
 
   SDL_Window* window_;

@@ -25,4 +25,20 @@ std::optional<CanvasPoint> Letterbox::toCanvas(float outputX, float outputY) con
   return CanvasPoint{static_cast<int>(cx), static_cast<int>(cy)};
 }
 
+std::optional<CanvasPoint> Letterbox::pointToCanvas(int windowX, int windowY, int windowWidth,
+                                                    int windowHeight) const {
+  if (windowWidth <= 0 || windowHeight <= 0) return std::nullopt;
+  // The middle of the point, so a point that covers several pixels picks
+  // the one under its centre.
+  const float x = (static_cast<float>(windowX) + 0.5f) * static_cast<float>(outputWidth) /
+                  static_cast<float>(windowWidth);
+  const float y = (static_cast<float>(windowY) + 0.5f) * static_cast<float>(outputHeight) /
+                  static_cast<float>(windowHeight);
+  return toCanvas(x, y);
+}
+
+std::optional<CanvasPoint> Letterbox::fingerToCanvas(float x, float y) const {
+  return toCanvas(x * static_cast<float>(outputWidth), y * static_cast<float>(outputHeight));
+}
+
 }  // namespace ms::sdl

@@ -27,6 +27,12 @@ struct Letterbox {
   float toOutputY(float canvasY) const { return offsetY + canvasY * scale; }
   // An output pixel position to the canvas; empty in the bars.
   std::optional<CanvasPoint> toCanvas(float outputX, float outputY) const;
+  // A mouse position, in the window's points (fewer than its pixels on a
+  // HiDPI screen), to the canvas.
+  std::optional<CanvasPoint> pointToCanvas(int windowX, int windowY, int windowWidth,
+                                           int windowHeight) const;
+  // A finger position, in fractions of the window, to the canvas.
+  std::optional<CanvasPoint> fingerToCanvas(float x, float y) const;
 };
 
 }  // namespace ms::sdl

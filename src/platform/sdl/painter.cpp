@@ -119,14 +119,17 @@ void Painter::line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color) {
   const float dx = b.x - a.x, dy = b.y - a.y;
   const float length = std::hypot(dx, dy);
   if (length <= 0 || color.a == 0) return;
-  const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
-  const SDL_Color c = sdlColor(color);
+  const float ux = dx / length, uy = dy / length;  // along the line
+  auto quad = [&](float half) {
+    const float nx = -uy * half, ny = ux * half;
+    return Outline{
+        {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+  };
+  const Outline body = quad(width / 2);
   const int base = static_cast<int>(vertices_.size());
-  for (const SDL_FPoint p : {SDL_FPoint{a.x + nx, a.y + ny}, SDL_FPoint{b.x + nx, b.y + ny},
-                             SDL_FPoint{b.x - nx, b.y - ny}, SDL_FPoint{a.x - nx, a.y - ny}}) {
-    vertices_.push_back({p, c, {0, 0}});
-  }
+  for (const SDL_FPoint& p : body) vertices_.push_back({p, sdlColor(color), {0, 0}});
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  strip(body, color, quad(width / 2 + kRim), transparent(color));
   flush();
   for (const SDL_FPoint end : {a, b}) {
     fillRounded({end.x - width / 2, end.y - width / 2, width, width}, width / 2, color);

@@ -61,6 +61,38 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
                                            WindowCase{2160, 3840, 2.0f, 0, 0},   // HiDPI pixels
                                            WindowCase{1920, 1080, 0.5625f, 656, 0}));
 
+TEST(LetterboxTest, MousePointsAndFingersMapLikePixels) {
+  struct Case {
+    const char* what;
+    int windowW, windowH, outputW, outputH;
+    int pointX, pointY;      // window points
+    float fingerX, fingerY;  // fractions of the window
+    std::optional<CanvasPoint> canvas;
+  };
+  const Case cases[] = {
+      {"centre", 540, 960, 540, 960, 270, 480, 0.5f, 0.5f, CanvasPoint{541, 961}},
+      // HiDPI: a point is two pixels wide; its middle is the second pixel.
+      {"hidpi centre", 540, 960, 1080, 1920, 270, 480, 0.5f, 0.5f, CanvasPoint{541, 961}},
+      {"hidpi corner", 540, 960, 1080, 1920, 0, 0, 0.0f, 0.0f, CanvasPoint{0, 0}},
+      {"side bar", 800, 960, 800, 960, 60, 480, 0.075f, 0.5f, std::nullopt},
+      {"top bar", 540, 1200, 540, 1200, 270, 60, 0.5f, 0.05f, std::nullopt},
+      {"past the bottom bar", 540, 1200, 540, 1200, 270, 1190, 0.5f, 0.992f, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const Letterbox box = Letterbox::fit(c.outputW, c.outputH);
+    const auto byMouse = box.pointToCanvas(c.pointX, c.pointY, c.windowW, c.windowH);
+    const auto byFinger = box.fingerToCanvas(c.fingerX, c.fingerY);
+    ASSERT_EQ(byMouse.has_value(), c.canvas.has_value()) << c.what;
+    ASSERT_EQ(byFinger.has_value(), c.canvas.has_value()) << c.what;
+    if (!c.canvas) continue;
+    EXPECT_NEAR(byMouse->x, c.canvas->x, 1) << c.what;
+    EXPECT_NEAR(byMouse->y, c.canvas->y, 1) << c.what;
+    EXPECT_NEAR(byFinger->x, c.canvas->x, 1) << c.what;
+    EXPECT_NEAR(byFinger->y, c.canvas->y, 1) << c.what;
+  }
+  EXPECT_FALSE(Letterbox::fit(540, 960).pointToCanvas(10, 10, 0, 0));  // a window not there yet
+}
+
 TEST(LetterboxTest, OffsetsAreWholePixels) {
   const Letterbox box = Letterbox::fit(801, 963);
   EXPECT_EQ(box.offsetX, static_cast<float>(static_cast<int>(box.offsetX)));
