@@ -2,6 +2,7 @@
 // engine, warnings said once, samples that really reach the audio device.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -33,7 +34,7 @@ fs::path makeAssets(const TempDir& dir) {
 struct VideoResult {
   std::string event;  // "end" or "error"
   std::string message;
-  double at = -1;  // the engine's real seconds
+  double at = -1;  // seconds on the wall clock since the scene was built
 };
 
 VideoResult playClip(const fs::path& assets, const std::string& clip) {
@@ -41,16 +42,21 @@ VideoResult playClip(const fs::path& assets, const std::string& clip) {
   Options options = testOptions(540, 960);
   options.assetsDir = assets;
   VideoResult result;
+  std::chrono::steady_clock::time_point built;
+  auto since = [&built] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - built).count();
+  };
   EXPECT_TRUE(w.open(options, [&](engine::Engine& e) {
+    built = std::chrono::steady_clock::now();
     engine::GameObject& o = e.createObject("Intro");
     o.rect = {0, 0, 1080, 1920};
     media::VideoPlayer& player = o.addVideo(clip);
     player.onEndReached([&](media::VideoPlayer& p) {
-      result = {"end", "", p.owner().engine().time().realNow()};
+      result = {"end", "", since()};
       p.owner().engine().quit();
     });
     player.onError([&](media::VideoPlayer& p, std::string_view message) {
-      result = {"error", std::string(message), p.owner().engine().time().realNow()};
+      result = {"error", std::string(message), since()};
       p.owner().engine().quit();
     });
   })) << w.error;

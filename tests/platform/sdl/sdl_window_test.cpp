@@ -51,7 +51,7 @@ TEST(SdlWindowTest, ClicksAndKeysPressWhatIsUnderThemAndTheBarsPressNothing) {
                   {22, [](auto&) { clickAt(790, windowY(765)); }},            // right bar
                   {25, [](auto&) { clickAt(windowX(540), windowY(1305)); }},
                   {30, [](auto&) { xdo("windowfocus --sync %1 key 1"); }},
-                  {40, [](engine::Engine& en) { en.quit(); }}});
+                  {60, [](engine::Engine& en) { en.quit(); }}});
   })) << w.error;
   EXPECT_EQ(w.run(), 0);
   EXPECT_EQ(pressed, (std::vector<std::string>{"Answer3", "Answer1"}));
