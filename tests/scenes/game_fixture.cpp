@@ -1,0 +1,84 @@
+#include "game_fixture.hpp"
+
+#include "audio/dont_destroy.hpp"
+#include "intro/ad_manager.hpp"
+#include "menu/back_to_menu.hpp"
+#include "quiz/bar.hpp"
+#include "quiz/quiz_controller.hpp"
+#include "scenes/build_list.hpp"
+#include "scenes/game_scenes.hpp"
+
+namespace ms::test {
+
+void GameFixture::SetUp() {
+  resetAllQuizRecords();
+  Bar::resetRecord();
+  DontDestroy::instance = nullptr;
+  AdManager::bannerView = {};
+  BackToMenu::currentSceneIndex = 0;
+}
+
+void GameFixture::launch(headless::HeadlessMedia::VideoPlan plan) {
+  h = std::make_unique<headless::Harness>(gameScenes(), store, random);
+  h->media().setVideoPlan(std::move(plan));
+}
+
+bool GameFixture::runUntilScene(int index, double seconds) {
+  for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+    h->step();
+    if (scene() == index && !h->engine().loadPending()) return true;
+  }
+  return false;
+}
+
+void GameFixture::toMainMenu() {
+  if (!h) launch();
+  ASSERT_TRUE(runUntilScene(build::kMainMenu));
+  h->step();  // the refresh writes the default choice; it shows from the next frame
+  h->step();
+}
+
+void GameFixture::tapShown(const std::string& name) {
+  ASSERT_TRUE(h->shown(name)) << name << " is not on screen";
+  h->tap(name);
+}
+
+void GameFixture::startQuiz(const std::string& level, const std::string& operation) {
+  tapShown(level);
+  tapShown(operation);
+  h->step();
+  const std::string play = level == "easy"     ? "play1_plus"
+                           : level == "medium" ? "play2_plus"
+                                               : "play3_plus";
+  tapShown(play);
+  h->step();  // the quiz scene loads and draws its first question
+  h->step();
+}
+
+namespace {
+std::string slotAt(int level, int index) {
+  switch (level) {
+    case 1:
+      return std::string(GameController::correctInstances[static_cast<std::size_t>(index)]);
+    case 2:
+      return std::string(GameController2::correctInstances[static_cast<std::size_t>(index)]);
+    default:
+      return std::string(GameController3::correctInstances[static_cast<std::size_t>(index)]);
+  }
+}
+}  // namespace
+
+std::string GameFixture::rightSlot(int level) const {
+  return slotAt(level, quizRecord(level)->randomInstance);
+}
+
+std::string GameFixture::wrongSlot(int level) const {
+  return rightSlot(level) == "1" ? "2" : "1";
+}
+
+void GameFixture::answer(int level, bool right) {
+  tapShown(right ? rightSlot(level) : wrongSlot(level));
+  h->run(1.1);
+}
+
+}  // namespace ms::test
