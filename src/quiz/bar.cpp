@@ -1,0 +1,36 @@
+#include "quiz/bar.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "quiz/quiz_state.hpp"
+#include "quiz/settings_keys.hpp"
+
+namespace ms {
+
+BarRecord& Bar::record() {
+  static BarRecord shared;
+  return shared;
+}
+
+void Bar::resetRecord() {
+  record() = BarRecord{};
+}
+
+void Bar::onStart() {
+  record().bar = gameObject();
+}
+
+void Bar::onFrame() {
+  const QuizState* source = quizRecord(engine().settings().read(keys::kBarLevel));
+  if (!source) return;  // no quiz scene has started yet
+  BarRecord& r = record();
+  if (r.timeLeft <= 0.0f) {
+    engine().log().debug("Cas vyprsal");
+    return;
+  }
+  r.timeLeft = source->timeLeft - engine().time().delta();
+  if (engine::GameObject* shown = r.bar.get(); shown && shown->image()) {
+    shown->image()->setFill(r.timeLeft / r.time);
+  }
+}
+
+}  // namespace ms

@@ -1,0 +1,174 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+// The constants that make one level's questions: operand ranges, distractor
+// offsets, the random-mode table and the titles. Every range is a draw in
+// [from, to).
+namespace ms::quiz {
+
+struct Range {
+  int from;
+  int to;
+};
+
+enum class Operation { Addition, Subtraction, Multiplication, Division };
+
+// The operand draw that opens every question.
+struct OperandDraw {
+  Range first;
+  Range second;
+  bool secondAddsFirst;  // the second operand is the first plus its draw
+  bool wrap;             // a second operand of 10 or more loses 9
+};
+
+// Added to the right answer to give the distractors of slots "1", "2", "3".
+struct Offsets {
+  int first;
+  int second;
+  int third;
+};
+
+// Where a random-mode case takes its operands from.
+enum class Operands { FromDraw, FreshA, FreshB };
+
+struct RandomCase {
+  Operation operation;
+  Operands operands;
+  Offsets offsets;
+};
+
+struct OperandPair {
+  Range first;
+  Range second;
+};
+
+// Both operands 0 would make a pointless question: redrawn the same way at every level.
+inline constexpr OperandPair kBothZeroRedraw{{0, 9}, {0, 9}};  // second = first + draw
+inline constexpr OperandPair kFreshA{{0, 9}, {0, 99}};
+inline constexpr OperandPair kFreshB{{0, 99}, {0, 9}};
+
+inline constexpr std::array<std::string_view, 4> kOperatorTexts{" + ", " - ", " * ", " / "};
+
+struct LevelRules {
+  OperandDraw operandDraw;
+  OperandPair divisionRedraw;              // dividend, divisor; the divisor never 0
+  std::array<Offsets, 4> offsets;          // a single operation, by Operation
+  std::array<std::string_view, 4> titles;  // a single operation, by Operation
+  std::string_view randomTitle;            // random mode, whatever was drawn
+  std::array<RandomCase, 12> randomMode;   // by the draw `oper`
+};
+
+namespace detail {
+inline constexpr auto kAdd = Operation::Addition;
+inline constexpr auto kSub = Operation::Subtraction;
+inline constexpr auto kMul = Operation::Multiplication;
+inline constexpr auto kDiv = Operation::Division;
+inline constexpr auto kDraw = Operands::FromDraw;
+inline constexpr auto kA = Operands::FreshA;
+inline constexpr auto kB = Operands::FreshB;
+}  // namespace detail
+
+// clang-format off
+inline constexpr LevelRules kEasy{
+    .operandDraw = {.first = {0, 9}, .second = {0, 9}, .secondAddsFirst = true, .wrap = true},
+    .divisionRedraw = {{0, 9}, {1, 9}},
+    .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +1, +2}, {+1, -1, +5}}},
+    .titles = {"Addition - Easy", "Substraction - Easy", "Multiplication - Easy", "Divide - Easy"},
+    .randomTitle = "Random - Easy",
+    .randomMode = {{
+        {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  0
+        {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  1
+        {detail::kMul, detail::kDraw, {+1, +5, +2}},  //  2
+        {detail::kDiv, detail::kDraw, {+1, +5, +3}},  //  3
+        {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  4
+        {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  5
+        {detail::kMul, detail::kDraw, {+1, +5, +2}},  //  6
+        {detail::kDiv, detail::kDraw, {+1, +5, +3}},  //  7
+        {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  8
+        {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  9
+        {detail::kMul, detail::kDraw, {+1, +5, +3}},  // 10
+        {detail::kDiv, detail::kDraw, {+1, +5, +3}},  // 11
+    }},
+};
+
+inline constexpr LevelRules kMedium{
+    .operandDraw = {.first = {0, 99}, .second = {0, 9}, .secondAddsFirst = false, .wrap = false},
+    .divisionRedraw = {{0, 99}, {1, 9}},
+    .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +10, +2}, {+1, -1, +5}}},
+    .titles = {"Addition - Medium", "Substraction - Medium", "Multiplication - Medium",
+               "Divide - Medium"},
+    .randomTitle = "Random - Medium",
+    .randomMode = {{
+        {detail::kAdd, detail::kDraw, {+1, -1, +2}},   //  0
+        {detail::kSub, detail::kDraw, {+1, +2, -1}},   //  1
+        {detail::kMul, detail::kA,    {+5, +10, +2}},  //  2
+        {detail::kDiv, detail::kDraw, {+1, -1, +5}},   //  3
+        {detail::kAdd, detail::kDraw, {+1, -1, +2}},   //  4
+        {detail::kSub, detail::kDraw, {+1, +2, -1}},   //  5
+        {detail::kMul, detail::kB,    {+5, +10, +2}},  //  6
+        {detail::kDiv, detail::kDraw, {+1, -1, +5}},   //  7
+        {detail::kAdd, detail::kDraw, {+1, -1, +2}},   //  8
+        {detail::kSub, detail::kDraw, {+1, +2, -1}},   //  9
+        {detail::kMul, detail::kB,    {+5, +10, +2}},  // 10
+        {detail::kDiv, detail::kDraw, {+1, -1, +5}},   // 11
+    }},
+};
+
+inline constexpr LevelRules kHard{
+    .operandDraw = {.first = {0, 99}, .second = {0, 99}, .secondAddsFirst = false, .wrap = false},
+    .divisionRedraw = {{0, 99}, {1, 99}},
+    .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +10, +2}, {+1, -1, +5}}},
+    .titles = {"Addition - Hard", "Substraction - Hard", "Multiplication - Hard", "Divide - Hard"},
+    .randomTitle = "Random - Hard",
+    .randomMode = {{
+        {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  0
+        {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  1
+        {detail::kMul, detail::kDraw, {+1, +5, +2}},  //  2
+        {detail::kDiv, detail::kDraw, {+1, +5, +2}},  //  3
+        {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  4
+        {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  5
+        {detail::kMul, detail::kDraw, {+1, +5, +2}},  //  6
+        {detail::kDiv, detail::kDraw, {+1, +5, +2}},  //  7
+        {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  8
+        {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  9
+        {detail::kMul, detail::kDraw, {+1, +5, +2}},  // 10
+        {detail::kDiv, detail::kDraw, {+1, +5, +2}},  // 11
+    }},
+};
+// clang-format on
+
+template <int Level>
+constexpr const LevelRules& levelRules() {
+  static_assert(Level >= 1 && Level <= 3, "levels are 1 (Easy) to 3 (Hard)");
+  if constexpr (Level == 1)
+    return kEasy;
+  else if constexpr (Level == 2)
+    return kMedium;
+  else
+    return kHard;
+}
+
+// Three non-zero, pairwise different offsets keep the three distractors apart
+// from the right answer and from each other.
+constexpr bool distinctOffsets(const Offsets& o) {
+  return o.first != 0 && o.second != 0 && o.third != 0 && o.first != o.second &&
+         o.first != o.third && o.second != o.third;
+}
+
+constexpr bool distinctOffsets(const LevelRules& rules) {
+  for (const Offsets& o : rules.offsets) {
+    if (!distinctOffsets(o)) return false;
+  }
+  for (const RandomCase& c : rules.randomMode) {
+    if (!distinctOffsets(c.offsets)) return false;
+  }
+  return true;
+}
+
+static_assert(distinctOffsets(kEasy) && distinctOffsets(kMedium) && distinctOffsets(kHard));
+static_assert(kEasy.divisionRedraw.second.from > 0 && kMedium.divisionRedraw.second.from > 0 &&
+                  kHard.divisionRedraw.second.from > 0,
+              "a division redraw never gives divisor 0");
+
+}  // namespace ms::quiz
