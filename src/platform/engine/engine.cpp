@@ -274,10 +274,11 @@ void Engine::releaseDestroyed() {
     if (o->parent_ && o->parent_->alive_) std::erase(o->parent_->children_, o);
   }
   for (GameObject* o : dying) {
-    Slot& slot = slots_[o->id_.index];
+    const std::uint32_t index = o->id_.index;  // o is freed by the reset
+    Slot& slot = slots_[index];
     slot.object.reset();
     if (++slot.generation == 0) slot.generation = 1;
-    freeSlots_.push_back(o->id_.index);
+    freeSlots_.push_back(index);
   }
 }
 
