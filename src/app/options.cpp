@@ -34,7 +34,7 @@ std::string usage() {
          "  --assets DIR          load the game's assets from DIR\n"
          "  --trace FILE          write what the player sees change to FILE (JSON Lines)\n"
          "  --debug-log           print the game's debug log\n"
-         "  --exit-after-frames N quit after N presented frames\n"
+         "  --exit-after-frames N quit after N frames\n"
          "  --headless            run without a window (with --autoplay)\n"
          "  --autoplay N          let a bot play N quizzes, then print a summary\n"
          "  --seed S              seed of the game's and the bot's random draws\n"
