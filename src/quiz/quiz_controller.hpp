@@ -47,6 +47,8 @@ class QuizController final : public engine::Component, public QuizPromptField<Le
   // The feedback pause: to the end of this frame, one real second, then the
   // next question (or the score screen after the tenth answer).
   engine::Sequence Timer();
+  // True from an answer (or a time-out) until its feedback pause has closed.
+  bool feedbackPausePending() const { return pausePending_; }
 
   // Scene references, set by the scene builder.
   engine::ObjectRef txtCorrect;

@@ -137,7 +137,10 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
     last = start;
     if (s.media->advance(s.now())) s.dirty = true;
     engine.frame(delta, [&] {
-      if (s.drawIfNeeded(engine, ads)) ++s.stats.presented;
+      if (s.drawIfNeeded(engine, ads)) {
+        ++s.stats.presented;
+        engine.trace().frameDrawn();
+      }
     });
     ++s.stats.frames;
     if (s.options.exitAfterFrames > 0 && s.stats.frames >= s.options.exitAfterFrames) {
