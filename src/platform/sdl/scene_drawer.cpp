@@ -66,8 +66,12 @@ void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {
   const float radius = painter_.toOutput(o.look.radius);
   painter_.fillRounded(r, radius, faceColor(o));
   if (o.look.borderWidth > 0) {
-    painter_.strokeRounded(r, radius, std::max(painter_.toOutput(o.look.borderWidth), 1.0f),
-                           o.look.border);
+    // A chosen button is grey; a ring twice as bold in the text's colour tells
+    // the child it is the one picked, not one that is switched off.
+    const bool chosen = isChosen(o);
+    const int width = chosen ? o.look.borderWidth * 2 : o.look.borderWidth;
+    painter_.strokeRounded(r, radius, std::max(painter_.toOutput(width), 1.0f),
+                           chosen ? chosenText(o.look) : o.look.border);
   }
 }
 
