@@ -45,6 +45,7 @@ struct OperandPair {
 
 // Both operands 0 would make a pointless question: redrawn the same way at every level.
 inline constexpr OperandPair kBothZeroRedraw{{0, 9}, {0, 9}};  // second = first + draw
+// Level 2's products in random mode draw operands of their own, kept as drawn.
 inline constexpr OperandPair kFreshA{{0, 9}, {0, 99}};
 inline constexpr OperandPair kFreshB{{0, 99}, {0, 9}};
 
