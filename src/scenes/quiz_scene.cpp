@@ -78,6 +78,22 @@ void buildQuizScene(Engine& e) {
   auto& menu = kit::button(e, "btnMenu", {36, 36, 230, 110}, "Menu", theme::kLilac, 60);
   menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
 
+  // The bar comes before the controller: it reads the countdown before this
+  // frame's step, so it holds still when a feedback pause stops game time.
+  auto& track = e.createObject("barTrack");
+  track.rect = {90, 740, 900, 64};
+  track.look.background = theme::kBarTrack;
+  track.look.radius = 32;
+  track.look.z = 5;
+  auto& bar = e.createObject("bar");
+  bar.rect = track.rect;
+  bar.look.fillColor = theme::kBarFill;
+  bar.look.fillWarmColor = theme::kBarWarm;
+  bar.look.radius = 32;
+  bar.look.z = 6;
+  bar.addImage("");
+  bar.addComponent<Bar>();
+
   auto& ctl =
       e.createObject(Level == 1 ? "GameController" : "GameController" + std::to_string(Level))
           .addComponent<QuizController<Level>>();
@@ -95,19 +111,6 @@ void buildQuizScene(Engine& e) {
   wirePrompt(ctl, prompt);
 
   ctl.txtTime = kit::label(e, "txtTime", {390, 610, 300, 110}, "10s", 84, theme::kInkSoft);
-  auto& track = e.createObject("barTrack");
-  track.rect = {90, 740, 900, 64};
-  track.look.background = theme::kBarTrack;
-  track.look.radius = 32;
-  track.look.z = 5;
-  auto& bar = e.createObject("bar");
-  bar.rect = track.rect;
-  bar.look.fillColor = theme::kBarFill;
-  bar.look.fillWarmColor = theme::kBarWarm;
-  bar.look.radius = 32;
-  bar.look.z = 6;
-  bar.addImage("");
-  bar.addComponent<Bar>();
 
   addSlotPair<Level, 1>(e, ctl.a, ctl.a1);
   addSlotPair<Level, 2>(e, ctl.b, ctl.b1);

@@ -56,8 +56,10 @@ TEST_F(GameFixture, EachAnswerIsMarkedAndSoundedAndTheNextQuestionComesASecondLa
   startQuiz("easy", "btn_plus");
   const std::string right = rightSlot(1);
   const std::string wrong = wrongSlot(1);
-  const std::string prompt = h->text("operations");
+  h->run(2.0);
+  EXPECT_NEAR(h->fill("bar"), 0.8f, 0.01f) << "the bar empties with the countdown";
   tapShown(wrong);
+  const float held = h->fill("bar");
   const char* rightMarker[] = {"firstCorrect", "secondCorrect", "thirdCorrect"};
   const char* wrongMarker[] = {"firstInCorrect", "secondInCorrect", "thirdInCorrect"};
   EXPECT_TRUE(h->shown(rightMarker[std::stoi(right) - 1]));
@@ -68,11 +70,14 @@ TEST_F(GameFixture, EachAnswerIsMarkedAndSoundedAndTheNextQuestionComesASecondLa
   EXPECT_EQ(h->engine().time().scale(), 0.0f);
   h->run(0.9);
   EXPECT_TRUE(h->shown("a1")) << "still in the pause";
+  EXPECT_EQ(h->fill("bar"), held) << "the bar stands still in the pause";
   h->run(0.2);
   EXPECT_TRUE(h->shown("1"));
   EXPECT_FALSE(h->shown(rightMarker[std::stoi(right) - 1]));
   EXPECT_EQ(h->text("txtInCorrect"), "1");
   EXPECT_EQ(h->text("txtTime"), "10s");
+  h->step();
+  EXPECT_GT(h->fill("bar"), 0.98f) << "full again for the next question";
   EXPECT_EQ(h->engine().time().scale(), 1.0f);
 }
 
