@@ -1,8 +1,8 @@
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 #include "app/autoplay.hpp"
+#include "app/engine_setup.hpp"
 #include "app/runners.hpp"
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/memory_store.hpp"
@@ -15,28 +15,15 @@ int runHeadless(const Options& options) {
     std::fprintf(stderr, "math-sprint: --headless needs --autoplay N (the bot plays N quizzes)\n");
     return 2;
   }
-  auto warn = [](std::string_view line) {
-    std::fprintf(stderr, "math-sprint: warning: %.*s\n", static_cast<int>(line.size()),
-                 line.data());
-  };
   std::unique_ptr<settings::SettingsStore> store;
   if (options.dataDir.empty()) {
     store = std::make_unique<settings::MemoryStore>();
   } else {
-    store = std::make_unique<settings::FileStore>(options.dataDir, warn);
+    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning);
   }
   engine::SeededRandom random(options.seed);
   headless::Harness harness(gameScenes(), *store, random);
-  harness.engine().log().setSink(engine::Log::stderrSink(options.debugLog));
-  if (!options.traceFile.empty()) {
-    auto out = std::make_unique<std::ofstream>(options.traceFile);
-    if (!*out) {
-      std::fprintf(stderr, "math-sprint: cannot write the trace file %s\n",
-                   options.traceFile.c_str());
-      return 1;
-    }
-    harness.engine().trace().open(std::move(out));
-  }
+  if (!applyLogAndTrace(harness.engine(), options)) return 1;
   Autoplay bot(harness, options.seed);
   // Generous: a quiz takes at most ten questions of 11 s each plus the menus.
   const long frameLimit = 60L * 300 * options.autoplay + 60L * 60;

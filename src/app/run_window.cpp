@@ -1,9 +1,9 @@
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <random>
 
 #include "app/data_folder.hpp"
+#include "app/engine_setup.hpp"
 #include "app/runners.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
@@ -13,10 +13,6 @@
 
 namespace ms::app {
 namespace {
-
-void warn(std::string_view line) {
-  std::fprintf(stderr, "math-sprint: warning: %.*s\n", static_cast<int>(line.size()), line.data());
-}
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
 // score screen. They press the same objects a finger would.
@@ -68,21 +64,12 @@ int runWindow(const Options& options, const char* argv0) {
     }
     dataDir = *pref;
   }
-  settings::FileStore store(dataDir, warn);
+  settings::FileStore store(dataDir, printWarning);
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
   engine::Engine engine(gameScenes(), engine::Services{store, random, ads});
-  engine.log().setSink(engine::Log::stderrSink(options.debugLog));
-  if (!options.traceFile.empty()) {
-    auto out = std::make_unique<std::ofstream>(options.traceFile);
-    if (!*out) {
-      std::fprintf(stderr, "math-sprint: cannot write the trace file %s\n",
-                   options.traceFile.c_str());
-      return 1;
-    }
-    engine.trace().open(std::move(out));
-  }
+  if (!applyLogAndTrace(engine, options)) return 1;
   const int status = backend->run(engine, ads);
   store.flush();
   return status;
