@@ -52,7 +52,7 @@ GameObject& marker(Engine& e, std::string name, int slot, const char* image) {
 template <int Level, int Slot>
 void addSlotPair(Engine& e, engine::ObjectRef& clickable, engine::ObjectRef& reveal) {
   static const std::array<const char*, 3> kRevealNames{"a1", "b1", "c1"};
-  auto& slot = answerFace(e, std::to_string(Slot), Slot - 1, false);
+  auto& slot = answerFace(e, std::string(quiz::kSlotNames[Slot - 1]), Slot - 1, false);
   slot.addComponent<AnswerSlot<Level, Slot, false>>();
   clickable = slot;
   auto& copy = answerFace(e, kRevealNames[Slot - 1], Slot - 1, true);
@@ -94,9 +94,9 @@ void buildQuizScene(Engine& e) {
   bar.addImage("");
   bar.addComponent<Bar>();
 
-  auto& ctl =
-      e.createObject(Level == 1 ? "GameController" : "GameController" + std::to_string(Level))
-          .addComponent<QuizController<Level>>();
+  constexpr std::array<const char*, 3> kControllerNames{"GameController", "GameController2",
+                                                        "GameController3"};
+  auto& ctl = e.createObject(kControllerNames[Level - 1]).addComponent<QuizController<Level>>();
   ctl.txtDifficulty = kit::label(e, "txtDifficulty", {290, 36, 754, 110}, "", 60, theme::kInkSoft);
 
   ctl.txtCorrect = kit::label(e, "txtCorrect", {250, 190, 220, 130}, "0", 100);
