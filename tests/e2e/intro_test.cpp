@@ -1,0 +1,80 @@
+// The intro clip opening the game, and damaged clips that must not keep a
+// child from the main menu.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+#include "e2e/game.hpp"
+#include "e2e/layout.hpp"
+#include "e2e/temp_dir.hpp"
+
+namespace ms::e2e {
+namespace {
+
+constexpr double kClipSeconds = 4.0;  // assets/video/intro.mp4
+
+TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
+  TempDir dir;
+  Game game(dir.path() / "data", dir.path());
+  const TraceEvent intro = game.await(scene("Intro"));
+  EXPECT_EQ(intro.value, 0);
+  for (int i = 0; i < 45; ++i) game.await(drawn());  // some way in: the title is animating
+  const Picture clip = game.screenshot("intro");
+  EXPECT_GT(clip.colours(256), 100u) << "a frame of the clip, not a blank window";
+
+  const TraceEvent menu = game.await(scene("MainMenu"));
+  EXPECT_EQ(menu.value, 1);
+  EXPECT_GT(secondsBetween(intro, menu), kClipSeconds - 1) << "the clip was cut short";
+  game.awaitAll({text("title", "Math Sprint"), shown("play1_plus"), sound("myAudio", "play"),
+                 sound("mySound", "play")});
+  const Picture shot = game.screenshot("main-menu");
+  EXPECT_GT(shot.share(placeOf("MainMenu", "play1_plus"), near(0x46B978)), 0.5)
+      << "the green Play button of the first level";
+  EXPECT_GT(shot.share(placeOf("MainMenu", "hard"), near(0xFFB3A7)), 0.5) << "the coral Hard";
+}
+
+struct DamagedClip {
+  const char* name;
+  double keptShare;   // of the clip's bytes
+  long framesAtMost;  // before the menu opens
+};
+
+// Names the case in test listings.
+void PrintTo(const DamagedClip& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DamagedIntroE2e : public ::testing::TestWithParam<DamagedClip> {};
+
+// A clip that cannot be played through opens the menu at once, or where its
+// data runs out, never after the whole clip's length; and the menu works.
+TEST_P(DamagedIntroE2e, OpensTheMainMenuEarlyAndTheMenuWorks) {
+  TempDir dir;
+  const fs::path assets = dir.path() / "assets";
+  fs::copy(kSourceAssets, assets, fs::copy_options::recursive);
+  const fs::path clip = assets / "video" / "intro.mp4";
+  fs::resize_file(clip, static_cast<std::uintmax_t>(static_cast<double>(fs::file_size(clip)) *
+                                                    GetParam().keptShare));
+
+  GameSetup setup;
+  setup.extraArgs = {"--assets", assets.string()};
+  Game game(dir.path() / "data", dir.path(), setup);
+  const TraceEvent intro = game.await(scene("Intro"));
+  const TraceEvent menu = game.await(scene("MainMenu"));
+  EXPECT_LE(menu.frame - intro.frame, GetParam().framesAtMost);
+  game.await(shown("play1_plus"));
+  game.tap("MainMenu", "hard");
+  game.await(shown("play3_plus"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, DamagedIntroE2e,
+                         ::testing::Values(DamagedClip{"Empty", 0.0, 5},
+                                           // 60 frames a second; the whole clip would take 240.
+                                           DamagedClip{"CutInHalf", 0.5, 180}),
+                         [](const ::testing::TestParamInfo<DamagedClip>& clip) {
+                           return std::string(clip.param.name);
+                         });
+
+}  // namespace
+}  // namespace ms::e2e
