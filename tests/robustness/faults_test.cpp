@@ -1,0 +1,223 @@
+// The real program against faults of the outside world, under a private Xvfb:
+// no audio device, a settings folder that cannot be written, a settings file
+// that is garbage or a directory, a missing or cut intro clip, a missing
+// sound, a missing or broken font. Each gives what the game promises (it
+// plays silently, warns and keeps the old values, opens the main menu, or
+// stops with a clear error and status 1), never a crash or a lost setting.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "game_process.hpp"
+#include "platform/settings/settings_format.hpp"
+#include "platform/settings/settings_test_support.hpp"
+
+namespace ms::robustness {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+using settings::parseSettings;
+using settings::testing::namesStartingWith;
+using settings::testing::readBytes;
+using settings::testing::TempFolder;
+using settings::testing::writeBytes;
+
+// A returning child's settings: Hard, division, music off.
+constexpr std::string_view kOldSettings =
+    "# math-sprint settings v1\nCanvas=1\nResume=1\nbtn/=1\nbtn_Hard=1\nmusicOff=1\nmusicOn=0\n";
+
+// A folder no one may change, root included (the immutable attribute): the
+// old settings file in it stays readable. Undone when the test ends.
+class LockedFolder {
+ public:
+  explicit LockedFolder(const fs::path& folder)
+      : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+    int flags = 0;
+    locked_ = fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
+              (flags |= FS_IMMUTABLE_FL, ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0);
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+  ~LockedFolder() {
+    int flags = 0;
+    if (locked_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd_ >= 0) close(fd_);
+  }
+  bool locked() const { return locked_; }
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
+
+// One fault: the world is prepared, the game runs, the outcome is checked.
+struct World {
+  TempFolder temp;
+  fs::path data = temp.path() / "data";
+  GameLaunch launch;
+  std::unique_ptr<LockedFolder> lock;
+
+  fs::path settingsFile() const { return data / "settings.txt"; }
+  // The game's assets copied here (once), to be broken.
+  fs::path brokenAssets() {
+    const fs::path copy = temp.path() / "assets";
+    if (!fs::exists(copy)) fs::copy(MS_ASSETS_DIR, copy, fs::copy_options::recursive);
+    launch.assetsDir = copy;
+    return copy;
+  }
+};
+
+struct Fault {
+  const char* name;
+  std::function<void(World&)> prepare;
+  int status;           // the exit status it must end with
+  const char* warning;  // a part of the warning (or the error) it must give; "" for none
+  int maxLines;         // how often it may say so in the run: never once a frame
+  std::function<void(const World&, const GameRun&)> check;  // what else must hold
+};
+
+void keepsOldSettings(const World& w, const GameRun&) {
+  const auto parsed = parseSettings(readBytes(w.settingsFile()));
+  EXPECT_TRUE(parsed.clean) << readBytes(w.settingsFile());
+  for (const char* key : {"btn_Hard", "btn/", "musicOff"}) {
+    EXPECT_EQ(parsed.values.count(key) ? parsed.values.at(key) : 0, 1) << key;
+  }
+}
+
+void showsPlayHard(const World&, const GameRun& run) {
+  EXPECT_TRUE(run.traced(R"("event":"shown","object":"play3_plus")")) << "the old choice is lost";
+}
+
+void cutFile(const fs::path& path, double keep) {
+  fs::resize_file(path,
+                  static_cast<std::uintmax_t>(static_cast<double>(fs::file_size(path)) * keep));
+}
+
+const Fault kFaults[] = {
+    {"NoAudioDevice",
+     [](World& w) {
+       w.launch.env = {{"SDL_AUDIODRIVER", "bogus"}};
+     },
+     0, "no audio device, the game plays silently", 1, keepsOldSettings},
+    {"AudioSwitchedOff", [](World& w) { w.launch.extraArgs = {"--no-audio"}; }, 0,
+     "sound is off (--no-audio)", 1, keepsOldSettings},
+    {"SettingsFolderUnderAFile",
+     [](World& w) {
+       writeBytes(w.temp.path() / "file", "not a folder");
+       w.data = w.temp.path() / "file" / "math-sprint";
+     },
+     0, "cannot use the folder", 1,
+     [](const World& w, const GameRun&) {
+       EXPECT_EQ(readBytes(w.temp.path() / "file"), "not a folder");
+     }},
+    {"SettingsFolderReadOnly",
+     [](World& w) {
+       w.lock = std::make_unique<LockedFolder>(w.data);
+       if (!w.lock->locked()) GTEST_SKIP() << "this file system cannot lock a folder";
+     },
+     // A refused save is tried again (and warned of) after each later change.
+     0, "could not save", 5,
+     [](const World& w, const GameRun& run) {
+       EXPECT_EQ(readBytes(w.settingsFile()), kOldSettings);
+       EXPECT_EQ(namesStartingWith(w.data, "settings.txt.tmp-"), std::vector<std::string>{});
+       showsPlayHard(w, run);
+     }},
+    {"SettingsFileIsGarbage",
+     [](World& w) {
+       writeBytes(w.settingsFile(),
+                  "\x7f\x45\x4c\x46\x02\x01 garbage \x00\xff\n"
+                  "btn_Hard=1\nbtn/=1\nmusicOff=1\n\x01\x02\x03=4\n"sv);
+     },
+     0, "was not fully understood", 1,
+     [](const World& w, const GameRun& run) {
+       const auto aside = namesStartingWith(w.data, "settings.bad-");
+       ASSERT_EQ(aside.size(), 1u);
+       EXPECT_EQ(readBytes(w.data / aside[0]).substr(0, 4), "\x7f\x45\x4c\x46");
+       keepsOldSettings(w, run);
+       showsPlayHard(w, run);
+     }},
+    {"SettingsFileIsADirectory",
+     [](World& w) {
+       fs::remove(w.settingsFile());
+       fs::create_directory(w.settingsFile());
+       writeBytes(w.settingsFile() / "keep.txt", "a child's drawing");
+     },
+     0, "not a settings file", 1,
+     [](const World& w, const GameRun&) {
+       const auto aside = namesStartingWith(w.data, "settings.bad-");
+       ASSERT_EQ(aside.size(), 1u);
+       EXPECT_EQ(readBytes(w.data / aside[0] / "keep.txt"), "a child's drawing");
+       EXPECT_TRUE(fs::is_regular_file(w.settingsFile()));
+       EXPECT_TRUE(parseSettings(readBytes(w.settingsFile())).clean);
+     }},
+    {"IntroClipMissing",
+     [](World& w) {
+       fs::remove(w.brokenAssets() / "video" / "intro.mp4");
+       w.launch.frames = 60;
+     },
+     0, "", 0,
+     [](const World& w, const GameRun& run) {
+       EXPECT_LT(run.sceneFrame("MainMenu"), 10) << "the menu waited for a clip that is not there";
+       keepsOldSettings(w, run);
+     }},
+    {"IntroClipCut", [](World& w) { cutFile(w.brokenAssets() / "video" / "intro.mp4", 0.4); }, 0,
+     "", 0, keepsOldSettings},
+    {"SoundFileMissing",
+     [](World& w) {
+       fs::remove(w.brokenAssets() / "sounds" / "ambient.ogg");
+       fs::remove(w.brokenAssets() / "sounds" / "right.ogg");
+       fs::remove(w.brokenAssets() / "sounds" / "wrong.ogg");
+     },
+     0, "cannot load the sound", 3, keepsOldSettings},
+    {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "Andika-Bold.ttf"); }, 1,
+     "cannot find the game's assets (fonts/Andika-Bold.ttf)", 1, keepsOldSettings},
+    {"FontBroken",
+     [](World& w) { writeBytes(w.brokenAssets() / "fonts" / "Andika-Bold.ttf", "no font at all"); },
+     1, "cannot open the game's font", 1, keepsOldSettings},
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+class OutsideWorldFaultTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(OutsideWorldFaultTest, GivesThePromisedBehaviourAndKeepsTheSettings) {
+  const Fault& fault = GetParam();
+  World w;
+  w.launch.assetsDir = MS_ASSETS_DIR;
+  fs::create_directories(w.data);
+  writeBytes(w.settingsFile(), kOldSettings);
+  fault.prepare(w);
+  if (::testing::Test::IsSkipped()) return;
+  w.launch.dataDir = w.data;
+
+  const GameRun run = runGame(w.launch, w.temp.path());
+  SCOPED_TRACE("stderr:\n" + run.errors);
+  ASSERT_EQ(run.status, fault.status);
+  if (*fault.warning) {
+    const int lines = run.errorLinesWith(fault.warning);
+    EXPECT_GE(lines, 1) << "no line says '" << fault.warning << "'";
+    EXPECT_LE(lines, fault.maxLines) << "'" << fault.warning << "' said again and again";
+  }
+  if (fault.status == 0) {
+    EXPECT_GE(run.sceneFrame("MainMenu"), 1) << "the game never reached the main menu";
+    EXPECT_TRUE(run.traced(R"("event":"quit")"));
+  }
+  fault.check(w, run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OutsideWorldFaultTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+}  // namespace
+}  // namespace ms::robustness

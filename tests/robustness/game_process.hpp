@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ms::robustness {
+
+// How the real game is started for one run under the test's private Xvfb.
+struct GameLaunch {
+  std::filesystem::path dataDir;
+  std::filesystem::path assetsDir;
+  long frames = 300;  // the intro's 4 s, then a second of the main menu
+  std::vector<std::string> extraArgs;
+  std::vector<std::pair<std::string, std::string>> env;  // set for the game only
+};
+
+// What one run showed: its exit status, its stderr and its trace.
+struct GameRun {
+  int status = -1;  // the exit status; 128 + the signal when a signal ended it
+  std::string errors;
+  std::vector<std::string> trace;
+
+  // The frame at which the scene of that name opened; -1 when it never did.
+  long sceneFrame(std::string_view name) const;
+  bool traced(std::string_view part) const;
+  int errorLinesWith(std::string_view part) const;
+};
+
+// Runs the game binary to its end (killed after a minute: no run may hang),
+// with --trace and --exit-after-frames, in `work`.
+GameRun runGame(const GameLaunch& launch, const std::filesystem::path& work);
+
+}  // namespace ms::robustness
