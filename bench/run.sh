@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# make bench: measures the game next to its floor in one run, under a private
+# Xvfb, and writes the table to bench/results.md (and prints it).
+#
+#   bench/run.sh            uses build/release (make bench builds it first)
+#   MS_BENCH_BUILD=DIR bench/run.sh
+#
+# Every whole-program figure runs the real binary and the bare SDL2 floor
+# (bench/floor) the same way, alternating, so the machine's mood hits both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${MS_BENCH_BUILD:-build/release}
+startup_runs=${MS_BENCH_STARTUP_RUNS:-20}
+idle_seconds=10
+frame_seconds=8
+autoplay_quizzes=300
+
+cmake --build "$build" --target math-sprint ms-bench-logic ms-bench-floor ms-bench-probe \
+  ms-frame-clock >/dev/null
+
+game=$build/src/app/math-sprint
+floor=$build/bench/floor/ms-bench-floor
+probe=$build/bench/ms-bench-probe
+logic=$build/bench/ms-bench-logic
+clock=$(realpath "$build/bench/libms-frame-clock.so")
+
+work=$(mktemp -d /tmp/ms-bench.XXXXXX)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private X server: Xvfb picks a free display and names it on fd 3. The
+# screen is tall enough for a 1080 x 1920 window.
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if ! [ -s "$work/display" ]; then
+  echo "bench: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+failures=0
+# measure NAME ARGS...: runs the probe with ARGS, keeps its key=value lines in $work/NAME.
+measure() {
+  local name=$1
+  shift
+  if ! "$probe" "$@" >"$work/$name" 2>>"$work/$name.err"; then
+    echo "bench: measurement '$name' failed:" >&2
+    cat "$work/$name.err" >&2
+    failures=$((failures + 1))
+    return 1
+  fi
+}
+# get NAME KEY: a figure the probe printed, or "" when it failed.
+get() { sed -n "s/^$2=//p" "$work/$1" 2>/dev/null | tail -n1; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+calc() { awk "BEGIN { printf \"$1\", $2 }"; }
+
+echo "bench: start-up, $startup_runs runs of each"
+for renderer in software default; do
+  : >"$work/startup-$renderer-game.ms"
+  : >"$work/startup-$renderer-floor.ms"
+  for _ in $(seq "$startup_runs"); do
+    measure floor-once first-frame -- "$floor" --renderer "$renderer" &&
+      get floor-once first_frame_ms >>"$work/startup-$renderer-floor.ms"
+    measure game-once first-frame --log "$work/game-startup.log" -- "$game" --renderer "$renderer" \
+      --data-dir "$work/data-startup" --trace /dev/stdout --exit-after-frames 1 &&
+      get game-once first_frame_ms >>"$work/startup-$renderer-game.ms"
+  done
+done
+
+echo "bench: a whole quiz (menu idle, feedback pauses, disk writes, peak memory)"
+mkdir -p "$work/data-play"
+measure play play --log "$work/game-play.log" --seconds "$idle_seconds" --window 540x960 \
+  --data-dir "$work/data-play" -- "$game" --renderer software --window 540x960 \
+  --data-dir "$work/data-play" --trace /dev/stdout || true
+measure floor-peak peak -- "$floor" --renderer software || true
+measure floor-idle idle --seconds "$idle_seconds" -- "$floor" --renderer software --mode idle || true
+
+echo "bench: frame time at 1080 x 1920, software renderer"
+frames() {  # NAME ENV... : the game's quiz and the floor's cleared frames
+  local name=$1
+  shift
+  env "$@" "$probe" frames --quiz --window 1080x1920 --seconds "$frame_seconds" \
+    --frame-clock "$clock" --log "$work/game-frames.log" -- "$game" --renderer software \
+    --window 1080x1920 --data-dir "$work/data-frames-$name" --trace /dev/stdout \
+    >"$work/frames-$name-game" 2>>"$work/frames.err" || failures=$((failures + 1))
+  env "$@" "$probe" frames --seconds "$frame_seconds" --frame-clock "$clock" -- "$floor" \
+    --renderer software --window 1080x1920 --mode animate \
+    >"$work/frames-$name-floor" 2>>"$work/frames.err" || failures=$((failures + 1))
+}
+frames plain
+# The same with SDL presenting its window surface straight through XShm,
+# not through an OpenGL texture: shows how much of a frame is the present.
+frames no-accel SDL_FRAMEBUFFER_ACCELERATION=0
+
+echo "bench: logic cost (Google Benchmark) and headless autoplay"
+"$logic" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_min_time=0.3 >"$work/logic" 2>"$work/logic.err" || failures=$((failures + 1))
+bench_ns() { awk -v n="$1_median" '$1 == n { v = $2; u = $3 } END { if (u == "us") v *= 1000; if (u == "ms") v *= 1e6; print v }' "$work/logic"; }
+t0=$(date +%s.%N)
+"$game" --headless --autoplay "$autoplay_quizzes" --seed 7 >"$work/autoplay" 2>>"$work/autoplay.err" ||
+  failures=$((failures + 1))
+t1=$(date +%s.%N)
+autoplay_frames=$(sed -n 's/.* frames=\([0-9]*\).*/\1/p' "$work/autoplay")
+
+# ---------------------------------------------------------------- the table
+su_sw_game=$(median <"$work/startup-software-game.ms")
+su_sw_floor=$(median <"$work/startup-software-floor.ms")
+su_df_game=$(median <"$work/startup-default-game.ms")
+su_df_floor=$(median <"$work/startup-default-floor.ms")
+peak_game=$(get play quiz_peak_kb)
+peak_floor=$(get floor-peak peak_kb)
+menu_cpu=$(get play menu_cpu_share)
+pause_cpu=$(get play pause_cpu_share)
+pause_s=$(get play pause_seconds)
+pauses=$(get play pauses)
+floor_cpu=$(get floor-idle cpu_share)
+first_saves=$(get play menu_first_saves)
+idle_writes=$(get play menu_idle_writes)
+idle_saves=$(get play menu_idle_saves)
+empty_ns=$(bench_ns EmptySceneFrame)
+menu_ns=$(bench_ns MainMenuFrame)
+quiz_ns=$(for l in 1 2 3; do bench_ns "QuizFrame/$l"; done | sort -n | tail -n1)
+autoplay_s=$(calc "%.3f" "$t1 - $t0")
+
+verdict() { awk "BEGIN { print ($1) ? \"yes\" : \"**no**\" }"; }
+ms() { calc "%.1f ms" "$1"; }
+pct() { calc "%.2f %%" "$1 * 100"; }
+mb() { calc "%.1f MB" "$1 / 1024"; }
+fget() { sed -n "s/^$2=//p" "$work/frames-$1" 2>/dev/null; }
+
+table=$work/table.md
+{
+  echo "| # | Figure | Game | Floor | Game vs floor | Goal | Met |"
+  echo "|---|---|---|---|---|---|---|"
+  for r in software default; do
+    g=$([ $r = software ] && echo "$su_sw_game" || echo "$su_df_game")
+    f=$([ $r = software ] && echo "$su_sw_floor" || echo "$su_df_floor")
+    echo "| 1 | Start-up, exec to first presented frame, $r renderer (median of $startup_runs) |" \
+      "$(ms "$g") | $(ms "$f") | $(calc "%.2f x" "$g / $f") | <= 1.5 x | $(verdict "$g <= 1.5 * $f") |"
+  done
+  echo "| 2 | Peak memory (VmHWM) after a whole quiz, software renderer | $(mb "$peak_game") |" \
+    "$(mb "$peak_floor") | $(calc "+%.1f MB" "($peak_game - $peak_floor) / 1024") | <= floor + 20 MB |" \
+    "$(verdict "$peak_game - $peak_floor <= 20 * 1024") |"
+  echo "| 3 | Idle CPU, 10 s in the main menu (share of one core) | $(pct "$menu_cpu") |" \
+    "$(pct "$floor_cpu") | $(calc "%+.2f points" "($menu_cpu - $floor_cpu) * 100") | < 1 % |" \
+    "$(verdict "$menu_cpu < 0.01") |"
+  echo "| 3 | CPU in a quiz's feedback pauses ($pauses pauses, $(calc "%.1f" "$pause_s") s) |" \
+    "$(pct "$pause_cpu") | $(pct "$floor_cpu") | $(calc "%+.2f points" "($pause_cpu - $floor_cpu) * 100") |" \
+    "(none) | - |"
+  echo "| 4 | Settings-file writes over 10 s idle in the main menu, after the first save ($first_saves) |" \
+    "$idle_writes writes, $idle_saves saves | 0 | - | 0 | $(verdict "$idle_writes + $idle_saves == 0") |"
+  echo "| 5 | One headless quiz frame, engine + game, slowest level (Google Benchmark median) |" \
+    "$(calc "%.2f us" "$quiz_ns / 1000") | $(calc "%.3f us" "$empty_ns / 1000") (empty scene) |" \
+    "$(calc "%.0f x" "$quiz_ns / $empty_ns") | < 5 us | $(verdict "$quiz_ns < 5000") |"
+  echo "| 5 | One headless main-menu frame | $(calc "%.2f us" "$menu_ns / 1000") |" \
+    "$(calc "%.3f us" "$empty_ns / 1000") (empty scene) | $(calc "%.0f x" "$menu_ns / $empty_ns") | (none) | - |"
+  echo "| 5 | Whole headless quizzes through --autoplay $autoplay_quizzes (bot included) |" \
+    "$(calc "%.0f quizzes/s" "$autoplay_quizzes / $autoplay_s"), $(calc "%.2f us" "$autoplay_s * 1e6 / $autoplay_frames")/frame |" \
+    "$(calc "%.3f us" "$empty_ns / 1000")/frame (empty scene) | $(calc "%.0f x" "$autoplay_s * 1e9 / $autoplay_frames / $empty_ns") | (none) | - |"
+  for v in plain no-accel; do
+    label="Frame time in a quiz, software renderer, 1080 x 1920"
+    [ $v = no-accel ] && label="$label, SDL_FRAMEBUFFER_ACCELERATION=0 (diagnosis)"
+    gp50=$(fget "$v-game" frame_p50_ms)
+    gp99=$(fget "$v-game" frame_p99_ms)
+    fp50=$(fget "$v-floor" frame_p50_ms)
+    fp99=$(fget "$v-floor" frame_p99_ms)
+    n=$(fget "$v-game" frames)
+    goal="< 4 ms (p99)"
+    met=$(verdict "$gp99 < 4")
+    [ $v = no-accel ] && goal="(diagnosis)" && met="-"
+    echo "| 6 | $label ($n frames) | p50 $(ms "$gp50"), p99 $(ms "$gp99") | p50 $(ms "$fp50"), p99 $(ms "$fp99") |" \
+      "$(calc "%.1f x" "$gp99 / $fp99") (p99) | $goal | $met |"
+  done
+} >"$table"
+
+machine() {
+  echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo "- CPU: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), nproc $(nproc)"
+  echo "- Memory: $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)"
+  echo "- System: $(uname -sr), SDL $(pkg-config --modversion sdl2 2>/dev/null || echo '?')," \
+    "Xvfb 1200x2000x24, SDL_AUDIODRIVER=dummy, build $(basename "$build")"
+}
+
+{
+  echo "# Benchmark results"
+  echo
+  echo "Written by \`make bench\` (bench/run.sh); the notes below the table are"
+  echo "bench/notes.md. Each figure was measured next to its floor in the same run."
+  echo
+  machine
+  echo
+  cat "$table"
+  echo
+  cat bench/notes.md
+} >bench/results.md
+
+cat bench/results.md
+if [ "$failures" -gt 0 ]; then
+  echo "bench: $failures measurements failed (see above)" >&2
+  exit 1
+fi
