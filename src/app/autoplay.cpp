@@ -63,6 +63,9 @@ double Autoplay::nowSeconds() const {
 AutoplaySummary Autoplay::play(int quizzes, long frameLimit) {
   while (sum_.quizzes < quizzes && sum_.frames < frameLimit) {
     h_.step(kFrame);
+    // Nothing listens to the recorded sound calls here, and the music switches
+    // send one a frame: dropping them keeps a long game in constant memory.
+    h_.media().clearAudioLog();
     ++sum_.frames;
     const int scene = h_.engine().activeSceneIndex();
     if (scene != lastScene_) {
