@@ -80,6 +80,7 @@ Game::Game(const fs::path& dataDir, const fs::path& runDir, GameSetup setup)
                                 "--exit-after-frames",
                                 "9000"};  // a safety net: two and a half minutes at 60 Hz
   args.insert(args.end(), setup.extraArgs.begin(), setup.extraArgs.end());
+  holdServerOpen();
   const fs::path stem = runDir / ("game-" + std::to_string(runNumber));
   process_ = std::make_unique<GameProcess>(setup.binary, args, stem, setup.workDir);
 }

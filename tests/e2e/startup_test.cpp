@@ -8,6 +8,7 @@
 #include "e2e/game.hpp"
 #include "e2e/game_process.hpp"
 #include "e2e/temp_dir.hpp"
+#include "e2e/x_window.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -36,6 +37,7 @@ TEST_P(MissingFontE2e, FailsWithStatusOneAndAClearMessage) {
     fs::resize_file(font, 0);
   }
 
+  holdServerOpen();
   GameProcess game(kGameBinary,
                    {"--assets", assets.string(), "--data-dir", (dir.path() / "data").string()},
                    dir.path() / "game");

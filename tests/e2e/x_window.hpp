@@ -45,4 +45,10 @@ std::string runTool(const std::string& command);
 // Sends WM_DELETE_WINDOW to a window of the display in $DISPLAY.
 bool sendDeleteWindow(unsigned long window);
 
+// Keeps one connection to the X server in $DISPLAY for the rest of the test.
+// Xvfb resets when its last client leaves, and a client connecting during the
+// reset is turned away: a game started again, or one starting while xdotool
+// polls for its window, would then fail to open its window.
+void holdServerOpen();
+
 }  // namespace ms::e2e

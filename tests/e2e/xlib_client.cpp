@@ -20,4 +20,9 @@ bool sendDeleteWindow(unsigned long window) {
   return sent != 0;
 }
 
+void holdServerOpen() {
+  // Never closed: the connection goes with the test process.
+  [[maybe_unused]] static Display* const held = XOpenDisplay(nullptr);
+}
+
 }  // namespace ms::e2e
