@@ -82,6 +82,7 @@ Game::Game(const fs::path& dataDir, const fs::path& runDir, GameSetup setup)
   args.insert(args.end(), setup.extraArgs.begin(), setup.extraArgs.end());
   holdServerOpen();
   const fs::path stem = runDir / ("game-" + std::to_string(runNumber));
+  startedAt_ = std::chrono::steady_clock::now();
   process_ = std::make_unique<GameProcess>(setup.binary, args, stem, setup.workDir);
 }
 
@@ -171,9 +172,14 @@ GameWindow& Game::window() {
   return *window_;
 }
 
-void Game::tap(std::string_view sceneName, std::string_view object) {
-  window().tap(placeOf(sceneName, object));
+std::chrono::steady_clock::time_point Game::tap(std::string_view sceneName,
+                                                std::string_view object) {
+  const ui::Rect place = placeOf(sceneName, object);
+  GameWindow& w = window();
+  const auto sent = std::chrono::steady_clock::now();
+  w.tap(place);
   await(press(std::string(object)));
+  return sent;
 }
 
 Picture Game::screenshot(const std::string& name) {

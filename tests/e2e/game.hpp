@@ -72,8 +72,10 @@ class Game {
   const std::vector<TraceEvent>& events();
 
   GameWindow& window();
-  // A click on the object where the scene lays it out, then its press in the trace.
-  void tap(std::string_view sceneName, std::string_view object);
+  // A click on the object where the scene lays it out, then its press in the
+  // trace. Returns the moment just before the click went out.
+  std::chrono::steady_clock::time_point tap(std::string_view sceneName, std::string_view object);
+  std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
   void key(std::string_view keysym) { window().key(keysym); }
   // The window once a frame after the cursor has been drawn, saved as
   // <screenshot folder>/<name>.png.
@@ -89,6 +91,7 @@ class Game {
 
   fs::path runDir_;
   fs::path traceFile_;
+  std::chrono::steady_clock::time_point startedAt_;
   std::unique_ptr<GameProcess> process_;
   TraceReader trace_;
   std::optional<GameWindow> window_;

@@ -25,7 +25,7 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
 
   const TraceEvent menu = game.await(scene("MainMenu"));
   EXPECT_EQ(menu.value, 1);
-  EXPECT_GT(secondsBetween(intro, menu), kClipSeconds - 1) << "the clip was cut short";
+  EXPECT_GT(secondsSince(game.startedAt(), menu), kClipSeconds - 0.5) << "the clip was cut short";
   game.awaitAll({text("title", "Math Sprint"), shown("play1_plus"), sound("myAudio", "play"),
                  sound("mySound", "play")});
   const Picture shot = game.screenshot("main-menu");

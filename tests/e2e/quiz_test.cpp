@@ -2,6 +2,9 @@
 // click, a question left to run out, and leaving for the menu and coming back.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <optional>
+
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
@@ -26,15 +29,24 @@ class QuizE2e : public ::testing::Test {
   // From the intro to the first question of the default level, Easy addition.
   TraceEvent playEasy() {
     awaitMainMenu(game);
-    game.tap("MainMenu", "play1_plus");
+    playPressed = game.tap("MainMenu", "play1_plus");
     return game.await(scene("Play1"));
   }
   double markShare(const Picture& p, const std::string& marker, bool green) {
     return p.share(placeOf("Play1", marker), green ? greenMark : redMark);
   }
+  // A reveal lasts a second and a loaded machine may take the picture after
+  // it; the picture counts only when the reveal was still on once it was taken.
+  std::optional<Picture> revealShot(const std::string& name) {
+    Picture p = game.screenshot(name);
+    if (!game.seenSince(game.cursor(), hidden("a1"))) return p;
+    std::cout << "note: " << name << " was taken after the reveal, its marks go unchecked\n";
+    return std::nullopt;
+  }
 
   TempDir dir;
   Game game{dir.path() / "data", dir.path()};
+  std::chrono::steady_clock::time_point playPressed;
 };
 
 TEST_F(QuizE2e, HardAndTimesThenPlayOpenTheHardMultiplicationQuiz) {
@@ -61,22 +73,22 @@ TEST_F(QuizE2e, ClickedAnswersAreMarkedRevealedAndASecondLaterTheNextQuestionCom
   const TraceEvent play = playEasy();
   const Question first = readQuestion(game, "Play1", play.frame);
   const int right = first.rightSlot;
-  game.tap("Play1", kSlots[at(right)]);
-  const auto reveal = game.awaitAll(joined(
-      revealShown(),
-      {shown(kRightMarkers[at(right)]), sound("audioCorrect", "play"), text("txtCorrect", "1")}));
+  const auto clicked = game.tap("Play1", kSlots[at(right)]);
+  game.awaitAll(joined(revealShown(), {shown(kRightMarkers[at(right)]),
+                                       sound("audioCorrect", "play"), text("txtCorrect", "1")}));
   // The copies stand where the slots stood, with the same numbers.
   game.awaitAll(
       {text("a1", first.answers[0]), text("b1", first.answers[1]), text("c1", first.answers[2])});
-  const Picture rightShot = game.screenshot("feedback-right");
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(markShare(rightShot, kRightMarkers[at(i)], true) > 0.1, i == right) << "tick " << i;
-    EXPECT_LT(markShare(rightShot, kWrongMarkers[at(i)], false), 0.01) << "cross " << i;
+  if (const auto shot = revealShot("feedback-right")) {
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(markShare(*shot, kRightMarkers[at(i)], true) > 0.1, i == right) << "tick " << i;
+      EXPECT_LT(markShare(*shot, kWrongMarkers[at(i)], false), 0.01) << "cross " << i;
+    }
   }
 
   const auto next = game.awaitAll(joined(revealEnded(), {hidden(kRightMarkers[at(right)])}));
-  EXPECT_GE(secondsBetween(reveal.front(), next.front()), kFeedbackSeconds - 0.1);
-  EXPECT_LT(secondsBetween(reveal.front(), next.front()), kFeedbackSeconds + 4);
+  EXPECT_GE(secondsSince(clicked, next.front()), kFeedbackSeconds);
+  EXPECT_LT(secondsSince(clicked, next.front()), kFeedbackSeconds + 4);
 
   const Question second = readQuestion(game, "Play1", next.front().frame);
   const int wrong = (second.rightSlot + 1) % 3;
@@ -84,26 +96,28 @@ TEST_F(QuizE2e, ClickedAnswersAreMarkedRevealedAndASecondLaterTheNextQuestionCom
   game.awaitAll(joined(revealShown(),
                        {shown(kWrongMarkers[at(wrong)]), shown(kRightMarkers[at(second.rightSlot)]),
                         sound("audioUnCorrect", "play"), text("txtInCorrect", "1")}));
-  const Picture wrongShot = game.screenshot("feedback-wrong");
-  EXPECT_GT(markShare(wrongShot, kWrongMarkers[at(wrong)], false), 0.1) << "the cross";
-  EXPECT_GT(markShare(wrongShot, kRightMarkers[at(second.rightSlot)], true), 0.1) << "the tick";
-  const int untouched = 3 - wrong - second.rightSlot;
-  EXPECT_LT(markShare(wrongShot, kRightMarkers[at(untouched)], true), 0.01);
-  EXPECT_LT(markShare(wrongShot, kWrongMarkers[at(untouched)], false), 0.01);
+  if (const auto shot = revealShot("feedback-wrong")) {
+    EXPECT_GT(markShare(*shot, kWrongMarkers[at(wrong)], false), 0.1) << "the cross";
+    EXPECT_GT(markShare(*shot, kRightMarkers[at(second.rightSlot)], true), 0.1) << "the tick";
+    const int untouched = 3 - wrong - second.rightSlot;
+    EXPECT_LT(markShare(*shot, kRightMarkers[at(untouched)], true), 0.01);
+    EXPECT_LT(markShare(*shot, kWrongMarkers[at(untouched)], false), 0.01);
+  }
 }
 
 TEST_F(QuizE2e, AnUnansweredQuestionCountsDownToZeroAndRevealsWithoutMarks) {
-  const TraceEvent play = playEasy();
+  playEasy();
   const std::size_t start = game.cursor();
   TraceEvent zero;
   for (int s = 9; s >= 0; --s) zero = game.await(text("txtTime", std::to_string(s) + "s"));
-  EXPECT_GT(secondsBetween(play, zero), 9.0);
+  EXPECT_GT(secondsSince(playPressed, zero), 9.0);
   game.awaitAll(
       joined(revealShown(), {sound("audioUnCorrect", "play"), text("txtInCorrect", "1")}));
-  const Picture shot = game.screenshot("timeout");
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_LT(markShare(shot, kRightMarkers[at(i)], true), 0.01) << "tick " << i;
-    EXPECT_LT(markShare(shot, kWrongMarkers[at(i)], false), 0.01) << "cross " << i;
+  if (const auto shot = revealShot("timeout")) {
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_LT(markShare(*shot, kRightMarkers[at(i)], true), 0.01) << "tick " << i;
+      EXPECT_LT(markShare(*shot, kWrongMarkers[at(i)], false), 0.01) << "cross " << i;
+    }
   }
   game.awaitAll(joined(revealEnded(), {text("txtTime", "10s")}));
   for (int i = 0; i < 3; ++i) {

@@ -43,9 +43,11 @@ class TraceReader {
 
 namespace ms::e2e {
 
-// Wall-clock seconds from one event to a later one, as this reader saw them.
-inline double secondsBetween(const TraceEvent& from, const TraceEvent& to) {
-  return std::chrono::duration<double>(to.seenAt - from.seenAt).count();
+// Wall-clock seconds from a moment to an event, as this reader saw it. The
+// reader may see an event late, never early: measure from a moment taken
+// before the cause (a click sent, the game started) for a sound lower bound.
+inline double secondsSince(std::chrono::steady_clock::time_point from, const TraceEvent& to) {
+  return std::chrono::duration<double>(to.seenAt - from).count();
 }
 
 }  // namespace ms::e2e
