@@ -31,7 +31,12 @@ class AnswerSlot final : public engine::Component {
     if constexpr (Slot == 3) return q.instance3;
   }
 
-  void onFrame() override {
+  void onFrame() override { show(); }
+  // Shown again (a reveal copy when the pause begins): bring the text up to
+  // date at once, so the face never flashes its old number for a frame.
+  void onEnable() override { show(); }
+
+  void show() {
     const QuizState& q = record();
     // Negative: no layout drawn yet, so the slot keeps what it shows.
     if (q.randomInstance < 0 || q.randomInstance >= static_cast<int>(kMarks.size())) return;

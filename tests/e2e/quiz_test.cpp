@@ -74,11 +74,11 @@ TEST_F(QuizE2e, ClickedAnswersAreMarkedRevealedAndASecondLaterTheNextQuestionCom
   const Question first = readQuestion(game, "Play1", play.frame);
   const int right = first.rightSlot;
   const auto clicked = game.tap("Play1", kSlots[at(right)]);
-  game.awaitAll(joined(revealShown(), {shown(kRightMarkers[at(right)]),
-                                       sound("audioCorrect", "play"), text("txtCorrect", "1")}));
   // The copies stand where the slots stood, with the same numbers.
-  game.awaitAll(
-      {text("a1", first.answers[0]), text("b1", first.answers[1]), text("c1", first.answers[2])});
+  game.awaitAll(joined(
+      revealShown(),
+      {shown(kRightMarkers[at(right)]), sound("audioCorrect", "play"), text("txtCorrect", "1"),
+       text("a1", first.answers[0]), text("b1", first.answers[1]), text("c1", first.answers[2])}));
   if (const auto shot = revealShot("feedback-right")) {
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(markShare(*shot, kRightMarkers[at(i)], true) > 0.1, i == right) << "tick " << i;

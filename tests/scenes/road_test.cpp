@@ -58,8 +58,13 @@ TEST_F(GameFixture, EachAnswerIsMarkedAndSoundedAndTheNextQuestionComesASecondLa
   const std::string wrong = wrongSlot(1);
   h->run(2.0);
   EXPECT_NEAR(h->fill("bar"), 0.8f, 0.01f) << "the bar empties with the countdown";
+  const std::string faces[] = {h->text("1"), h->text("2"), h->text("3")};
   tapShown(wrong);
   const float held = h->fill("bar");
+  // In the very frame they appear, the reveal copies hold the slots' numbers.
+  EXPECT_EQ(h->text("a1"), faces[0]);
+  EXPECT_EQ(h->text("b1"), faces[1]);
+  EXPECT_EQ(h->text("c1"), faces[2]);
   const char* rightMarker[] = {"firstCorrect", "secondCorrect", "thirdCorrect"};
   const char* wrongMarker[] = {"firstInCorrect", "secondInCorrect", "thirdInCorrect"};
   EXPECT_TRUE(h->shown(rightMarker[std::stoi(right) - 1]));

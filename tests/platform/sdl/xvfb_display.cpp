@@ -39,8 +39,10 @@ void XvfbEnvironment::SetUp() {
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen", "0",
-                        "1200x1000x24", "-nolisten",  "tcp", nullptr};
+  // -noreset: Xvfb would otherwise reset whenever its last client leaves and
+  // turn away a test that connects during the reset.
+  const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen",  "0",
+                        "1200x1000x24", "-nolisten",  "tcp", "-noreset", nullptr};
   const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
