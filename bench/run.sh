@@ -87,22 +87,24 @@ measure play play --log "$work/game-play.log" --seconds "$idle_seconds" --window
 measure floor-peak peak -- "$floor" --renderer software || true
 measure floor-idle idle --seconds "$idle_seconds" -- "$floor" --renderer software --mode idle || true
 
-echo "bench: frame time at 1080 x 1920, software renderer"
-frames() {  # NAME ENV... : the game's quiz and the floor's cleared frames
-  local name=$1
-  shift
+echo "bench: frame time at 1080 x 1920"
+frames() {  # NAME RENDERER ENV... : the game's quiz and the floor's cleared frames
+  local name=$1 renderer=$2
+  shift 2
   env "$@" "$probe" frames --quiz --window 1080x1920 --seconds "$frame_seconds" \
-    --frame-clock "$clock" --log "$work/game-frames.log" -- "$game" --renderer software \
+    --frame-clock "$clock" --log "$work/game-frames.log" -- "$game" --renderer "$renderer" \
     --window 1080x1920 --data-dir "$work/data-frames-$name" --trace /dev/stdout \
     >"$work/frames-$name-game" 2>>"$work/frames.err" || failures=$((failures + 1))
   env "$@" "$probe" frames --seconds "$frame_seconds" --frame-clock "$clock" -- "$floor" \
-    --renderer software --window 1080x1920 --mode animate \
+    --renderer "$renderer" --window 1080x1920 --mode animate \
     >"$work/frames-$name-floor" 2>>"$work/frames.err" || failures=$((failures + 1))
 }
-frames plain
-# The same with SDL presenting its window surface straight through XShm,
-# not through an OpenGL texture: shows how much of a frame is the present.
-frames no-accel SDL_FRAMEBUFFER_ACCELERATION=0
+frames plain software
+# Two diagnoses: SDL presenting the software window surface straight through
+# XShm instead of an OpenGL texture (how much of a frame is the present), and
+# the default renderer (OpenGL; llvmpipe under Xvfb).
+frames no-accel software SDL_FRAMEBUFFER_ACCELERATION=0
+frames default default
 
 echo "bench: logic cost (Google Benchmark) and headless autoplay"
 "$logic" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -158,28 +160,31 @@ table=$work/table.md
     "$(verdict "$menu_cpu < 0.01") |"
   echo "| 3 | CPU in a quiz's feedback pauses ($pauses pauses, $(calc "%.1f" "$pause_s") s) |" \
     "$(pct "$pause_cpu") | $(pct "$floor_cpu") | $(calc "%+.2f points" "($pause_cpu - $floor_cpu) * 100") |" \
-    "(none) | - |"
-  echo "| 4 | Settings-file writes over 10 s idle in the main menu, after the first save ($first_saves) |" \
+    "- | - |"
+  echo "| 4 | Settings-file writes over 10 s idle in the main menu (after the $first_saves saves on entering it) |" \
     "$idle_writes writes, $idle_saves saves | 0 | - | 0 | $(verdict "$idle_writes + $idle_saves == 0") |"
   echo "| 5 | One headless quiz frame, engine + game, slowest level (Google Benchmark median) |" \
     "$(calc "%.2f us" "$quiz_ns / 1000") | $(calc "%.3f us" "$empty_ns / 1000") (empty scene) |" \
     "$(calc "%.0f x" "$quiz_ns / $empty_ns") | < 5 us | $(verdict "$quiz_ns < 5000") |"
   echo "| 5 | One headless main-menu frame | $(calc "%.2f us" "$menu_ns / 1000") |" \
-    "$(calc "%.3f us" "$empty_ns / 1000") (empty scene) | $(calc "%.0f x" "$menu_ns / $empty_ns") | (none) | - |"
+    "$(calc "%.3f us" "$empty_ns / 1000") (empty scene) | $(calc "%.0f x" "$menu_ns / $empty_ns") | - | - |"
   echo "| 5 | Whole headless quizzes through --autoplay $autoplay_quizzes (bot included) |" \
     "$(calc "%.0f quizzes/s" "$autoplay_quizzes / $autoplay_s"), $(calc "%.2f us" "$autoplay_s * 1e6 / $autoplay_frames")/frame |" \
-    "$(calc "%.3f us" "$empty_ns / 1000")/frame (empty scene) | $(calc "%.0f x" "$autoplay_s * 1e9 / $autoplay_frames / $empty_ns") | (none) | - |"
-  for v in plain no-accel; do
-    label="Frame time in a quiz, software renderer, 1080 x 1920"
-    [ $v = no-accel ] && label="$label, SDL_FRAMEBUFFER_ACCELERATION=0 (diagnosis)"
+    "$(calc "%.3f us" "$empty_ns / 1000")/frame (empty scene) | $(calc "%.0f x" "$autoplay_s * 1e9 / $autoplay_frames / $empty_ns") | - | - |"
+  for v in plain no-accel default; do
+    case $v in
+      plain) label="Frame time in a quiz, software renderer, 1080 x 1920" ;;
+      no-accel) label="... the same with SDL_FRAMEBUFFER_ACCELERATION=0 (diagnosis)" ;;
+      default) label="... the same with the default renderer (diagnosis)" ;;
+    esac
     gp50=$(fget "$v-game" frame_p50_ms)
     gp99=$(fget "$v-game" frame_p99_ms)
     fp50=$(fget "$v-floor" frame_p50_ms)
     fp99=$(fget "$v-floor" frame_p99_ms)
     n=$(fget "$v-game" frames)
-    goal="< 4 ms (p99)"
+    goal="p99 < 4 ms"
     met=$(verdict "$gp99 < 4")
-    [ $v = no-accel ] && goal="(diagnosis)" && met="-"
+    [ $v != plain ] && goal="-" && met="-"
     echo "| 6 | $label ($n frames) | p50 $(ms "$gp50"), p99 $(ms "$gp99") | p50 $(ms "$fp50"), p99 $(ms "$fp99") |" \
       "$(calc "%.1f x" "$gp99 / $fp99") (p99) | $goal | $met |"
   done

@@ -150,6 +150,7 @@ TEST(MonkeyTest, RandomPressesInEverySceneKeepTheGameSound) {
   for (long frame = 0; frame < kFrames; ++frame) {
     monkey.act(h.engine());
     h.step();
+    h.media().clearAudioLog();  // unread here; it would grow by a record a frame
     const int scene = h.engine().activeSceneIndex();
     if (scene != lastScene && scene == build::kScore) ++scoreScreens;
     lastScene = scene;
