@@ -16,7 +16,7 @@ void SdlMedia::videoStart(media::VideoPlayer& player) {
   std::string error;
   auto decoder = VideoDecoder::open(assetsDir_ / player.clip(), error);
   if (!decoder) {
-    if (engine_) engine_->videoFailed(id, "cannot play the clip " + player.clip() + ": " + error);
+    fail(id, "cannot play the clip " + player.clip() + ": " + error);
     return;
   }
   videos_.push_back(
@@ -44,8 +44,16 @@ void SdlMedia::report(Video& v) {
   if (v.playback->state() == VideoPlayback::State::Ended) {
     engine_->videoEnded(v.player);
   } else {
-    engine_->videoFailed(v.player, "cannot play the clip " + v.clip + ": " + v.playback->error());
+    fail(v.player, "cannot play the clip " + v.clip + ": " + v.playback->error());
   }
+}
+
+// The game treats a bad clip like its end and drops the message, so the back
+// end says once what went wrong: a parent can then repair the install.
+void SdlMedia::fail(engine::ObjectId player, const std::string& message) {
+  if (!engine_) return;
+  engine_->log().warn(message);
+  engine_->videoFailed(player, message);
 }
 
 const VideoPlayback* SdlMedia::playback(engine::ObjectId player) const {

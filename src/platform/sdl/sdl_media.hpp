@@ -42,6 +42,7 @@ class SdlMedia final : public media::MediaSink {
     bool reported = false;
   };
   void report(Video& video);
+  void fail(engine::ObjectId player, const std::string& message);
 
   SDL_Renderer* renderer_;
   std::filesystem::path assetsDir_;

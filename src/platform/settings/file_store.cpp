@@ -152,11 +152,17 @@ void FileStore::attemptSave() {
       posix::replaceFileAtomically(file_, tempFile_, serialiseSettings(table_.values()));
   if (!error.empty()) {
     waitForChange_ = true;
-    warn("settings: could not save " + file_.string() + ": " + error +
-         "; keeping the values in memory and trying again after the next change");
+    // One line a problem: the same failure again (every new choice retries)
+    // says nothing new, so it is not repeated until a save has worked.
+    if (error != lastSaveError_) {
+      warn("settings: could not save " + file_.string() + ": " + error +
+           "; keeping the values in memory and trying again after the next change");
+    }
+    lastSaveError_ = error;
     return;
   }
   table_.markSaved();
+  lastSaveError_.clear();
   waitForChange_ = false;
   ++fileWrites_;
 }

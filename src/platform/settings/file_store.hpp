@@ -61,6 +61,7 @@ class FileStore final : public SettingsStore {
   Clock clock_;
   ValueTable table_;
   std::set<std::string, std::less<>> warnedKeys_;
+  std::string lastSaveError_;  // the failure warned about last; empty after a good save
   bool memoryOnly_ = false;
   bool waitForChange_ = false;  // the last save failed; do not retry every frame
   std::uint64_t fileWrites_ = 0;

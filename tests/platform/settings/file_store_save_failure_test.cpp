@@ -125,7 +125,7 @@ TEST_P(SettingsFileStoreSaveFailure, WarnsOnceKeepsValuesAndRetriesAfterTheNextC
 
   store->write("gamma", 3);
   store->save();
-  EXPECT_EQ(log_.lines.size(), 2u) << "a new change should retry";
+  EXPECT_EQ(log_.lines.size(), 1u) << "the same failure again is not repeated";
   expectNoDebris();
 
   repair();
@@ -136,7 +136,7 @@ TEST_P(SettingsFileStoreSaveFailure, WarnsOnceKeepsValuesAndRetriesAfterTheNextC
   EXPECT_EQ(store->fileWrites(), 1u);
   EXPECT_EQ(readBytes(file()),
             serialiseSettings({{"alpha", 1}, {"beta", 2}, {"delta", 4}, {"gamma", 3}}));
-  EXPECT_EQ(log_.lines.size(), 2u);
+  EXPECT_EQ(log_.lines.size(), 1u);
 }
 
 TEST_P(SettingsFileStoreSaveFailure, FlushAndTheDestructorRetryWithoutANewChange) {
