@@ -173,8 +173,7 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   dirty = false;
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
-  painter->begin(letterbox(), kBarColor, kCanvasColor);
-  drawer->draw(engine, ads);
+  drawer->draw(engine, ads, letterbox());
   if (!screenshot.empty()) {
     std::string error;
     if (!window.saveScreenshot(screenshot.string(), error)) warnings.warn(error);

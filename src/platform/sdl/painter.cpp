@@ -31,15 +31,31 @@ void Painter::begin(const Letterbox& box, ui::Color bars, ui::Color canvas) {
   box_ = box;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
   const SDL_FRect area = toOutput({0, 0, kCanvasWidth, kCanvasHeight});
   const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
                       static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
-  SDL_SetRenderDrawColor(renderer_, canvas.r, canvas.g, canvas.b, 255);
-  SDL_RenderFillRect(renderer_, &clip);
+  // Without bars (a 9:16 window) one clear in the canvas colour does both.
+  const bool noBars = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= box.outputWidth &&
+                      clip.y + clip.h >= box.outputHeight;
+  const ui::Color first = noBars ? canvas : bars;
+  SDL_SetRenderDrawColor(renderer_, first.r, first.g, first.b, 255);
+  SDL_RenderClear(renderer_);
+  if (!noBars) {
+    SDL_SetRenderDrawColor(renderer_, canvas.r, canvas.g, canvas.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::fillRect(const SDL_FRect& r, ui::Color color) {
+  if (color.a == 0 || r.w <= 0 || r.h <= 0) return;
+  // An opaque colour is copied, not blended: the software renderer's plain
+  // fill is many times faster than its blend.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer_, &r);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_FRect Painter::toOutput(const ui::Rect& r) const {

@@ -22,6 +22,7 @@ class Painter {
   SDL_FRect toOutput(const ui::Rect& canvasRect) const;
   float toOutput(int canvasLength) const { return static_cast<float>(canvasLength) * box_.scale; }
 
+  void fillRect(const SDL_FRect& r, ui::Color color);  // square corners, no soft rim
   void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
   void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color);  // round caps

@@ -28,15 +28,30 @@ float textPadding(const engine::GameObject& o, const Painter& p) {
   return p.toOutput(std::max(o.look.borderWidth + 12, o.look.radius / 2));
 }
 
+// An opaque square face over the whole canvas with nothing else on it: its
+// colour can be the canvas colour, so the frame is filled once, not twice.
+bool coversCanvasPlainly(const engine::GameObject& o) {
+  const ui::Rect& r = o.rect;
+  const ui::Look& l = o.look;
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight &&
+         l.background.a == 255 && l.radius == 0 && l.borderWidth == 0 && l.image.empty() &&
+         !o.button() && !o.toggle() && !o.text() && !o.image() && !o.video();
+}
+
 }  // namespace
 
-void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads) {
+void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads,
+                       const Letterbox& box) {
   std::vector<engine::GameObject*> shown = engine.liveObjects();
   std::erase_if(shown, [](const engine::GameObject* o) { return !o->shown(); });
   std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
     return a->look.z != b->look.z ? a->look.z < b->look.z : a->order() < b->order();
   });
-  for (const engine::GameObject* o : shown) drawObject(*o);
+  ui::Color canvas = kCanvasColor;
+  auto first = shown.begin();
+  if (first != shown.end() && coversCanvasPlainly(**first)) canvas = (*first++)->look.background;
+  painter_.begin(box, kBarColor, canvas);
+  for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (ads.shownBanner()) drawBanner();
   text_.endFrame();
 }
@@ -63,6 +78,10 @@ ui::Color SceneDrawer::faceColor(const engine::GameObject& o) const {
 }
 
 void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {
+  if (o.look.radius <= 0 && o.look.borderWidth <= 0) {
+    painter_.fillRect(r, faceColor(o));
+    return;
+  }
   const float radius = painter_.toOutput(o.look.radius);
   painter_.fillRounded(r, radius, faceColor(o));
   if (o.look.borderWidth > 0) {

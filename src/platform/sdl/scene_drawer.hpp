@@ -27,7 +27,8 @@ class SceneDrawer {
   SceneDrawer(Painter& painter, TextCache& text, ImageCache& images, const SdlMedia& media)
       : painter_(painter), text_(text), images_(images), media_(media) {}
 
-  void draw(const engine::Engine& engine, const ads::HouseAds& ads);
+  // Starts the frame (bars and canvas) and draws the scene into it.
+  void draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box);
 
  private:
   void drawObject(const engine::GameObject& o);
