@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/face_raster.hpp"
+
 namespace ms::sdl {
 namespace {
-
-constexpr float kRim = 0.8f;  // width of the soft edge, in output pixels
 
 SDL_Color sdlColor(ui::Color c) {
   return {c.r, c.g, c.b, c.a};
@@ -150,6 +150,106 @@ void Painter::line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color) {
   for (const SDL_FPoint end : {a, b}) {
     fillRounded({end.x - width / 2, end.y - width / 2, width, width}, width / 2, color);
   }
+}
+
+void Painter::face(const FaceShape& shape) {
+  const bool bordered = shape.borderWidth > 0 && shape.border.a > 0;
+  if (shape.rect.w <= 0 || shape.rect.h <= 0 || (shape.fill.a == 0 && !bordered)) return;
+  if (const auto placed = faces_.get(shape)) {
+    SDL_RenderCopy(renderer_, placed->texture, nullptr, &placed->target);
+    return;
+  }
+  fillRounded(shape.rect, shape.radius, shape.fill);
+  if (bordered) strokeRounded(shape.rect, shape.radius, shape.borderWidth, shape.border);
+}
+
+namespace {
+
+// A cut along one side of a face's texture: columns (or rows) [src, src+len)
+// copied to [dst, dst+len).
+struct Span {
+  int src, dst, len;
+};
+
+// The texture of a bar of length `n` pixels, its rounded ends in [0, capEnd)
+// and [capStart, n), shortened by `shift` pixels as two spans that keep both
+// ends: the far end moved in (`farMoves`) or the near one. False when the
+// ends would overlap; the straight middle is the same in every column.
+bool cutBar(int n, int capEnd, int capStart, int shift, bool farMoves, Span (&out)[2]) {
+  if (farMoves) {
+    const int joint = capStart - shift;
+    if (joint < capEnd) return false;
+    out[0] = {0, 0, joint};
+    out[1] = {capStart, joint, n - capStart};
+    return true;
+  }
+  const int joint = capEnd + shift;
+  if (joint > capStart) return false;
+  out[0] = {0, shift, capEnd};
+  out[1] = {joint, joint, n - joint};
+  return true;
+}
+
+}  // namespace
+
+bool Painter::copyPart(const FaceCache::Placed& placed, const SDL_FRect& whole, float radius,
+                       float fill, ui::FillDirection direction) {
+  const bool across = direction != ui::FillDirection::BottomToTop;
+  const float length = across ? whole.w : whole.h;
+  const float inset = across ? placed.insetX : placed.insetY;
+  const int n = across ? placed.target.w : placed.target.h;
+  const float round = std::clamp(radius, 0.0f, std::min(whole.w, whole.h) / 2);
+  const int capEnd = static_cast<int>(std::ceil(inset + round));
+  const int capStart = static_cast<int>(std::floor(inset + length - round));
+  const int shift = static_cast<int>(std::lround(length * (1.0f - fill)));
+  Span spans[2];
+  if (!cutBar(n, capEnd, capStart, shift, direction == ui::FillDirection::LeftToRight, spans)) {
+    return false;
+  }
+  for (const Span& s : spans) {
+    if (s.len <= 0) continue;
+    SDL_Rect src{0, 0, placed.target.w, placed.target.h};
+    SDL_Rect dst = placed.target;
+    if (across) {
+      src.x = s.src, src.w = s.len, dst.x += s.dst, dst.w = s.len;
+    } else {
+      src.y = s.src, src.h = s.len, dst.y += s.dst, dst.h = s.len;
+    }
+    SDL_RenderCopy(renderer_, placed.texture, &src, &dst);
+  }
+  return true;
+}
+
+void Painter::filledPart(const SDL_FRect& whole, float radius, float fill,
+                         ui::FillDirection direction, ui::Color color) {
+  fill = std::min(fill, 1.0f);
+  if (fill <= 0 || color.a == 0 || whole.w <= 0 || whole.h <= 0) return;
+  // One white face per bar size, tinted: the colour warms every frame, and
+  // no texture is made for it.
+  if (const auto placed = faces_.get({whole, radius, ui::rgb(0xffffff), 0, {}})) {
+    SDL_SetTextureColorMod(placed->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(placed->texture, color.a);
+    const bool done = copyPart(*placed, whole, radius, fill, direction);
+    SDL_SetTextureColorMod(placed->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(placed->texture, 255);
+    if (done) return;
+  }
+  // Nearly empty (the two ends would overlap) or no texture: drawn in place.
+  SDL_FRect part = whole;
+  switch (direction) {
+    case ui::FillDirection::LeftToRight:
+      part.w = whole.w * fill;
+      break;
+    case ui::FillDirection::RightToLeft:
+      part.w = whole.w * fill;
+      part.x = whole.x + whole.w - part.w;
+      break;
+    case ui::FillDirection::BottomToTop:
+      part.h = whole.h * fill;
+      part.y = whole.y + whole.h - part.h;
+      break;
+  }
+  fillRounded(part, radius, color);
 }
 
 void Painter::texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/sdl/face_cache.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/ui/look.hpp"
 
@@ -13,7 +14,7 @@ namespace ms::sdl {
 // on any renderer, the software one included.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), faces_(renderer) {}
 
   // Starts a frame: bars in `bars`, the canvas in `canvas`, clipped to it.
   void begin(const Letterbox& box, ui::Color bars, ui::Color canvas);
@@ -23,6 +24,14 @@ class Painter {
   float toOutput(int canvasLength) const { return static_cast<float>(canvasLength) * box_.scale; }
 
   void fillRect(const SDL_FRect& r, ui::Color color);  // square corners, no soft rim
+  // A rounded face with its border, from the face cache.
+  void face(const FaceShape& shape);
+  // The `fill` share of a rounded bar `whole`, from the side `direction`
+  // starts at: the whole bar's cached face, cut so both ends stay rounded.
+  void filledPart(const SDL_FRect& whole, float radius, float fill, ui::FillDirection direction,
+                  ui::Color color);
+  // Ends a frame: faces not drawn for a while leave the cache.
+  void endFrame() { faces_.endFrame(); }
   void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
   void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color);  // round caps
@@ -33,9 +42,12 @@ class Painter {
   Outline outline(const SDL_FRect& r, float radius, int segments) const;
   void strip(const Outline& a, ui::Color ca, const Outline& b, ui::Color cb);
   void flush();
+  bool copyPart(const FaceCache::Placed& placed, const SDL_FRect& whole, float radius, float fill,
+                ui::FillDirection direction);
 
   SDL_Renderer* renderer_;
   Letterbox box_;
+  FaceCache faces_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

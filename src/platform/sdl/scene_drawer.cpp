@@ -54,6 +54,7 @@ void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads,
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (ads.shownBanner()) drawBanner();
   text_.endFrame();
+  painter_.endFrame();
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
@@ -82,16 +83,13 @@ void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {
     painter_.fillRect(r, faceColor(o));
     return;
   }
-  const float radius = painter_.toOutput(o.look.radius);
-  painter_.fillRounded(r, radius, faceColor(o));
-  if (o.look.borderWidth > 0) {
-    // A chosen button is grey; a ring twice as bold in the text's colour tells
-    // the child it is the one picked, not one that is switched off.
-    const bool chosen = isChosen(o);
-    const int width = chosen ? o.look.borderWidth * 2 : o.look.borderWidth;
-    painter_.strokeRounded(r, radius, std::max(painter_.toOutput(width), 1.0f),
-                           chosen ? chosenText(o.look) : o.look.border);
-  }
+  // A chosen button is grey; a ring twice as bold in the text's colour tells
+  // the child it is the one picked, not one that is switched off.
+  const bool chosen = isChosen(o);
+  const int width = chosen ? o.look.borderWidth * 2 : o.look.borderWidth;
+  painter_.face({r, painter_.toOutput(o.look.radius), faceColor(o),
+                 o.look.borderWidth > 0 ? std::max(painter_.toOutput(width), 1.0f) : 0.0f,
+                 chosen ? chosenText(o.look) : o.look.border});
 }
 
 void SceneDrawer::drawImage(const engine::GameObject& o, const SDL_FRect& r) {
@@ -129,26 +127,11 @@ void SceneDrawer::drawImage(const engine::GameObject& o, const SDL_FRect& r) {
 }
 
 void SceneDrawer::drawBar(const engine::GameObject& o, const SDL_FRect& r) {
-  const float fill = o.image()->fill();
-  if (fill <= 0.0f) return;
   const float inset = o.look.borderWidth > 0 ? painter_.toOutput(o.look.borderWidth) : 0.0f;
   const SDL_FRect track{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
-  SDL_FRect part = track;
-  switch (o.look.fillDirection) {
-    case ui::FillDirection::LeftToRight:
-      part.w = track.w * fill;
-      break;
-    case ui::FillDirection::RightToLeft:
-      part.w = track.w * fill;
-      part.x = track.x + track.w - part.w;
-      break;
-    case ui::FillDirection::BottomToTop:
-      part.h = track.h * fill;
-      part.y = track.y + track.h - part.h;
-      break;
-  }
   const float radius = std::max(painter_.toOutput(o.look.radius) - inset, 0.0f);
-  painter_.fillRounded(part, radius, barColor(o.look, fill));
+  const float fill = o.image()->fill();
+  painter_.filledPart(track, radius, fill, o.look.fillDirection, barColor(o.look, fill));
 }
 
 SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRect& r) {
@@ -157,8 +140,7 @@ SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRec
   const float side = std::min(r.h * 0.56f, r.w * 0.4f);
   const float pad = std::max((r.h - side) / 2, painter_.toOutput(16));
   const SDL_FRect box{r.x + pad, r.y + (r.h - side) / 2, side, side};
-  painter_.fillRounded(box, side * 0.18f, kBoxFace);
-  painter_.strokeRounded(box, side * 0.18f, std::max(side * 0.07f, 1.0f), o.look.textColor);
+  painter_.face({box, side * 0.18f, kBoxFace, std::max(side * 0.07f, 1.0f), o.look.textColor});
   if (o.toggle()->isOn()) {
     const float w = std::max(side * 0.13f, 2.0f);
     const SDL_FPoint a{box.x + side * 0.22f, box.y + side * 0.52f};

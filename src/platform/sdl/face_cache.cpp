@@ -1,0 +1,91 @@
+#include "platform/sdl/face_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/face_raster.hpp"
+
+namespace ms::sdl {
+namespace {
+
+constexpr std::size_t kMaxFaces = 64;
+constexpr long kMaxPixels = 6 * 1024 * 1024;  // 24 MB of textures at most
+constexpr unsigned long kIdleFrames = 600;    // about 10 s of drawn frames
+
+std::int32_t sixtyFourths(float v) {
+  return static_cast<std::int32_t>(std::lround(v * 64.0f));
+}
+
+}  // namespace
+
+FaceCache::~FaceCache() {
+  for (Entry& e : entries_) SDL_DestroyTexture(e.texture);
+}
+
+std::optional<FaceCache::Placed> FaceCache::get(const FaceShape& face) {
+  const SDL_FRect& r = face.rect;
+  const float x0 = std::floor(r.x - kRim), y0 = std::floor(r.y - kRim);
+  const Key key{sixtyFourths(r.w),
+                sixtyFourths(r.h),
+                sixtyFourths(r.x - std::floor(r.x)),
+                sixtyFourths(r.y - std::floor(r.y)),
+                sixtyFourths(face.radius),
+                sixtyFourths(face.borderWidth),
+                face.fill,
+                face.border};
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+  if (it == entries_.end()) {
+    const int width = static_cast<int>(std::ceil(r.x + r.w + kRim) - x0);
+    const int height = static_cast<int>(std::ceil(r.y + r.h + kRim) - y0);
+    const float insetX = r.x - x0, insetY = r.y - y0;
+    SDL_Texture* texture = make(face, width, height, insetX, insetY);
+    if (!texture) return std::nullopt;
+    entries_.push_front({key, texture, width, height, insetX, insetY, frame_});
+    trim();
+    it = entries_.begin();
+  } else if (it != entries_.begin()) {
+    entries_.splice(entries_.begin(), entries_, it);
+  }
+  it->lastUsed = frame_;
+  return Placed{it->texture,
+                {static_cast<int>(x0), static_cast<int>(y0), it->width, it->height},
+                it->insetX,
+                it->insetY};
+}
+
+SDL_Texture* FaceCache::make(const FaceShape& face, int width, int height, float insetX,
+                             float insetY) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return nullptr;
+  const std::vector<std::uint32_t> pixels = rasterFace(face, width, height, insetX, insetY);
+  if (SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0 ||
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+void FaceCache::trim() {
+  long pixels = 0;
+  for (const Entry& e : entries_) pixels += static_cast<long>(e.width) * e.height;
+  // The newest face stays even when it alone is over the budget: it is drawn now.
+  while (entries_.size() > 1 && (entries_.size() > kMaxFaces || pixels > kMaxPixels)) {
+    pixels -= static_cast<long>(entries_.back().width) * entries_.back().height;
+    SDL_DestroyTexture(entries_.back().texture);
+    entries_.pop_back();
+  }
+}
+
+void FaceCache::endFrame() {
+  ++frame_;
+  while (!entries_.empty() && frame_ - entries_.back().lastUsed > kIdleFrames) {
+    SDL_DestroyTexture(entries_.back().texture);
+    entries_.pop_back();
+  }
+}
+
+}  // namespace ms::sdl

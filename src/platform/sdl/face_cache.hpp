@@ -1,0 +1,67 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <optional>
+
+#include "platform/ui/look.hpp"
+
+namespace ms::sdl {
+
+// A rounded face (fill, optional border, soft rim) as it lands on the output
+// pixels. Lengths in output pixels.
+struct FaceShape {
+  SDL_FRect rect{};
+  float radius = 0;
+  ui::Color fill;
+  float borderWidth = 0;  // 0 = no border
+  ui::Color border;
+};
+
+// Rounded faces drawn once into textures and copied each frame: the software
+// renderer fills triangles slowly, and faces rarely change. A face is drawn
+// at its sub-pixel offset, so the copy lands on whole pixels and looks the
+// same as the shape drawn in place. Entries unused for a while go, and there
+// are never more than a few dozen.
+class FaceCache {
+ public:
+  struct Placed {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect target{};             // whole output pixels; the texture's own size
+    float insetX = 0, insetY = 0;  // where the face's rect starts in the texture
+  };
+
+  explicit FaceCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  FaceCache(const FaceCache&) = delete;
+  FaceCache& operator=(const FaceCache&) = delete;
+  ~FaceCache();
+
+  // The face's texture, made if needed; empty when SDL cannot make it.
+  std::optional<Placed> get(const FaceShape& face);
+  // Counts a drawn frame and drops faces not drawn for a while.
+  void endFrame();
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Key {
+    std::int32_t w, h, fracX, fracY, radius, borderWidth;
+    ui::Color fill, border;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    Key key;
+    SDL_Texture* texture;
+    int width, height;
+    float insetX, insetY;
+    unsigned long lastUsed;
+  };
+  SDL_Texture* make(const FaceShape& face, int width, int height, float insetX, float insetY);
+  void trim();  // keeps the cache within its count and size
+
+  SDL_Renderer* renderer_;
+  std::list<Entry> entries_;  // most recently used first
+  unsigned long frame_ = 0;
+};
+
+}  // namespace ms::sdl

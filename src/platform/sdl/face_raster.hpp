@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/face_cache.hpp"
+
+namespace ms::sdl {
+
+inline constexpr float kRim = 0.8f;  // width of a face's soft edge, in output pixels
+
+// `face` rasterised into `width` x `height` straight-alpha ARGB pixels, its
+// rect starting at (`insetX`, `insetY`). Each pixel is sampled at its centre
+// like the renderers fill triangles: solid inside, the border band solid, the
+// rim fading over kRim outside, and the border laid over the fill.
+std::vector<std::uint32_t> rasterFace(const FaceShape& face, int width, int height, float insetX,
+                                      float insetY);
+
+}  // namespace ms::sdl
