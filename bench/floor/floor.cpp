@@ -48,6 +48,8 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool software) {
   if (!software) {
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
   }
+  // As the game does: software frames go straight to the window's surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
