@@ -13,14 +13,21 @@ void SdlMedia::audio(const media::AudioSource& source, media::AudioCall call) {
 void SdlMedia::videoStart(media::VideoPlayer& player) {
   const engine::ObjectId id = player.owner().id();
   std::erase_if(videos_, [id](const Video& v) { return v.player == id; });
+  // Opened by the next advance(): the scene's first frame is on screen
+  // before the decoder (and FFmpeg itself) is loaded.
+  videos_.push_back({id, player.clip(), nullptr, false});
+}
+
+bool SdlMedia::open(Video& v) {
   std::string error;
-  auto decoder = VideoDecoder::open(assetsDir_ / player.clip(), error);
+  auto decoder = VideoDecoder::open(assetsDir_ / v.clip, error);
   if (!decoder) {
-    fail(id, "cannot play the clip " + player.clip() + ": " + error);
-    return;
+    v.reported = true;
+    fail(v.player, "cannot play the clip " + v.clip + ": " + error);
+    return false;
   }
-  videos_.push_back(
-      {id, player.clip(), std::make_unique<VideoPlayback>(renderer_, std::move(decoder)), false});
+  v.playback = std::make_unique<VideoPlayback>(renderer_, std::move(decoder));
+  return true;
 }
 
 void SdlMedia::videoStop(media::VideoPlayer& player) {
@@ -32,6 +39,7 @@ bool SdlMedia::advance(double now) {
   bool changed = false;
   for (Video& v : videos_) {
     if (v.reported) continue;
+    if (!v.playback && !open(v)) continue;
     changed = v.playback->advance(now) || changed;
     report(v);
   }

@@ -41,6 +41,7 @@ class SdlMedia final : public media::MediaSink {
     std::unique_ptr<VideoPlayback> playback;
     bool reported = false;
   };
+  bool open(Video& video);
   void report(Video& video);
   void fail(engine::ObjectId player, const std::string& message);
 

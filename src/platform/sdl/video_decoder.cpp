@@ -1,21 +1,22 @@
 #include "platform/sdl/video_decoder.hpp"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cstdio>
+
+#include "platform/sdl/ffmpeg_library.hpp"
 
 namespace ms::sdl {
 namespace {
 
+// Every call below runs after open() has loaded FFmpeg.
+const FfmpegLibrary& ff() {
+  std::string unused;
+  return *FfmpegLibrary::load(unused);
+}
+
 std::string averror(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  ff().av_strerror(code, text, sizeof text);
   return text;
 }
 
@@ -40,12 +41,12 @@ struct VideoDecoder::Impl {
   std::string error;
 
   ~Impl() {
-    sws_freeContext(scaler);
-    av_frame_free(&converted);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    ff().sws_freeContext(scaler);
+    ff().av_frame_free(&converted);
+    ff().av_frame_free(&frame);
+    ff().av_packet_free(&packet);
+    ff().avcodec_free_context(&codec);
+    ff().avformat_close_input(&format);
   }
 
   std::string openStream(const std::string& path);
@@ -57,16 +58,16 @@ struct VideoDecoder::Impl {
 };
 
 std::string VideoDecoder::Impl::openStream(const std::string& path) {
-  int rc = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
+  int rc = ff().avformat_open_input(&format, path.c_str(), nullptr, nullptr);
   if (rc < 0) return "cannot open " + path + ": " + averror(rc);
-  rc = avformat_find_stream_info(format, nullptr);
+  rc = ff().avformat_find_stream_info(format, nullptr);
   if (rc < 0) return "cannot read " + path + ": " + averror(rc);
   const AVCodec* decoder = nullptr;
-  stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  stream = ff().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (stream < 0 || !decoder) return path + " holds no video we can decode";
   const AVStream* st = format->streams[stream];
-  codec = avcodec_alloc_context3(decoder);
-  if (!codec || avcodec_parameters_to_context(codec, st->codecpar) < 0) {
+  codec = ff().avcodec_alloc_context3(decoder);
+  if (!codec || ff().avcodec_parameters_to_context(codec, st->codecpar) < 0) {
     return "cannot set up the decoder for " + path;
   }
   // Two threads keep decoding off the frame budget; a stated count, not
@@ -74,7 +75,7 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
   codec->thread_count = 2;
   // Broken picture data is an error, not something to paper over.
   codec->err_recognition |= AV_EF_EXPLODE;
-  rc = avcodec_open2(codec, decoder, nullptr);
+  rc = ff().avcodec_open2(codec, decoder, nullptr);
   if (rc < 0) return "cannot start the decoder for " + path + ": " + averror(rc);
   if (codec->width <= 0 || codec->height <= 0) return path + " declares no picture size";
   timeBase = av_q2d(st->time_base);
@@ -86,16 +87,17 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
   }
   const AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
   if (rate.num > 0 && rate.den > 0) frameDuration = 1.0 / av_q2d(rate);
-  packet = av_packet_alloc();
-  frame = av_frame_alloc();
+  packet = ff().av_packet_alloc();
+  frame = ff().av_frame_alloc();
   if (!packet || !frame) return "out of memory opening " + path;
   return {};
 }
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& path,
                                                  std::string& error) {
+  if (!FfmpegLibrary::load(error)) return nullptr;
   // FFmpeg's own chatter stays out of the game's output; we report failures.
-  av_log_set_level(AV_LOG_QUIET);
+  ff().av_log_set_level(AV_LOG_QUIET);
   auto impl = std::make_unique<Impl>();
   error = impl->openStream(path.string());
   if (!error.empty()) return nullptr;
@@ -108,24 +110,24 @@ VideoDecoder::~VideoDecoder() = default;
 VideoDecoder::Step VideoDecoder::next() {
   Impl& d = *impl_;
   for (;;) {
-    int rc = avcodec_receive_frame(d.codec, d.frame);
+    int rc = ff().avcodec_receive_frame(d.codec, d.frame);
     if (rc == 0) return d.deliver();
     if (rc == AVERROR_EOF) return Step::End;
     if (rc != AVERROR(EAGAIN)) return d.fail("damaged picture data: " + averror(rc));
     if (d.draining) return Step::End;
-    rc = av_read_frame(d.format, d.packet);
+    rc = ff().av_read_frame(d.format, d.packet);
     if (rc == AVERROR_EOF) {
       d.draining = true;
-      avcodec_send_packet(d.codec, nullptr);
+      ff().avcodec_send_packet(d.codec, nullptr);
       continue;
     }
     if (rc < 0) return d.fail("cannot read the clip: " + averror(rc));
     if (d.packet->stream_index != d.stream) {
-      av_packet_unref(d.packet);
+      ff().av_packet_unref(d.packet);
       continue;
     }
-    rc = avcodec_send_packet(d.codec, d.packet);
-    av_packet_unref(d.packet);
+    rc = ff().avcodec_send_packet(d.codec, d.packet);
+    ff().av_packet_unref(d.packet);
     if (rc < 0 && rc != AVERROR(EAGAIN)) return d.fail("damaged picture data: " + averror(rc));
   }
 }
@@ -140,21 +142,22 @@ VideoDecoder::Step VideoDecoder::Impl::deliver() {
     return Step::Picture;
   }
   const auto source = static_cast<AVPixelFormat>(frame->format);
-  scaler =
-      sws_getCachedContext(scaler, frame->width, frame->height, source, frame->width, frame->height,
-                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  scaler = ff().sws_getCachedContext(scaler, frame->width, frame->height, source, frame->width,
+                                     frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
+                                     nullptr, nullptr);
   if (!scaler) return fail("cannot convert the clip's pictures to YUV 4:2:0");
   if (!converted || converted->width != frame->width || converted->height != frame->height) {
-    av_frame_free(&converted);
-    converted = av_frame_alloc();
+    ff().av_frame_free(&converted);
+    converted = ff().av_frame_alloc();
     if (!converted) return fail("out of memory converting a picture");
     converted->format = AV_PIX_FMT_YUV420P;
     converted->width = frame->width;
     converted->height = frame->height;
-    if (av_frame_get_buffer(converted, 0) < 0) return fail("out of memory converting a picture");
+    if (ff().av_frame_get_buffer(converted, 0) < 0)
+      return fail("out of memory converting a picture");
   }
-  sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, converted->data,
-            converted->linesize);
+  ff().sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, converted->data,
+                 converted->linesize);
   shown = converted;
   return Step::Picture;
 }

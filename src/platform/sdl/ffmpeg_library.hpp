@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace ms::sdl {
+
+// FFmpeg, opened the first time a clip plays rather than when the game
+// starts: its libraries pull in well over a hundred more, and resolving them
+// at exec kept the first frame waiting. Only the calls the decoder makes.
+struct FfmpegLibrary {
+  // libavformat
+  decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
+  decltype(&::av_read_frame) av_read_frame = nullptr;
+  decltype(&::avformat_close_input) avformat_close_input = nullptr;
+  decltype(&::avformat_find_stream_info) avformat_find_stream_info = nullptr;
+  decltype(&::avformat_open_input) avformat_open_input = nullptr;
+  // libavcodec
+  decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
+  decltype(&::av_packet_free) av_packet_free = nullptr;
+  decltype(&::av_packet_unref) av_packet_unref = nullptr;
+  decltype(&::avcodec_alloc_context3) avcodec_alloc_context3 = nullptr;
+  decltype(&::avcodec_free_context) avcodec_free_context = nullptr;
+  decltype(&::avcodec_open2) avcodec_open2 = nullptr;
+  decltype(&::avcodec_parameters_to_context) avcodec_parameters_to_context = nullptr;
+  decltype(&::avcodec_receive_frame) avcodec_receive_frame = nullptr;
+  decltype(&::avcodec_send_packet) avcodec_send_packet = nullptr;
+  // libavutil
+  decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
+  decltype(&::av_frame_free) av_frame_free = nullptr;
+  decltype(&::av_frame_get_buffer) av_frame_get_buffer = nullptr;
+  decltype(&::av_log_set_level) av_log_set_level = nullptr;
+  decltype(&::av_strerror) av_strerror = nullptr;
+  // libswscale
+  decltype(&::sws_freeContext) sws_freeContext = nullptr;
+  decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
+  decltype(&::sws_scale) sws_scale = nullptr;
+
+  // The loaded library, or nullptr with `error` saying what is missing.
+  static const FfmpegLibrary* load(std::string& error);
+};
+
+}  // namespace ms::sdl
