@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/engine.hpp"
+#include "quiz/answer_capture.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/countdown_text.hpp"
 #include "quiz/question_generator.hpp"
@@ -36,6 +37,7 @@ void QuizController<Level>::Reset() {
   restartBar();
   q.timeLeft = kQuestionSeconds;
   q.randomInstance = -1;
+  q.answered.clear();
 }
 
 template <int Level>
@@ -86,6 +88,7 @@ void QuizController<Level>::timeOut(QuizState& q) {
   play(audioUnCorrect);
   q.timeLeft = 0.0f;
   ++q.incorrectAnswers;
+  q.answered.push_back(quiz::answeredQuestion<Level>(q, 0, false, kQuestionSeconds));
   showRevealCopies();
   startFeedbackPause();
 }
@@ -102,6 +105,8 @@ void QuizController<Level>::judge(QuizState& q) {
     unmatched(q);
     return;
   }
+  q.answered.push_back(
+      quiz::answeredQuestion<Level>(q, pressed, pressed == right, kQuestionSeconds));
   if (pressed == right) {
     ++q.correctAnswers;
     play(audioCorrect);
@@ -121,6 +126,7 @@ void QuizController<Level>::judge(QuizState& q) {
 template <int Level>
 void QuizController<Level>::unmatched(QuizState& q) {
   ++q.incorrectAnswers;
+  q.answered.push_back(quiz::answeredQuestion<Level>(q, 0, false, kQuestionSeconds));
   play(audioUnCorrect);
   q.randomInstance = drawLayout();
   restartBar();
