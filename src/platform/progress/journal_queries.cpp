@@ -64,6 +64,10 @@ Figures SqliteJournal::figures() {
   return f;
 }
 
+std::string SqliteJournal::pragma(std::string_view name) {
+  return db_->text("PRAGMA " + std::string(name)).value_or("");
+}
+
 void SqliteJournal::forEachQuestion(const std::function<void(const QuestionRow&)>& visit) {
   Statement s(*db_,
               "SELECT q.id, q.ended_at, q.level, q.operation, a.position, a.prompt, a.answer1, "

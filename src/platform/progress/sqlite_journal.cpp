@@ -56,6 +56,8 @@ void SqliteJournal::warn(const std::string& message) const {
 
 void SqliteJournal::openFile() {
   db_ = std::make_unique<Database>(file_.string());
+  // From the first read on: another game may be recovering or writing the file.
+  sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
   Shape shape = Shape::Empty;
   try {
     shape = inspect(*db_);

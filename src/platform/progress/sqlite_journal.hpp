@@ -50,6 +50,8 @@ class SqliteJournal final : public Journal {
   // Every question, oldest quiz first.
   void forEachQuestion(const std::function<void(const QuestionRow&)>& visit);
 
+  // The value of a PRAGMA on this connection ("journal_mode" ...), for checks.
+  std::string pragma(std::string_view name);
   // False when the quizzes last only until the game quits.
   bool persistent() const { return persistent_; }
   const std::filesystem::path& filePath() const { return file_; }
