@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/countdown_text.hpp"
 #include "quiz/question_generator.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {
@@ -145,7 +146,7 @@ engine::Sequence QuizController<Level>::Timer() {
   co_await engine::realSeconds(kPauseSeconds);
   const bool quizOver = closeFeedbackPause();
   restoreAnswerSlots();
-  if (quizOver) engine().loadScene("Score");
+  if (quizOver) engine().loadScene(build::kScoreName);
 }
 
 template <int Level>
