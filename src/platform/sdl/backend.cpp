@@ -132,6 +132,7 @@ class Binding {
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl& s = *impl_;
   const Binding binding(engine, *s.media, s.warnings);
+  engine.setLongestGameStep(kLongestFrame);
   double last = s.now() - kFramePeriod;
   while (!engine.quitting()) {
     const double start = s.now();
@@ -139,7 +140,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
       engine.quit();
       break;
     }
-    const auto delta = static_cast<float>(std::clamp(start - last, 0.0, double{kLongestFrame}));
+    const auto delta = static_cast<float>(std::max(start - last, 0.0));
     last = start;
     if (s.media->advance(s.now())) s.dirty = true;
     engine.frame(delta, [&] {
