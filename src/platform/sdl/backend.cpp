@@ -129,6 +129,7 @@ class Binding {
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl& s = *impl_;
   const Binding binding(engine, *s.media, s.warnings);
+  engine.setLongestGameStep(kLongestFrame);
   double last = s.now() - kFramePeriod;
   while (!engine.quitting()) {
     const double start = s.now();
@@ -143,7 +144,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
       continue;
     }
     if (last < 0) last = start - kFramePeriod;  // back from a pause: an ordinary frame
-    const auto delta = static_cast<float>(std::clamp(start - last, 0.0, double{kLongestFrame}));
+    const auto delta = static_cast<float>(std::max(start - last, 0.0));
     last = start;
     if (s.media->advance(s.now() - s.awaySeconds)) s.dirty = true;
     engine.frame(delta, [&] {

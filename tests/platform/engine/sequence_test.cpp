@@ -79,6 +79,20 @@ TEST_F(Sequences, EndOfFrameThenOneRealSecondEvenWithTimeStopped) {
   EXPECT_EQ(Witness::alive, 0);
 }
 
+// A slow phone stalls for 0.7 s: game time moves by the capped step only,
+// but the one-second wait still ends one real second after it began.
+TEST_F(Sequences, RealWaitCountsTheWholeStallWhileGameTimeIsCapped) {
+  h->engine().setLongestGameStep(0.1f);
+  pauser->begin();
+  h->step(0.05f);  // frame 2, t = 0.3: end of frame; the second runs to t = 1.3
+  h->step(0.7f);   // frame 3, t = 1.0
+  EXPECT_FLOAT_EQ(h->engine().time().delta(), 0.1f) << "game time is capped";
+  EXPECT_FLOAT_EQ(h->engine().time().realDelta(), 0.7f) << "real time is not";
+  EXPECT_EQ(pauser->marks.size(), 2u);
+  h->step(0.7f);  // frame 4, t = 1.7: past the wake time
+  EXPECT_EQ(pauser->marks.back(), "woke@4");
+}
+
 TEST_F(Sequences, RealWaitResumesAfterFrameStepsOfItsFrame) {
   std::vector<std::string> order;
   auto& mark = h->engine().createObject("mark").addComponent<FrameMark>(order);
