@@ -62,6 +62,22 @@ struct Sequences : ::testing::Test {
   }
 };
 
+// A back end sleeps on a still screen no longer than this says: an
+// end-of-frame wait wants the very next frame, a timed one its wake time.
+TEST_F(Sequences, SecondsToNextWakeFollowTheEarliestWait) {
+  engine::Scheduler& s = h->engine().scheduler();
+  EXPECT_GT(s.secondsToNextWake(), 1e6) << "nothing waits";
+  pauser->begin();
+  EXPECT_EQ(s.secondsToNextWake(), 0.0) << "an end-of-frame wait is due";
+  h->step(0.25f);  // t = 0.5: the one-second wait starts
+  EXPECT_NEAR(s.secondsToNextWake(), 1.0, 1e-9);
+  h->step(0.25f);
+  EXPECT_NEAR(s.secondsToNextWake(), 0.75, 1e-9);
+  h->step(0.5f);
+  h->step(0.5f);  // woken
+  EXPECT_GT(s.secondsToNextWake(), 1e6);
+}
+
 TEST_F(Sequences, EndOfFrameThenOneRealSecondEvenWithTimeStopped) {
   h->engine().setTimeScale(0.0f);
   pauser->begin();  // outside a frame: runs to its first wait at once
