@@ -10,7 +10,7 @@
 #include "app/engine_setup.hpp"
 #include "menu/progress_texts.hpp"
 #include "platform/progress/csv.hpp"
-#include "platform/progress/sqlite_journal.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "quiz/answer_capture.hpp"
 
 namespace ms::app {

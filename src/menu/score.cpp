@@ -3,10 +3,10 @@
 #include <string>
 
 #include "intro/ad_manager.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/answer_capture.hpp"
 #include "quiz/quiz_state.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

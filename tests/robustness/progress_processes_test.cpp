@@ -3,8 +3,8 @@
 // No quiz committed before a kill is ever lost, none is half there, the file
 // always passes SQLite's integrity check, and --progress and --export-progress
 // read it without a window.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/progress/sqlite_db.hpp"
-#include "platform/progress/sqlite_journal.hpp"
+#include "platform/progress/sqlite/sqlite_db.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "game_fixture.hpp"
-#include "scenes/build_list.hpp"
+#include "names/build_list.hpp"
 
 namespace ms::test {
 namespace {

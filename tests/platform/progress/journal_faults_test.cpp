@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "child_process.hpp"
-#include "platform/progress/schema.hpp"
+#include "platform/progress/sqlite/schema.hpp"
 #include "progress_test_support.hpp"
 
 namespace ms::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/progress/journal.hpp"
-#include "platform/progress/sqlite_journal.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
 
 namespace ms::test {
 

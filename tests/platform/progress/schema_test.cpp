@@ -1,4 +1,4 @@
-#include "platform/progress/schema.hpp"
+#include "platform/progress/sqlite/schema.hpp"
 
 #include <fstream>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/progress/journal.hpp"
-#include "platform/progress/sqlite_db.hpp"
+#include "platform/progress/sqlite/sqlite_db.hpp"
 
 namespace ms::progress {
 

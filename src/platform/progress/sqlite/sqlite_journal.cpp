@@ -1,9 +1,9 @@
-#include "platform/progress/sqlite_journal.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
 
 #include <system_error>
 
-#include "platform/progress/bad_journal.hpp"
-#include "platform/progress/schema.hpp"
+#include "platform/progress/sqlite/bad_journal.hpp"
+#include "platform/progress/sqlite/schema.hpp"
 
 namespace ms::progress {
 

@@ -1,4 +1,4 @@
-#include "platform/progress/sqlite_db.hpp"
+#include "platform/progress/sqlite/sqlite_db.hpp"
 
 namespace ms::progress {
 

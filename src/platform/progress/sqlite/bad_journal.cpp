@@ -1,4 +1,4 @@
-#include "platform/progress/bad_journal.hpp"
+#include "platform/progress/sqlite/bad_journal.hpp"
 
 #include <array>
 #include <cstdio>

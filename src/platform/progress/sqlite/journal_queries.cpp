@@ -1,7 +1,7 @@
 // The reads behind the progress screen, the summary and the export.
 #include <cstddef>
 
-#include "platform/progress/sqlite_journal.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
 
 namespace ms::progress {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/progress/sqlite_db.hpp"
+#include "platform/progress/sqlite/sqlite_db.hpp"
 
 namespace ms::progress {
 
