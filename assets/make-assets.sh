@@ -99,7 +99,7 @@ main() {
     make_music_image "$ASSETS/images/music.png" "$work"
     make_sound_image "$ASSETS/images/sound.png" "$work"
     make_app_icon "$ASSETS/images/icon.png" "$work"
-    make_web_icons "$ASSETS/../web/icons" "$work"
+    make_web_icons "$ASSETS/../web/page/icons" "$work"
     make_banner_image "$ASSETS/images/banner.png" "$work"
 
     echo "intro video..."
