@@ -136,11 +136,8 @@ class Binding {
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl& s = *impl_;
   const Binding binding(engine, *s.media, s.warnings);
-<<<<<<< HEAD
   const PageWatch page(engine);
-=======
   engine.setLongestGameStep(kLongestFrame);
->>>>>>> main
   double last = s.now() - kFramePeriod;
   while (!engine.quitting()) {
     const double start = s.now();
