@@ -22,7 +22,7 @@ deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libavformat libavcodec libavutil libswscale libsdl2-2.0-0 libsdl2-ttf-2.0-0; do
-    [[ $depends =~ (^|, )$lib[0-9]*( |,|$) ]] || fail "Depends lacks $lib: $depends"
+    [[ $depends =~ (^|, )${lib}[0-9]*( |,|$) ]] || fail "Depends lacks $lib: $depends"
 done
 
 lintian --fail-on error "$deb" || fail "lintian reports errors"
