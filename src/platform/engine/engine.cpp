@@ -23,7 +23,9 @@ void Engine::frame(float realDelta, const std::function<void()>& draw) {
   trace_.setFrame(time_.frame_);
   time_.realDelta_ = realDelta;
   time_.realNow_ += static_cast<double>(realDelta);
-  time_.delta_ = realDelta * time_.scale_;
+  const float gameStep =
+      time_.longestGameStep_ > 0.0f ? std::min(realDelta, time_.longestGameStep_) : realDelta;
+  time_.delta_ = gameStep * time_.scale_;
   scheduler_.setNow(time_.realNow_);
 
   applyPendingLoad();  // 1

@@ -43,6 +43,9 @@ class Engine {
   Trace& trace() { return trace_; }
   const Time& time() const { return time_; }
   void setTimeScale(float scale);
+  // Caps the game time one frame may advance (seconds; 0 = no cap). The real
+  // clock and real-time waits always advance by the full frame.
+  void setLongestGameStep(float seconds) { time_.longestGameStep_ = seconds; }
   Scheduler& scheduler() { return scheduler_; }
   media::MediaSink* mediaSink() const { return media_; }
   void setMediaSink(media::MediaSink* sink) { media_ = sink; }

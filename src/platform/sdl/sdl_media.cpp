@@ -70,6 +70,10 @@ const VideoPlayback* SdlMedia::playback(engine::ObjectId player) const {
   return it == videos_.end() ? nullptr : it->playback.get();
 }
 
+bool SdlMedia::playing() const {
+  return std::any_of(videos_.begin(), videos_.end(), [](const Video& v) { return !v.reported; });
+}
+
 void SdlMedia::stopAll() {
   videos_.clear();
   audio_.stopAll();

@@ -32,6 +32,8 @@ class SdlMedia final : public media::MediaSink {
   // Brings every clip to `now` (real seconds); true when a picture changed.
   bool advance(double now);
   const VideoPlayback* playback(engine::ObjectId player) const;
+  // True while a clip is opening or showing pictures.
+  bool playing() const;
   void stopAll();
 
  private:
