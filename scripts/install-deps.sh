@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
-  xvfb xauth xdotool imagemagick valgrind
+  xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev
   gettext appstream desktop-file-utils lintian dpkg-dev
 )
