@@ -1,7 +1,7 @@
 #include "game_fixture.hpp"
 #include "intro/ad_manager.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 
 namespace ms::test {
 namespace {

@@ -1,8 +1,8 @@
 // The game put away (window minimised, page hidden): everything stands still
 // and goes on where it was once the game is back.
 #include "game_fixture.hpp"
+#include "names/build_list.hpp"
 #include "quiz/quiz_controller.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms::test {
 namespace {
