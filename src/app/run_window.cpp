@@ -5,10 +5,10 @@
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
 #include "app/runners.hpp"
+#include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
-#include "platform/settings/file_store.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::app {
@@ -65,7 +65,7 @@ int runWindow(const Options& options, const char* argv0) {
     }
     dataDir = *pref;
   }
-  settings::FileStore store(dataDir, printWarning);
+  WindowStore store(dataDir, printWarning);
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
