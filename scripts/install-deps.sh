@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev
+  gettext appstream desktop-file-utils lintian dpkg-dev
 )
 
 missing=()

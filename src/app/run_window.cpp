@@ -16,7 +16,7 @@ namespace ms::app {
 namespace {
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
-// score screen. They press the same objects a finger would.
+// score screen; any key skips the intro. They press the same objects a finger would.
 std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
   return {{"1", {"1"}},
           {"2", {"2"}},
@@ -24,7 +24,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"Keypad 1", {"1"}},
           {"Keypad 2", {"2"}},
           {"Keypad 3", {"3"}},
-          {"Escape", {"btnMenu", "back"}}};
+          {"Escape", {"btnMenu", "back"}},
+          {"*", {"VideoController"}}};
 }
 
 }  // namespace
