@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/countdown_text.hpp"
 #include "quiz/question_generator.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {
@@ -147,7 +148,7 @@ engine::Sequence QuizController<Level>::Timer() {
     // The score screen hides the music panel even when Menu was pressed in
     // this very frame (its "Canvas" = 0 would show the panel over Back).
     engine().settings().write(keys::kCanvas, 1);
-    engine().loadScene("Score");
+    engine().loadScene(build::kScoreName);
   } else {
     // The answers were just refreshed for the new question: the prompt,
     // title and countdown change in the same frame, never a frame later.

@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "names/settings_keys.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/question_generator.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

@@ -1,7 +1,7 @@
 // The frame a feedback pause ends in, as the child sees it.
 #include "game_fixture.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 
 namespace ms::test {
 namespace {

@@ -47,6 +47,8 @@ struct Backend::Impl {
   unsigned long drawnRevision = 0, drawnBanner = 0;
   double drawnAt = 0;
   Uint64 clockStart = SDL_GetPerformanceCounter();
+  double awaySeconds = 0;  // real time spent paused: clips do not play on through it
+  double awaySince = 0;
 
   double now() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
@@ -56,6 +58,7 @@ struct Backend::Impl {
   bool drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads);
   void waitForNextFrame(double iterationStart, engine::Engine& engine);
   void leave();
+  bool followWindow(engine::Engine& engine, double now);
   Letterbox letterbox() const {
     int w = 0, h = 0;
     window.outputSize(w, h);
@@ -140,9 +143,16 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
       engine.quit();
       break;
     }
+    if (s.followWindow(engine, start)) {
+      // Put away: no frame, no clip, no drawing; sleep until the window changes.
+      SDL_WaitEventTimeout(nullptr, 250);
+      last = -1.0;
+      continue;
+    }
+    if (last < 0) last = start - kFramePeriod;  // back from a pause: an ordinary frame
     const auto delta = static_cast<float>(std::max(start - last, 0.0));
     last = start;
-    if (s.media->advance(s.now())) s.dirty = true;
+    if (s.media->advance(s.now() - s.awaySeconds)) s.dirty = true;
     engine.frame(delta, [&] {
       if (s.drawIfNeeded(engine, ads)) {
         ++s.stats.presented;
@@ -191,6 +201,23 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   SDL_RenderPresent(window.renderer());
   drawnAt = now();
   return true;
+}
+
+// A minimised or hidden window pauses the game; shown again, it goes on where
+// it was. True while paused.
+bool Backend::Impl::followWindow(engine::Engine& engine, double now) {
+  const Uint32 flags = SDL_GetWindowFlags(window.window());
+  const bool away = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  if (away != engine.paused()) {
+    engine.setPaused(away);
+    if (away) {
+      awaySince = now;
+    } else {
+      awaySeconds += now - awaySince;
+      dirty = true;
+    }
+  }
+  return away;
 }
 
 void Backend::Impl::waitForNextFrame(double iterationStart, engine::Engine& engine) {
