@@ -5,17 +5,17 @@
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
 #include "app/runners.hpp"
+#include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
-#include "platform/settings/file_store.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::app {
 namespace {
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
-// score screen. They press the same objects a finger would.
+// score screen; any key skips the intro. They press the same objects a finger would.
 std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
   return {{"1", {"1"}},
           {"2", {"2"}},
@@ -23,7 +23,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"Keypad 1", {"1"}},
           {"Keypad 2", {"2"}},
           {"Keypad 3", {"3"}},
-          {"Escape", {"btnMenu", "back"}}};
+          {"Escape", {"btnMenu", "back"}},
+          {"*", {"VideoController"}}};
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ int runWindow(const Options& options, const char* argv0) {
     }
     dataDir = *pref;
   }
-  settings::FileStore store(dataDir, printWarning);
+  WindowStore store(dataDir, printWarning);
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;

@@ -9,6 +9,7 @@
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/page_watch.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
@@ -135,6 +136,7 @@ class Binding {
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl& s = *impl_;
   const Binding binding(engine, *s.media, s.warnings);
+  const PageWatch page(engine);
   engine.setLongestGameStep(kLongestFrame);
   double last = s.now() - kFramePeriod;
   while (!engine.quitting()) {

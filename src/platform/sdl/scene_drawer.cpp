@@ -154,11 +154,7 @@ SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRec
 }
 
 void SceneDrawer::drawVideo(const engine::GameObject& o, const SDL_FRect& r) {
-  const VideoPlayback* playback = media_.playback(o.id());
-  if (!playback || !playback->texture()) return;
-  painter_.texture(
-      playback->texture(), nullptr,
-      fitInside(r, static_cast<float>(playback->width()), static_cast<float>(playback->height())));
+  if (const ClipPlayer* playback = media_.playback(o.id())) playback->show(painter_, r);
 }
 
 void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
