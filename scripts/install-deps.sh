@@ -10,6 +10,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev
+  gettext appstream desktop-file-utils lintian dpkg-dev
 )
 
 missing=()
