@@ -39,7 +39,7 @@ std::string usage() {
          "  --autoplay N           let a bot play N quizzes, then print a summary\n"
          "  --seed S               seed of the game's and the bot's random draws\n"
          "  --progress             print the progress book's summary (no window)\n"
-         "  --export-progress F    write every recorded question to the CSV file F (no window)\n"
+         "  --export-progress FILE  write every recorded question to FILE as CSV (no window)\n"
          "  --help, --version\n";
 }
 
