@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "app/autoplay.hpp"
+#include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/language.hpp"
 #include "app/runners.hpp"
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/memory_store.hpp"
@@ -22,7 +24,11 @@ int runHeadless(const Options& options) {
     store = std::make_unique<settings::FileStore>(options.dataDir, printWarning);
   }
   engine::SeededRandom random(options.seed);
+  // No pictures or sounds are drawn or played here, but the texts are the
+  // player's language, as in a window.
+  const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
   headless::Harness harness(gameScenes(), *store, random);
+  if (language) harness.engine().setTranslator(&*language);
   if (!applyLogAndTrace(harness.engine(), options)) return 1;
   Autoplay bot(harness, options.seed);
   // Generous: a quiz takes at most ten questions of 11 s each plus the menus.

@@ -4,6 +4,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/language.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
@@ -69,7 +70,9 @@ int runWindow(const Options& options, const char* argv0) {
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
+  const auto language = loadPlayerLanguage(assets);
   engine::Engine engine(gameScenes(), engine::Services{store, random, ads});
+  if (language) engine.setTranslator(&*language);
   if (!applyLogAndTrace(engine, options)) return 1;
   const int status = backend->run(engine, ads);
   store.flush();

@@ -30,7 +30,7 @@ void Score::onStart() {
   if (!q) return;  // the texts keep what the scene gave them
   txtcor.setText(std::to_string(q->correctAnswers));
   txtincor.setText(std::to_string(q->incorrectAnswers));
-  if (q->text) txtdif.setText(*q->text);
+  if (q->text) txtdif.setText(engine().tr(*q->text));
 }
 
 void Score::onFrame() {

@@ -22,8 +22,9 @@ SwitchRow addSwitchRow(Engine& e, GameObject& panel, int y, const char* icon, co
                        const char* offName) {
   kit::picture(e, std::string(icon) + "Icon", {96, y + 5, 110, 110}, std::string(icon) + ".png",
                &panel);
-  GameObject& on = kit::toggle(e, onName, {240, y, 360, 120}, "On", &panel);
-  GameObject& off = kit::toggle(e, offName, {630, y, 360, 120}, "Off", &panel);
+  // TRANSLATORS: the two switches beside the music and the sound pictures.
+  GameObject& on = kit::toggle(e, onName, {240, y, 360, 120}, kit::N_("On"), &panel);
+  GameObject& off = kit::toggle(e, offName, {630, y, 360, 120}, kit::N_("Off"), &panel);
   return {&on, &off};
 }
 

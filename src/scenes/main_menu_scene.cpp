@@ -14,10 +14,12 @@ using engine::Engine;
 using engine::GameObject;
 
 void addLevelButtons(Engine& e, DifficultySet& set) {
-  kit::label(e, "lblLevel", {40, 236, 1000, 72}, "Choose a level", 56, theme::kInkSoft);
-  GameObject& easy = kit::button(e, "easy", {40, 318, 320, 150}, "Easy", theme::kMint, 72);
-  GameObject& medium = kit::button(e, "medium", {380, 318, 320, 150}, "Medium", theme::kSun, 72);
-  GameObject& hard = kit::button(e, "hard", {720, 318, 320, 150}, "Hard", theme::kCoral, 72);
+  kit::label(e, "lblLevel", {40, 236, 1000, 72}, kit::N_("Choose a level"), 56, theme::kInkSoft);
+  GameObject& easy = kit::button(e, "easy", {40, 318, 320, 150}, kit::N_("Easy"), theme::kMint, 72);
+  GameObject& medium =
+      kit::button(e, "medium", {380, 318, 320, 150}, kit::N_("Medium"), theme::kSun, 72);
+  GameObject& hard =
+      kit::button(e, "hard", {720, 318, 320, 150}, kit::N_("Hard"), theme::kCoral, 72);
   set.easy = easy;
   set.medium = medium;
   set.hard = hard;
@@ -25,14 +27,14 @@ void addLevelButtons(Engine& e, DifficultySet& set) {
 }
 
 void addOperationButtons(Engine& e, DifficultySet& set) {
-  kit::label(e, "lblOperation", {40, 500, 1000, 72}, "Choose a sum", 56, theme::kInkSoft);
+  kit::label(e, "lblOperation", {40, 500, 1000, 72}, kit::N_("Choose a sum"), 56, theme::kInkSoft);
   GameObject& plus = kit::button(e, "btn_plus", {60, 582, 225, 170}, "+", theme::kSky, 120);
   GameObject& minus = kit::button(e, "btn_minus", {305, 582, 225, 170}, "\u2212", theme::kSky, 120);
   GameObject& times = kit::button(e, "btn_x", {550, 582, 225, 170}, "\u00d7", theme::kSky, 120);
   GameObject& divide =
       kit::button(e, "btn_divide", {795, 582, 225, 170}, "\u00f7", theme::kSky, 120);
   GameObject& all =
-      kit::button(e, "btn_all", {60, 772, 960, 140}, "Mix them all", theme::kLilac, 68);
+      kit::button(e, "btn_all", {60, 772, 960, 140}, kit::N_("Mix them all"), theme::kLilac, 68);
   set.btn_plus = plus;
   set.btn_minus = minus;
   set.btn_x = times;
@@ -44,9 +46,9 @@ void addOperationButtons(Engine& e, DifficultySet& set) {
 void addPlayAndContinue(Engine& e, DifficultySet& set) {
   auto& loader = e.createObject("Loader").addComponent<Loader>();
   const ui::Rect playRect{170, 960, 740, 220};
-  GameObject& p1 = kit::button(e, "play1_plus", playRect, "Play Easy", theme::kPlay, 96);
-  GameObject& p2 = kit::button(e, "play2_plus", playRect, "Play Medium", theme::kPlay, 96);
-  GameObject& p3 = kit::button(e, "play3_plus", playRect, "Play Hard", theme::kPlay, 96);
+  GameObject& p1 = kit::button(e, "play1_plus", playRect, kit::N_("Play Easy"), theme::kPlay, 96);
+  GameObject& p2 = kit::button(e, "play2_plus", playRect, kit::N_("Play Medium"), theme::kPlay, 96);
+  GameObject& p3 = kit::button(e, "play3_plus", playRect, kit::N_("Play Hard"), theme::kPlay, 96);
   p1.button()->onClick(loader.action(&Loader::Play1));
   p2.button()->onClick(loader.action(&Loader::Play2));
   p3.button()->onClick(loader.action(&Loader::Play3));
@@ -56,7 +58,8 @@ void addPlayAndContinue(Engine& e, DifficultySet& set) {
   set.play2_plus = p2;
   set.play3_plus = p3;
 
-  GameObject& resume = kit::button(e, "resume", {170, 1210, 740, 170}, "Continue", theme::kSun, 84);
+  GameObject& resume =
+      kit::button(e, "resume", {170, 1210, 740, 170}, kit::N_("Continue"), theme::kSun, 84);
   resume.button()->onClick(resume.addComponent<Resume>().action(&Resume::Continue));
   resume.setShown(false);
   set.resume = resume;

@@ -75,7 +75,7 @@ void wirePrompt(QuizController<Level>& c, GameObject& prompt) {
 template <int Level>
 void buildQuizScene(Engine& e) {
   kit::backdrop(e);
-  auto& menu = kit::button(e, "btnMenu", {36, 36, 230, 110}, "Menu", theme::kLilac, 60);
+  auto& menu = kit::button(e, "btnMenu", {36, 36, 230, 110}, kit::N_("Menu"), theme::kLilac, 60);
   menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
 
   // The bar comes before the controller: it reads the countdown before this
