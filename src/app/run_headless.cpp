@@ -5,6 +5,7 @@
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
 #include "app/language.hpp"
+#include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/memory_store.hpp"
@@ -23,11 +24,13 @@ int runHeadless(const Options& options) {
   } else {
     store = std::make_unique<settings::FileStore>(options.dataDir, printWarning);
   }
+  // The bot's quizzes are kept like a child's: in the data folder's book, or in memory.
+  const auto book = openProgressBook(options.dataDir);
   engine::SeededRandom random(options.seed);
   // No pictures or sounds are drawn or played here, but the texts are the
   // player's language, as in a window.
   const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
-  headless::Harness harness(gameScenes(), *store, random);
+  headless::Harness harness(gameScenes(), *store, random, book.get());
   if (language) harness.engine().setTranslator(&*language);
   if (!applyLogAndTrace(harness.engine(), options)) return 1;
   Autoplay bot(harness, options.seed);

@@ -5,6 +5,7 @@
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
 #include "app/language.hpp"
+#include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
@@ -71,7 +72,8 @@ int runWindow(const Options& options, const char* argv0) {
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
   const auto language = loadPlayerLanguage(assets);
-  engine::Engine engine(gameScenes(), engine::Services{store, random, ads});
+  const auto book = openProgressBook(dataDir);
+  engine::Engine engine(gameScenes(), engine::Services{store, random, ads, book.get()});
   if (language) engine.setTranslator(&*language);
   if (!applyLogAndTrace(engine, options)) return 1;
   const int status = backend->run(engine, ads);
