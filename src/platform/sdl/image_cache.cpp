@@ -1,6 +1,6 @@
 #include "platform/sdl/image_cache.hpp"
 
-#include <SDL_image.h>
+#include "platform/sdl/png_file.hpp"
 
 namespace ms::sdl {
 
@@ -14,13 +14,18 @@ const ImageCache::Image* ImageCache::get(const std::string& name) {
   if (it == images_.end()) {
     Image image;
     const std::filesystem::path path = dir_ / name;
-    image.texture = IMG_LoadTexture(renderer_, path.string().c_str());
+    std::string error;
+    if (SDL_Surface* picture = loadPng(path, error)) {
+      image.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+      if (!image.texture) error = SDL_GetError();
+      SDL_FreeSurface(picture);
+    }
     if (image.texture) {
       SDL_QueryTexture(image.texture, nullptr, nullptr, &image.width, &image.height);
       SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
       SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
     } else {
-      warnings_.warn("cannot load the image " + path.string() + ": " + IMG_GetError());
+      warnings_.warn("cannot load the image " + path.string() + ": " + error);
     }
     it = images_.emplace(name, image).first;
   }

@@ -1,12 +1,12 @@
 #include "platform/sdl/window.hpp"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include "platform/sdl/png_file.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
 namespace ms::sdl {
@@ -46,8 +46,6 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
     return false;
   }
   ttf_ = true;
-  image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  if (!image_) warnings.warn(std::string("PNG images are not available: ") + IMG_GetError());
 
   int w = options.windowWidth, h = options.windowHeight;
   if (w <= 0 || h <= 0) defaultSize(w, h);
@@ -96,9 +94,10 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
 
 void Window::setIcon(const Options& options, Warnings& warnings) {
   const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
-  SDL_Surface* icon = IMG_Load(path.string().c_str());
+  std::string error;
+  SDL_Surface* icon = loadPng(path, error);
   if (!icon) {
-    warnings.warn("no window icon, cannot load " + path.string() + ": " + IMG_GetError());
+    warnings.warn("no window icon, cannot load " + path.string() + ": " + error);
     return;
   }
   SDL_SetWindowIcon(window_, icon);
@@ -108,7 +107,6 @@ void Window::setIcon(const Options& options, Warnings& warnings) {
 Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (image_) IMG_Quit();
   if (ttf_) TTF_Quit();
   if (sdl_) SDL_Quit();
 }
@@ -151,9 +149,12 @@ bool Window::saveScreenshot(const std::string& path, std::string& error) const {
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0;
   if (!ok) error = sdlError("cannot read the window's pixels");
-  if (ok) {
-    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot, path.c_str())
-                                 : SDL_SaveBMP(shot, path.c_str())) == 0;
+  if (ok && endsWith(path, ".png")) {
+    std::string why;
+    ok = savePng(shot, path, why);
+    if (!ok) error = "cannot save the screenshot " + path + ": " + why;
+  } else if (ok) {
+    ok = SDL_SaveBMP(shot, path.c_str()) == 0;
     if (!ok) error = sdlError("cannot save the screenshot " + path);
   }
   SDL_FreeSurface(shot);
