@@ -81,6 +81,7 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   s.media = std::make_unique<SdlMedia>(s.window.renderer(), options.assetsDir, *s.audio);
   s.painter = std::make_unique<Painter>(s.window.renderer());
   s.drawer = std::make_unique<SceneDrawer>(*s.painter, *s.text, *s.images, *s.media);
+  s.drawer->setBannerImage(options.bannerImage);
   s.input = std::make_unique<InputRouter>(s.window.window(), options.keyBindings);
   s.clockStart = SDL_GetPerformanceCounter();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
