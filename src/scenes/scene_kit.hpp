@@ -12,7 +12,7 @@ namespace ms::kit {
 // A full-canvas backdrop, drawn below everything.
 engine::GameObject& backdrop(engine::Engine& e, ui::Color color = theme::kBackground);
 
-// A text label (a 3D text object or a UI text: both are just shown text).
+// A text label: one string in a rectangle of the canvas.
 engine::GameObject& label(engine::Engine& e, std::string name, ui::Rect rect, std::string_view text,
                           int fontSize, ui::Color color = theme::kInk,
                           engine::GameObject* parent = nullptr);
