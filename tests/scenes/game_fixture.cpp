@@ -8,15 +8,12 @@
 #include "quiz/quiz_controller.hpp"
 #include "scenes/game_scenes.hpp"
 #include "support/answer_layout_table.hpp"
+#include "support/game_state.hpp"
 
 namespace ms::test {
 
 void GameFixture::SetUp() {
-  resetAllQuizRecords();
-  Bar::resetRecord();
-  DontDestroy::instance = nullptr;
-  AdManager::bannerView = {};
-  BackToMenu::currentSceneIndex = 0;
+  testsupport::resetGameState();
 }
 
 void GameFixture::launch(headless::HeadlessMedia::VideoPlan plan) {
