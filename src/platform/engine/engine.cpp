@@ -176,6 +176,9 @@ void Engine::pressAt(int canvasX, int canvasY) {
 void Engine::pressObject(ObjectId id) {
   input_.push_back(PressObject{id});
 }
+void Engine::releasePointer() {
+  input_.push_back(Release{});
+}
 void Engine::videoEnded(ObjectId player) {
   input_.push_back(VideoEnd{player});
 }
@@ -243,9 +246,15 @@ void Engine::deliverInput() {
   pending.swap(input_);
   for (Input& in : pending) {
     if (auto* p = std::get_if<PressAt>(&in)) {
-      if (GameObject* o = hitTest(p->x, p->y)) deliverPress(*o);
+      GameObject* o = hitTest(p->x, p->y);
+      held_ = o ? o->id() : ObjectId{};
+      if (o) deliverPress(*o);
     } else if (auto* po = std::get_if<PressObject>(&in)) {
-      if (GameObject* o = get(po->id)) deliverPress(*o);
+      GameObject* o = get(po->id);
+      held_ = o ? o->id() : ObjectId{};
+      if (o) deliverPress(*o);
+    } else if (std::holds_alternative<Release>(in)) {
+      held_ = {};
     } else if (auto* ve = std::get_if<VideoEnd>(&in)) {
       if (GameObject* o = get(ve->id); o && o->video_) o->video_->raiseEndReached();
     } else if (auto* er = std::get_if<VideoError>(&in)) {

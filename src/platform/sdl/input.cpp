@@ -27,6 +27,15 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
     case SDL_FINGERDOWN:
       press(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
       break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        engine.releasePointer();
+      }
+      break;
+    case SDL_FINGERUP:
+    case SDL_KEYUP:
+      engine.releasePointer();
+      break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) pressKey(event.key.keysym.sym, engine);
       break;
