@@ -67,7 +67,8 @@ void addPlayAndContinue(Engine& e, DifficultySet& set) {
 // round, 150 px across, with the ring that fills while it is held.
 void addParentsButton(Engine& e) {
   constexpr ui::Rect kCorner{926, 4, 150, 150};
-  GameObject& parents = kit::label(e, "btnParents", kCorner, "Parents", 30, theme::kInk);
+  GameObject& parents = e.createObject("btnParents");
+  parents.rect = kCorner;
   parents.look.background = theme::kPanel;
   parents.look.border = theme::kOutline;
   parents.look.borderWidth = 5;
@@ -75,6 +76,8 @@ void addParentsButton(Engine& e) {
   parents.look.z = 20;
   parents.addPressArea();
   auto& gate = parents.addComponent<ParentsGate>();
+  // Its own label, so the round face's padding does not squeeze the word.
+  kit::label(e, "lblParents", kCorner, "Parents", 30, theme::kInk, &parents).look.z = 22;
   auto& ring = e.createObject("ringParents", &parents);
   ring.rect = kCorner;
   ring.look.fillColor = theme::kPlay;
