@@ -15,7 +15,7 @@ void ParentsGate::onPress() {
 // Real time: the hold takes two seconds on the clock whatever game time does.
 void ParentsGate::onFrame() {
   if (opened_) return;
-  if (holding_ && engine().pointerHeld(gameObject().id())) {
+  if (holding_ && engine().held() == &gameObject()) {
     held_ += engine().time().realDelta();
   } else {
     holding_ = false;

@@ -99,10 +99,7 @@ class Monkey {
  public:
   explicit Monkey(std::uint64_t seed) : rng_(seed) {}
 
-  // Taps: each press is let go the next frame, so the parents' button, which
-  // wants a two-second hold, must keep the monkey out of the progress book.
   void act(engine::Engine& e) {
-    e.releasePointer();
     if (--moodLeft_ <= 0) pickMood();
     if (!chance(mood_.pressChance)) return;
     if (chance(0.1)) {  // anywhere on the canvas, pressable or not

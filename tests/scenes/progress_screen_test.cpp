@@ -12,11 +12,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class ParentsGateTest : public GameFixture {
  protected:
-  // A finger down on the parents' button (through the hit test, as a tap).
+  // A finger down on the parents' button, as the back end reports it.
   void fingerDown() {
     const ui::Rect r = h->object("btnParents")->rect;
+    h->engine().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
     h->engine().pressAt(r.x + r.w / 2, r.y + r.h / 2);
   }
+  void fingerUp() { h->engine().pointerUp(); }
   float ring() const { return h->shown("ringParents") ? h->fill("ringParents") : 0.0f; }
 };
 
@@ -36,7 +38,7 @@ TEST_F(ParentsGateTest, OnlyATwoSecondHoldOpensTheProgressBook) {
     if (!c.opens) {
       EXPECT_NEAR(ring(), static_cast<float>(c.holdSeconds / 2.0), 0.02f);
     }
-    h->release();
+    fingerUp();
     h->run(0.5);
     EXPECT_EQ(scene(), c.opens ? build::kProgress : build::kMainMenu);
     if (!c.opens) {
@@ -49,16 +51,24 @@ TEST_F(ParentsGateTest, OnlyATwoSecondHoldOpensTheProgressBook) {
   }
 }
 
-// Sliding onto another button, or tapping it, ends the hold.
+// Letting go and tapping another button ends the hold, and a press that
+// never went down on the button (a key, a scripted press) never holds it.
 TEST_F(ParentsGateTest, PressingSomethingElseEndsTheHold) {
   toMainMenu();
   fingerDown();
   h->run(1.5);
-  h->press("medium");
+  fingerUp();  // slides off onto Medium and taps it
+  const ui::Rect m = h->object("medium")->rect;
+  h->engine().pointerDown(m.x + 10, m.y + 10);
+  h->engine().pressAt(m.x + 10, m.y + 10);
   h->run(1.0);
   EXPECT_EQ(scene(), build::kMainMenu);
   EXPECT_EQ(ring(), 0.0f);
   EXPECT_TRUE(h->interactable("easy")) << "the other press still did its job";
+
+  h->press("btnParents");
+  h->run(2.5);
+  EXPECT_EQ(scene(), build::kMainMenu);
 }
 
 // The child's own buttons keep clear of the parents' one.
@@ -103,9 +113,10 @@ class ProgressScreenTest : public GameFixture {
   void openProgress() {
     toMainMenu();
     const ui::Rect r = h->object("btnParents")->rect;
-    h->engine().pressAt(r.x + 1, r.y + r.h / 2);
+    h->engine().pointerDown(r.x + r.w / 2, r.y + 1);
+    h->engine().pressAt(r.x + r.w / 2, r.y + 1);
     ASSERT_TRUE(runUntilScene(build::kProgress, 3.0));
-    h->release();
+    h->engine().pointerUp();
     h->step();
   }
   progress::SqliteJournal book;

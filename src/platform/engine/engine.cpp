@@ -176,9 +176,6 @@ void Engine::pressAt(int canvasX, int canvasY) {
 void Engine::pressObject(ObjectId id) {
   input_.push_back(PressObject{id});
 }
-void Engine::releasePointer() {
-  input_.push_back(Release{});
-}
 void Engine::videoEnded(ObjectId player) {
   input_.push_back(VideoEnd{player});
 }
@@ -194,6 +191,20 @@ GameObject* Engine::hitTest(int canvasX, int canvasY) const {
     if (!best || o->look.z >= best->look.z) best = o;  // later wins a tie: drawn on top
   }
   return best;
+}
+
+void Engine::pointerDown(int canvasX, int canvasY) {
+  GameObject* o = hitTest(canvasX, canvasY);
+  // A chosen button takes no press, so it does not look pressed either.
+  if (o && o->button_ && !o->button_->interactable()) o = nullptr;
+  held_ = o ? o->id_ : ObjectId{};
+  touch();
+}
+
+void Engine::pointerUp() {
+  if (!held_) return;
+  held_ = {};
+  touch();
 }
 
 void Engine::applyPendingLoad() {
@@ -246,15 +257,9 @@ void Engine::deliverInput() {
   pending.swap(input_);
   for (Input& in : pending) {
     if (auto* p = std::get_if<PressAt>(&in)) {
-      GameObject* o = hitTest(p->x, p->y);
-      held_ = o ? o->id() : ObjectId{};
-      if (o) deliverPress(*o);
+      if (GameObject* o = hitTest(p->x, p->y)) deliverPress(*o);
     } else if (auto* po = std::get_if<PressObject>(&in)) {
-      GameObject* o = get(po->id);
-      held_ = o ? o->id() : ObjectId{};
-      if (o) deliverPress(*o);
-    } else if (std::holds_alternative<Release>(in)) {
-      held_ = {};
+      if (GameObject* o = get(po->id)) deliverPress(*o);
     } else if (auto* ve = std::get_if<VideoEnd>(&in)) {
       if (GameObject* o = get(ve->id); o && o->video_) o->video_->raiseEndReached();
     } else if (auto* er = std::get_if<VideoError>(&in)) {

@@ -80,15 +80,16 @@ class Engine {
   // --- input (delivered at step 2 of the next frame) --------------------------
   void pressAt(int canvasX, int canvasY);
   void pressObject(ObjectId id);
-  // The finger or button that pressed is lifted: the press's object is no
-  // longer held.
-  void releasePointer();
-  // True from the frame a press on this object is delivered until the
-  // release is; what a press-and-hold control reads.
-  bool pointerHeld(ObjectId id) const { return id && held_ == id; }
   void videoEnded(ObjectId player);
   void videoFailed(ObjectId player, std::string message);
   GameObject* hitTest(int canvasX, int canvasY) const;
+  // The finger or mouse button is down on a point / came up: the object
+  // under it (one that takes presses now) is held, so the back end can draw it
+  // pressed in until the finger lifts. The press itself still goes through
+  // pressAt().
+  void pointerDown(int canvasX, int canvasY);
+  void pointerUp();
+  GameObject* held() const { return get(held_); }
 
   // Bumped by every visible change, so a back end can skip drawing an
   // unchanged screen.
@@ -103,7 +104,6 @@ class Engine {
   struct PressObject {
     ObjectId id;
   };
-  struct Release {};
   struct VideoEnd {
     ObjectId id;
   };
@@ -111,7 +111,7 @@ class Engine {
     ObjectId id;
     std::string message;
   };
-  using Input = std::variant<PressAt, PressObject, Release, VideoEnd, VideoError>;
+  using Input = std::variant<PressAt, PressObject, VideoEnd, VideoError>;
 
   void applyPendingLoad();
   void runCreationSteps();
@@ -146,9 +146,9 @@ class Engine {
   std::optional<int> pending_;
   int active_ = -1;
   std::deque<Input> input_;
-  ObjectId held_;  // the object of the press not yet released
   bool quit_ = false;
   bool paused_ = false;
+  ObjectId held_;
   std::vector<ObjectId> pausedAudio_;  // sources the pause silenced
   unsigned long revision_ = 0;
 };

@@ -40,7 +40,6 @@ bool Harness::press(std::string_view name) {
 bool Harness::tap(std::string_view name, float realDelta) {
   const bool queued = press(name);
   step(realDelta);
-  release();
   return queued;
 }
 

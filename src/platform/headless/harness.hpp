@@ -33,11 +33,8 @@ class Harness {
   // Queues a press on the first shown object of that name; it is delivered
   // in the next step. False (and nothing queued) when there is none.
   bool press(std::string_view name);
-  // Press and step one frame; the finger is lifted in the next step.
+  // Press and step one frame.
   bool tap(std::string_view name, float realDelta = 1.0f / 60.0f);
-  // The finger lifted, delivered in the next step (after press(), the object
-  // is held until then).
-  void release() { engine_->releasePointer(); }
 
   engine::GameObject* object(std::string_view name) const;  // first live one
   engine::GameObject* shownObject(std::string_view name) const;
