@@ -13,9 +13,14 @@ void ProgressScreen::onStart() {
   menuPanel.setShown(false);
   const progress::Figures f = engine().journal().figures();
   showChart(f);
-  thisWeek.setText("This week: " + progress_text::duration(f.secondsThisWeek));
-  allTime.setText("All time: " + progress_text::duration(f.secondsAllTime));
-  showFacts(f);
+  const progress_text::Translate tr = [this](std::string_view english) {
+    return engine().tr(english);
+  };
+  thisWeek.setText(progress_text::fill(engine().tr(engine::N_("This week: {}")),
+                                       {progress_text::duration(f.secondsThisWeek, tr)}));
+  allTime.setText(progress_text::fill(engine().tr(engine::N_("All time: {}")),
+                                      {progress_text::duration(f.secondsAllTime, tr)}));
+  showFacts(f, tr);
 }
 
 void ProgressScreen::showChart(const progress::Figures& f) {
@@ -33,12 +38,14 @@ void ProgressScreen::showChart(const progress::Figures& f) {
   }
 }
 
-void ProgressScreen::showFacts(const progress::Figures& f) {
+void ProgressScreen::showFacts(const progress::Figures& f, const progress_text::Translate& tr) {
   for (std::size_t i = 0; i < facts.size(); ++i) {
     if (i < f.hardFacts.size()) {
-      facts[i].setText(progress_text::hardFact(f.hardFacts[i]));
+      facts[i].setText(progress_text::hardFact(f.hardFacts[i], tr));
+    } else if (i == 0) {
+      facts[i].setText(engine().tr(engine::N_("None missed yet")));
     } else {
-      facts[i].setText(i == 0 && f.hardFacts.empty() ? "None missed yet" : "");
+      facts[i].setText("");
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "menu/progress_texts.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/progress/journal.hpp"
@@ -30,7 +31,7 @@ class ProgressScreen final : public engine::Component {
  private:
   void onStart() override;
   void showChart(const progress::Figures& f);
-  void showFacts(const progress::Figures& f);
+  void showFacts(const progress::Figures& f, const progress_text::Translate& tr);
 };
 
 }  // namespace ms

@@ -94,7 +94,7 @@ void addParentsButton(Engine& e) {
   parents.addPressArea();
   auto& gate = parents.addComponent<ParentsGate>();
   // Its own label, so the round face's padding does not squeeze the word.
-  kit::label(e, "lblParents", kCorner, "Parents", 30, theme::kInk, &parents).look.z = 22;
+  kit::label(e, "lblParents", kCorner, kit::N_("Parents"), 30, theme::kInk, &parents).look.z = 22;
   auto& ring = e.createObject("ringParents", &parents);
   ring.rect = kCorner;
   ring.look.fillColor = theme::kPlay;

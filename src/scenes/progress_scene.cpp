@@ -18,10 +18,10 @@ using engine::GameObject;
 constexpr int kRowTop = 196;
 constexpr int kRowStep = 160;
 constexpr int kRowHeight = 148;
-constexpr int kChartLeft = 160;
-constexpr int kChartWidth = 880;
-constexpr int kBarPitch = 28;
-constexpr int kBarWidth = 20;
+constexpr int kChartLeft = 200;
+constexpr int kChartWidth = 840;
+constexpr int kBarPitch = 27;
+constexpr int kBarWidth = 19;
 
 GameObject& chartBar(Engine& e, int row, int index, int top) {
   auto& bar = e.createObject("bar" + std::to_string(row) + "_" + std::to_string(index));
@@ -38,13 +38,13 @@ GameObject& chartBar(Engine& e, int row, int index, int top) {
 }
 
 void addChart(Engine& e, ProgressScreen& screen) {
-  kit::label(e, "lblChart", {40, 130, 1000, 56}, "Right answers of the last 30 quizzes", 42,
-             theme::kInkSoft);
+  kit::label(e, "lblChart", {40, 130, 1000, 56}, kit::N_("Right answers of the last 30 quizzes"),
+             42, theme::kInkSoft);
   for (int row = 0; row < ProgressScreen::kRows; ++row) {
     const int top = kRowTop + row * kRowStep;
     const auto operation = progress::kOperations[static_cast<std::size_t>(row)];
-    const int labelSize = operation == "mix" ? 48 : 88;
-    kit::label(e, "lblRow" + std::to_string(row), {30, top, 120, kRowHeight},
+    const int labelSize = operation == "mix" ? 34 : 88;
+    kit::label(e, "lblRow" + std::to_string(row), {30, top, 160, kRowHeight},
                progress_text::operationLabel(operation), labelSize);
     auto& panel = e.createObject("chart" + std::to_string(row));
     panel.rect = {kChartLeft, top, kChartWidth, kRowHeight};
@@ -59,16 +59,17 @@ void addChart(Engine& e, ProgressScreen& screen) {
     }
     screen.noQuizYet[static_cast<std::size_t>(row)] =
         kit::label(e, "noQuiz" + std::to_string(row), {kChartLeft, top, kChartWidth, kRowHeight},
-                   "No quiz yet", 44, theme::kInkSoft);
+                   kit::N_("No quiz yet"), 44, theme::kInkSoft);
   }
 }
 
 void addFacts(Engine& e, ProgressScreen& screen) {
-  kit::label(e, "lblFacts", {40, 1080, 1000, 56}, "Facts most often missed", 44, theme::kInkSoft);
+  kit::label(e, "lblFacts", {40, 1080, 1000, 56}, kit::N_("Facts most often missed"), 44,
+             theme::kInkSoft);
   for (int i = 0; i < ProgressScreen::kFacts; ++i) {
     const int column = i / 5, line = i % 5;
     auto& fact = kit::label(e, "fact" + std::to_string(i),
-                            {60 + column * 520, 1146 + line * 64, 480, 60}, "", 42);
+                            {40 + column * 510, 1146 + line * 64, 500, 60}, "", 38);
     fact.look.align = ui::Align::Left;
     screen.facts[static_cast<std::size_t>(i)] = fact;
   }
@@ -78,14 +79,14 @@ void addFacts(Engine& e, ProgressScreen& screen) {
 
 void buildProgressScene(Engine& e) {
   kit::backdrop(e);
-  kit::label(e, "title", {40, 20, 1000, 110}, "Progress", 88, theme::kOutline);
+  kit::label(e, "title", {40, 20, 1000, 110}, kit::N_("Progress"), 88, theme::kOutline);
   auto& screen = e.createObject("ProgressScreen").addComponent<ProgressScreen>();
   if (DontDestroy::instance) screen.menuPanel = DontDestroy::instance->game;
   addChart(e, screen);
-  screen.thisWeek = kit::label(e, "txtWeek", {40, 1000, 490, 64}, "", 46);
-  screen.allTime = kit::label(e, "txtAllTime", {550, 1000, 490, 64}, "", 46);
+  screen.thisWeek = kit::label(e, "txtWeek", {40, 990, 1000, 44}, "", 40);
+  screen.allTime = kit::label(e, "txtAllTime", {40, 1034, 1000, 44}, "", 40);
   addFacts(e, screen);
-  auto& back = kit::button(e, "back", {290, 1520, 500, 180}, "Back", theme::kPlay, 84);
+  auto& back = kit::button(e, "back", {290, 1520, 500, 180}, kit::N_("Back"), theme::kPlay, 84);
   back.button()->onClick(screen.action(&ProgressScreen::Back));
 }
 
