@@ -51,6 +51,8 @@ struct Backend::Impl {
   Uint64 clockStart = SDL_GetPerformanceCounter();
   double awaySeconds = 0;  // real time spent paused: clips do not play on through it
   double awaySince = 0;
+  bool windowAway = false;  // minimised or hidden, as last seen
+  bool clipsStill = false;  // the engine was paused, as last seen
 
   double now() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
@@ -216,20 +218,26 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
 }
 
 // A minimised or hidden window pauses the game; shown again, it goes on where
-// it was. True while paused.
+// it was. Only the window's own changes pause or unpause, so another source of
+// the pause (the web page's watch) is never undone here. True while paused.
 bool Backend::Impl::followWindow(engine::Engine& engine, double now) {
   const Uint32 flags = SDL_GetWindowFlags(window.window());
   const bool away = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-  if (away != engine.paused()) {
+  if (away != windowAway) {
+    windowAway = away;
     engine.setPaused(away);
-    if (away) {
+  }
+  // Clips stand still through every pause, whoever made it.
+  if (engine.paused() != clipsStill) {
+    clipsStill = engine.paused();
+    if (clipsStill) {
       awaySince = now;
     } else {
       awaySeconds += now - awaySince;
       dirty = true;
     }
   }
-  return away;
+  return engine.paused();
 }
 
 void Backend::Impl::waitForNextFrame(double iterationStart, engine::Engine& engine) {
