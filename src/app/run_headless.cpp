@@ -3,6 +3,7 @@
 
 #include "app/autoplay.hpp"
 #include "app/engine_setup.hpp"
+#include "app/game_keys.hpp"
 #include "app/runners.hpp"
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/memory_store.hpp"
@@ -19,7 +20,8 @@ int runHeadless(const Options& options) {
   if (options.dataDir.empty()) {
     store = std::make_unique<settings::MemoryStore>();
   } else {
-    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning);
+    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning,
+                                                  settings::FileStore::Clock{}, isGameKey);
   }
   engine::SeededRandom random(options.seed);
   headless::Harness harness(gameScenes(), *store, random);

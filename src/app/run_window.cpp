@@ -1,14 +1,18 @@
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/game_keys.hpp"
 #include "app/runners.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
 #include "platform/settings/file_store.hpp"
+#include "platform/settings/memory_store.hpp"
+#include "platform/settings/printable.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::app {
@@ -26,6 +30,28 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"Escape", {"btnMenu", "back"}}};
 }
 
+// The settings: in the chosen folder, or only in memory (with a warning) when
+// no folder is known; the store itself warns when the folder is unusable.
+std::unique_ptr<settings::SettingsStore> openSettings(const Options& options) {
+  std::optional<std::filesystem::path> folder;
+  if (!options.dataDir.empty()) {
+    folder = options.dataDir;
+  } else if ((folder = userDataFolder(std::getenv))) {
+    makePrivateFolders(*folder);
+  } else {
+    printWarning(
+        "settings: no folder for the settings (neither XDG_DATA_HOME nor HOME is an absolute "
+        "path); settings will last only until the game quits; start the game with --data-dir DIR");
+    return std::make_unique<settings::MemoryStore>();
+  }
+  return std::make_unique<settings::FileStore>(*folder, printWarning, settings::FileStore::Clock{},
+                                               isGameKey);
+}
+
+void flushSettings(settings::SettingsStore& store) {
+  if (auto* file = dynamic_cast<settings::FileStore*>(&store)) file->flush();
+}
+
 }  // namespace
 
 int runWindow(const Options& options, const char* argv0) {
@@ -34,9 +60,17 @@ int runWindow(const Options& options, const char* argv0) {
     std::fprintf(stderr,
                  "math-sprint: cannot find the game's assets (fonts/Andika-Bold.ttf)%s%s; "
                  "reinstall the game or point --assets at the assets folder\n",
-                 options.assetsDir.empty() ? "" : " in ", options.assetsDir.c_str());
+                 options.assetsDir.empty() ? "" : " in ",
+                 settings::printable(options.assetsDir).c_str());
     return 1;
   }
+  const std::unique_ptr<settings::SettingsStore> store = openSettings(options);
+  // The game's draws differ from run to run; --seed is for the bot.
+  engine::SeededRandom random(std::random_device{}());
+  ads::HouseAds ads;
+  engine::Engine engine(gameScenes(), engine::Services{*store, random, ads});
+  if (!applyLogAndTrace(engine, options)) return 1;
+
   sdl::Options sdlOptions;
   sdlOptions.windowWidth = options.windowW;
   sdlOptions.windowHeight = options.windowH;
@@ -46,6 +80,7 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
+  sdlOptions.saveNow = [&store] { flushSettings(*store); };
 
   std::string error;
   auto backend = sdl::Backend::create(sdlOptions, error);
@@ -53,25 +88,8 @@ int runWindow(const Options& options, const char* argv0) {
     std::fprintf(stderr, "math-sprint: %s\n", error.c_str());
     return 1;
   }
-  std::filesystem::path dataDir = options.dataDir;
-  if (dataDir.empty()) {
-    const auto pref = sdl::Backend::prefPath();
-    if (!pref) {
-      std::fprintf(stderr,
-                   "math-sprint: the system gives no folder for the game's settings; "
-                   "start the game with --data-dir DIR\n");
-      return 1;
-    }
-    dataDir = *pref;
-  }
-  settings::FileStore store(dataDir, printWarning);
-  // The game's draws differ from run to run; --seed is for the bot.
-  engine::SeededRandom random(std::random_device{}());
-  ads::HouseAds ads;
-  engine::Engine engine(gameScenes(), engine::Services{store, random, ads});
-  if (!applyLogAndTrace(engine, options)) return 1;
   const int status = backend->run(engine, ads);
-  store.flush();
+  flushSettings(*store);
   return status;
 }
 
