@@ -1,5 +1,5 @@
 # Math Sprint: `make run` plays the game, `make test` runs every test.
-.PHONY: deps run test asan bench fuzz format clean
+.PHONY: deps run test asan bench fuzz format clean deb
 
 ARGS ?=
 
@@ -25,6 +25,12 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	bench/run.sh
+
+# math-sprint_<version>_<arch>.deb in build/release/deb/ (see packaging/).
+deb: deps
+	cmake --preset release
+	cmake --build --preset release
+	cd build/release && cpack -G DEB
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -8,8 +8,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev zlib1g-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
-  xvfb xauth xdotool imagemagick valgrind
+  xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev
+  gettext appstream desktop-file-utils lintian dpkg-dev
 )
 
 missing=()
@@ -35,5 +36,5 @@ else
   exit 1
 fi
 
-"${apt_cmd[@]}" update -qq
-"${apt_cmd[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+"${apt_cmd[@]}" -o DPkg::Lock::Timeout=600 update -qq
+"${apt_cmd[@]}" -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

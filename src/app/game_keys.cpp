@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "quiz/settings_keys.hpp"
+#include "names/settings_keys.hpp"
 
 namespace ms::app {
 

@@ -5,12 +5,11 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
-#include "app/game_keys.hpp"
 #include "app/runners.hpp"
+#include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
-#include "platform/settings/file_store.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "platform/settings/printable.hpp"
 #include "scenes/game_scenes.hpp"
@@ -19,7 +18,7 @@ namespace ms::app {
 namespace {
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
-// score screen. They press the same objects a finger would.
+// score screen; any key skips the intro. They press the same objects a finger would.
 std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
   return {{"1", {"1"}},
           {"2", {"2"}},
@@ -27,7 +26,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"Keypad 1", {"1"}},
           {"Keypad 2", {"2"}},
           {"Keypad 3", {"3"}},
-          {"Escape", {"btnMenu", "back"}}};
+          {"Escape", {"btnMenu", "back"}},
+          {"*", {"VideoController"}}};
 }
 
 // The settings: in the chosen folder, or only in memory (with a warning) when
@@ -44,12 +44,11 @@ std::unique_ptr<settings::SettingsStore> openSettings(const Options& options) {
         "path); settings will last only until the game quits; start the game with --data-dir DIR");
     return std::make_unique<settings::MemoryStore>();
   }
-  return std::make_unique<settings::FileStore>(*folder, printWarning, settings::FileStore::Clock{},
-                                               isGameKey);
+  return std::make_unique<WindowStore>(*folder, printWarning);
 }
 
 void flushSettings(settings::SettingsStore& store) {
-  if (auto* file = dynamic_cast<settings::FileStore*>(&store)) file->flush();
+  if (auto* kept = dynamic_cast<WindowStore*>(&store)) kept->flush();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms {
 
@@ -27,6 +27,14 @@ void VideoController::onEnable() {
 
 void VideoController::CheckOver(media::VideoPlayer& /*vp*/) {
   openMainMenu();
+}
+
+void VideoController::onPress() {
+  if (media::VideoPlayer* vp = player()) {
+    CheckOver(*vp);
+  } else {
+    openMainMenu();
+  }
 }
 
 void VideoController::onPlaybackError(int token) {

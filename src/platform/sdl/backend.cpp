@@ -10,6 +10,7 @@
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/page_watch.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
@@ -23,6 +24,10 @@ namespace {
 
 constexpr double kFramePeriod = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not eat a child's countdown
+// A screen that has not changed for this long is still: the loop then sleeps
+// up to kLongestFrame between turns (an event still wakes it at once), so an
+// idle menu wakes ten times a second instead of sixty.
+constexpr double kStillAfter = 0.5;
 
 }  // namespace
 
@@ -43,7 +48,10 @@ struct Backend::Impl {
   std::filesystem::path screenshot;
   bool dirty = true;
   unsigned long drawnRevision = 0, drawnBanner = 0;
+  double drawnAt = 0;
   Uint64 clockStart = SDL_GetPerformanceCounter();
+  double awaySeconds = 0;  // real time spent paused: clips do not play on through it
+  double awaySince = 0;
 
   double now() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
@@ -51,7 +59,9 @@ struct Backend::Impl {
   }
   bool pumpEvents(engine::Engine& engine, const Letterbox& box);
   bool drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads);
-  void waitForNextFrame(double iterationStart);
+  void waitForNextFrame(double iterationStart, engine::Engine& engine);
+  void leave();
+  bool followWindow(engine::Engine& engine, double now);
   Letterbox letterbox() const {
     int w = 0, h = 0;
     window.outputSize(w, h);
@@ -123,6 +133,8 @@ class Binding {
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl& s = *impl_;
   const Binding binding(engine, *s.media, s.warnings);
+  const PageWatch page(engine);
+  engine.setLongestGameStep(kLongestFrame);
   const DisplayLossGuard lastWords([&] {
     if (s.options.saveNow) s.options.saveNow();
     engine.quit();
@@ -135,9 +147,16 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
       engine.quit();
       break;
     }
-    const auto delta = static_cast<float>(std::clamp(start - last, 0.0, double{kLongestFrame}));
+    if (s.followWindow(engine, start)) {
+      // Put away: no frame, no clip, no drawing; sleep until the window changes.
+      SDL_WaitEventTimeout(nullptr, 250);
+      last = -1.0;
+      continue;
+    }
+    if (last < 0) last = start - kFramePeriod;  // back from a pause: an ordinary frame
+    const auto delta = static_cast<float>(std::max(start - last, 0.0));
     last = start;
-    if (s.media->advance(s.now())) s.dirty = true;
+    if (s.media->advance(s.now() - s.awaySeconds)) s.dirty = true;
     engine.frame(delta, [&] {
       if (s.drawIfNeeded(engine, ads)) {
         ++s.stats.presented;
@@ -145,12 +164,14 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
       }
     });
     ++s.stats.frames;
+    s.drawer->trim(s.now());
     if (s.options.exitAfterFrames > 0 && s.stats.frames >= s.options.exitAfterFrames) {
       engine.quit();
       break;
     }
-    s.waitForNextFrame(start);
+    s.waitForNextFrame(start, engine);
   }
+  s.leave();
   return 0;
 }
 
@@ -175,21 +196,52 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   dirty = false;
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
-  drawer->draw(engine, ads, letterbox());
+  drawer->draw(engine, ads, letterbox(), now());
   if (!screenshot.empty()) {
     std::string error;
     if (!window.saveScreenshot(screenshot.string(), error)) warnings.warn(error);
     screenshot.clear();
   }
   SDL_RenderPresent(window.renderer());
+  drawnAt = now();
   return true;
 }
 
-void Backend::Impl::waitForNextFrame(double iterationStart) {
+// A minimised or hidden window pauses the game; shown again, it goes on where
+// it was. True while paused.
+bool Backend::Impl::followWindow(engine::Engine& engine, double now) {
+  const Uint32 flags = SDL_GetWindowFlags(window.window());
+  const bool away = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  if (away != engine.paused()) {
+    engine.setPaused(away);
+    if (away) {
+      awaySince = now;
+    } else {
+      awaySeconds += now - awaySince;
+      dirty = true;
+    }
+  }
+  return away;
+}
+
+void Backend::Impl::waitForNextFrame(double iterationStart, engine::Engine& engine) {
   // Vsync already paced a drawn frame; an undrawn one sleeps until an event
-  // or the next tick, so a still screen leaves the CPU idle.
-  const double left = kFramePeriod - (now() - iterationStart);
+  // or the next tick, so a still screen leaves the CPU idle. A screen still
+  // for a while sleeps longer, but never past a sequence's wake time.
+  double period = kFramePeriod;
+  if (iterationStart - drawnAt > kStillAfter && !media->playing()) {
+    period =
+        std::clamp(engine.scheduler().secondsToNextWake(), kFramePeriod, double{kLongestFrame});
+  }
+  const double left = period - (now() - iterationStart);
   if (left > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+}
+
+void Backend::Impl::leave() {
+  // The player sees the game go at once: the window and the sound first,
+  // then the slower teardown (closing the mixer alone takes tens of ms).
+  window.hide();
+  media->stopAll();
 }
 
 }  // namespace ms::sdl
