@@ -78,6 +78,8 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   const std::filesystem::path path = assetsDir_ / clip;
+  // Every loader of a sound file checks its size first: a huge file would
+  // freeze the game while it decodes, or exhaust memory.
   if (auto refusal = soundRefusal(path)) {
     warnings_.warn(*refusal);
     return chunks_.emplace(clip, nullptr).first->second;
