@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <system_error>
 
 #ifndef MS_SOURCE_ASSETS_DIR
@@ -74,6 +75,15 @@ std::optional<fs::path> findAssets(const std::string& override, const char* argv
     if (!c.empty() && looksLikeAssets(c)) return fs::weakly_canonical(c);
   }
   return std::nullopt;
+}
+
+}  // namespace ms::app
+
+namespace ms::app {
+
+std::filesystem::path dataFolder(const std::string& override) {
+  if (!override.empty()) return override;
+  return userDataFolder(std::getenv).value_or(std::filesystem::path{});
 }
 
 }  // namespace ms::app

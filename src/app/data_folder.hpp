@@ -10,6 +10,10 @@ namespace ms::app {
 // install prefix, else the source tree the binary was built from.
 std::optional<std::filesystem::path> findAssets(const std::string& override, const char* argv0);
 
+// The game's data folder: --data-dir, else userDataFolder(); empty when
+// neither is known.
+std::filesystem::path dataFolder(const std::string& override);
+
 // Reads one environment variable; null when it is not set.
 using EnvLookup = std::function<const char*(const char*)>;
 

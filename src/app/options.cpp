@@ -38,6 +38,8 @@ std::string usage() {
          "  --headless             run without a window (with --autoplay)\n"
          "  --autoplay N           let a bot play N quizzes, then print a summary\n"
          "  --seed S               seed of the game's and the bot's random draws\n"
+         "  --progress             print the progress book's summary (no window)\n"
+         "  --export-progress FILE  write every recorded question to FILE as CSV (no window)\n"
          "  --help, --version\n";
 }
 
@@ -86,6 +88,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.softwareRenderer = v == "software";
     } else if (a == "--trace") {
       if (!value(o.traceFile) || o.traceFile.empty()) return fail("--trace needs a file name");
+    } else if (a == "--progress") {
+      o.progressSummary = true;
+    } else if (a == "--export-progress") {
+      if (!value(o.exportProgress) || o.exportProgress.empty())
+        return fail("--export-progress needs a file name");
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--assets") {

@@ -5,6 +5,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
@@ -30,20 +31,26 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"*", {"VideoController"}}};
 }
 
-// The settings: in the chosen folder, or only in memory (with a warning) when
-// no folder is known; the store itself warns when the folder is unusable.
-std::unique_ptr<settings::SettingsStore> openSettings(const Options& options) {
-  std::optional<std::filesystem::path> folder;
-  if (!options.dataDir.empty()) {
-    folder = options.dataDir;
-  } else if ((folder = userDataFolder(std::getenv))) {
+// The folder of the settings and the progress book: --data-dir, else the
+// user's one, made private if new. Nothing (with a warning) when no folder is
+// known: both then live in memory for this run.
+std::optional<std::filesystem::path> gameFolder(const Options& options) {
+  if (!options.dataDir.empty()) return std::filesystem::path(options.dataDir);
+  auto folder = userDataFolder(std::getenv);
+  if (folder) {
     makePrivateFolders(*folder);
   } else {
     printWarning(
         "settings: no folder for the settings (neither XDG_DATA_HOME nor HOME is an absolute "
         "path); settings will last only until the game quits; start the game with --data-dir DIR");
-    return std::make_unique<settings::MemoryStore>();
   }
+  return folder;
+}
+
+// The store itself warns when the folder is unusable, and plays on in memory.
+std::unique_ptr<settings::SettingsStore> openSettings(
+    const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return std::make_unique<settings::MemoryStore>();
   return std::make_unique<WindowStore>(*folder, printWarning);
 }
 
@@ -63,11 +70,13 @@ int runWindow(const Options& options, const char* argv0) {
                  settings::printable(options.assetsDir).c_str());
     return 1;
   }
-  const std::unique_ptr<settings::SettingsStore> store = openSettings(options);
+  const auto folder = gameFolder(options);
+  const std::unique_ptr<settings::SettingsStore> store = openSettings(folder);
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
-  engine::Engine engine(gameScenes(), engine::Services{*store, random, ads});
+  const auto book = openProgressBook(folder.value_or(std::filesystem::path{}));
+  engine::Engine engine(gameScenes(), engine::Services{*store, random, ads, book.get()});
   if (!applyLogAndTrace(engine, options)) return 1;
 
   sdl::Options sdlOptions;

@@ -32,6 +32,15 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   EXPECT_GT(shot.share(placeOf("MainMenu", "play1_plus"), near(0x46B978)), 0.5)
       << "the green Play button of the first level";
   EXPECT_GT(shot.share(placeOf("MainMenu", "hard"), near(0xFFB3A7)), 0.5) << "the coral Hard";
+  // The chosen level and sum wear a white check badge on their top corner;
+  // the others, which can still be picked, do not.
+  const auto corner = [](const ui::Rect& r) { return ui::Rect{r.x + r.w - 50, r.y, 40, 40}; };
+  for (const char* chosen : {"easy", "btn_plus"}) {
+    EXPECT_GT(shot.share(corner(placeOf("MainMenu", chosen)), near(0xFFFFFF)), 0.3) << chosen;
+  }
+  for (const char* other : {"medium", "hard", "btn_minus", "btn_all"}) {
+    EXPECT_LT(shot.share(corner(placeOf("MainMenu", other)), near(0xFFFFFF)), 0.02) << other;
+  }
 }
 
 // The very first drawn frame already shows something: the title or the clip.

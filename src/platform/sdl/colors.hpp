@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/contrast.hpp"
 #include "platform/ui/look.hpp"
 
 namespace ms::sdl {
@@ -8,8 +9,8 @@ namespace ms::sdl {
 inline constexpr double kMinTextContrast = 4.5;
 
 ui::Color mix(ui::Color from, ui::Color to, float t);  // t = 0 gives `from`
-double relativeLuminance(ui::Color c);
-double contrastRatio(ui::Color a, ui::Color b);
+using ui::contrastRatio;
+using ui::relativeLuminance;
 // `face` moved toward white or black, whichever helps, until `text` on it
 // reaches the ratio; the face itself when it already does.
 ui::Color readableFace(ui::Color face, ui::Color text, double minRatio = kMinTextContrast);

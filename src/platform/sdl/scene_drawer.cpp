@@ -13,6 +13,7 @@ namespace {
 constexpr ui::Color kToggleOn = ui::rgb(0x3a9d5d);
 constexpr ui::Color kBoxFace = ui::rgb(0xffffff);
 constexpr ui::Color kCheckMark = ui::rgb(0x1e6b3a);
+constexpr int kChosenBadge = 72;  // canvas pixels across
 
 bool isChosen(const engine::GameObject& o) {
   return o.button() && !o.button()->interactable();
@@ -70,6 +71,22 @@ void SceneDrawer::drawObject(const engine::GameObject& o) {
   }
   if (o.video()) drawVideo(o, r);
   if (o.text()) drawText(o, content);
+  if (isChosen(o)) drawChosenBadge(o, r);
+}
+
+// A white disc with a dark check on the chosen button's top corner: "chosen"
+// reads by shape, for a child who cannot tell the colours apart too.
+void SceneDrawer::drawChosenBadge(const engine::GameObject& o, const SDL_FRect& r) {
+  const float d = std::min(painter_.toOutput(kChosenBadge), std::min(r.w, r.h) * 0.6f);
+  const SDL_FRect disc{r.x + r.w - d * 0.82f, r.y - d * 0.18f, d, d};
+  const ui::Color ink = chosenText(o.look);
+  painter_.face({disc, d / 2, kBoxFace, std::max(d * 0.08f, 1.0f), ink});
+  const float w = std::max(d * 0.13f, 2.0f);
+  const SDL_FPoint a{disc.x + d * 0.26f, disc.y + d * 0.52f};
+  const SDL_FPoint b{disc.x + d * 0.43f, disc.y + d * 0.69f};
+  const SDL_FPoint c{disc.x + d * 0.75f, disc.y + d * 0.33f};
+  painter_.line(a, b, w, ink);
+  painter_.line(b, c, w, ink);
 }
 
 ui::Color SceneDrawer::faceColor(const engine::GameObject& o) const {
@@ -83,10 +100,10 @@ void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {
     painter_.fillRect(r, faceColor(o));
     return;
   }
-  // A chosen button is grey; a ring twice as bold in the text's colour tells
-  // the child it is the one picked, not one that is switched off.
+  // A chosen button keeps its own colour; a bold ring in the text's colour
+  // (and the check badge) tells the child it is the one picked.
   const bool chosen = isChosen(o);
-  const int width = chosen ? o.look.borderWidth * 2 : o.look.borderWidth;
+  const int width = chosen ? o.look.borderWidth * 5 / 2 : o.look.borderWidth;
   painter_.face({r, painter_.toOutput(o.look.radius), faceColor(o),
                  o.look.borderWidth > 0 ? std::max(painter_.toOutput(width), 1.0f) : 0.0f,
                  chosen ? chosenText(o.look) : o.look.border});

@@ -46,6 +46,7 @@ class SceneDrawer {
   SDL_FRect drawToggleBox(const engine::GameObject& o, const SDL_FRect& r);
   void drawVideo(const engine::GameObject& o, const SDL_FRect& r);
   void drawText(const engine::GameObject& o, const SDL_FRect& r);
+  void drawChosenBadge(const engine::GameObject& o, const SDL_FRect& r);
   void drawBanner();
 
   Painter& painter_;

@@ -72,5 +72,18 @@ TEST(ColorsTest, BarWarmsAsItEmpties) {
   EXPECT_EQ(barColor(look, 0.05f), look.fillColor);
 }
 
+// The quiz's bar (green warming to orange) on its dark track: every shade
+// it passes through stands out at least 3:1, not only the two ends.
+TEST(ColorsTest, EveryShadeOfTheQuizBarStandsOutFromItsTrack) {
+  ui::Look look;
+  look.fillColor = rgb(0x4CC38A);
+  look.fillWarmColor = rgb(0xFF8A3D);
+  const ui::Color track = rgb(0x3C4A5C);
+  for (int i = 0; i <= 100; ++i) {
+    const float fill = static_cast<float>(i) / 100.0f;
+    EXPECT_GE(contrastRatio(barColor(look, fill), track), 3.0) << "fill " << fill;
+  }
+}
+
 }  // namespace
 }  // namespace ms::sdl
