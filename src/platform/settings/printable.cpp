@@ -8,9 +8,7 @@ std::string printable(std::string_view text) {
   shown.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '\\') {
-      shown += "\\\\";
-    } else if (c == '\n') {
+    if (c == '\n') {
       shown += "\\n";
     } else if (c == '\t') {
       shown += "\\t";
