@@ -5,6 +5,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/language.hpp"
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
@@ -75,8 +76,10 @@ int runWindow(const Options& options, const char* argv0) {
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
+  const auto language = loadPlayerLanguage(assets);
   const auto book = openProgressBook(folder.value_or(std::filesystem::path{}));
   engine::Engine engine(gameScenes(), engine::Services{*store, random, ads, book.get()});
+  if (language) engine.setTranslator(&*language);
   if (!applyLogAndTrace(engine, options)) return 1;
 
   sdl::Options sdlOptions;

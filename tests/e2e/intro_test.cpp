@@ -7,6 +7,7 @@
 
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
+#include "e2e/quiz_kit.hpp"
 #include "e2e/temp_dir.hpp"
 
 namespace ms::e2e {
@@ -81,6 +82,23 @@ INSTANTIATE_TEST_SUITE_P(Ways, IntroSkipE2e, ::testing::Values("click", "space",
                          [](const ::testing::TestParamInfo<const char*>& way) {
                            return std::string(way.param);
                          });
+
+// A button held under the mouse looks pressed in (darker) until it is let go.
+TEST(MenuE2e, AHeldButtonLooksPressedUntilTheMouseLetsGo) {
+  TempDir dir;
+  Game game(dir.path() / "data", dir.path());
+  awaitMainMenu(game);
+  const ui::Rect medium = placeOf("MainMenu", "medium");
+  const ui::Rect faceBand{medium.x + 40, medium.y + medium.h - 45, medium.w - 80, 20};
+  const auto sunny = near(0xFFE38F);  // Medium's own face
+  EXPECT_GT(game.screenshot("menu-before-press").share(faceBand, sunny), 0.8);
+  game.window().buttonDown(medium);
+  game.await(press("medium"));
+  EXPECT_LT(game.screenshot("menu-pressed").share(faceBand, sunny), 0.05) << "pressed: darker";
+  game.window().buttonUp();
+  game.await(drawn());
+  EXPECT_GT(game.screenshot("menu-released").share(faceBand, sunny), 0.8) << "let go: its own face";
+}
 
 struct DamagedClip {
   const char* name;

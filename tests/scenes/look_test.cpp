@@ -69,6 +69,22 @@ TEST_P(ScreenLook, EveryTargetIsBigPressableWhereDrawnAndClearOfItsNeighbours) {
   }
 }
 
+// While the finger is down on a target it is held (the back end draws it
+// pressed in), and let go when the finger lifts; nothing else is ever held.
+TEST_P(ScreenLook, EveryTargetIsHeldWhileTheFingerIsDownOnIt) {
+  reach(GetParam());
+  engine::Engine& e = h->engine();
+  for (engine::GameObject* o : pressables()) {
+    if (o->button() && !o->button()->interactable()) continue;  // chosen: checked below
+    const unsigned long before = e.revision();
+    e.pointerDown(o->rect.x + o->rect.w / 2, o->rect.y + o->rect.h / 2);
+    EXPECT_EQ(e.held(), o) << o->name();
+    EXPECT_GT(e.revision(), before) << "the screen redraws pressed";
+    e.pointerUp();
+    EXPECT_EQ(e.held(), nullptr) << o->name();
+  }
+}
+
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
   static const char* const kNames[] = {
       "Intro", "MainMenu", "MainMenuWithContinue", "Play1", "Play2", "Play3", "Score"};
@@ -95,11 +111,27 @@ TEST_F(GameFixture, ChosenChoicesKeepTheirOwnColourAndStayUnpressable) {
   }
   EXPECT_FALSE(h->interactable("hard"));
   EXPECT_FALSE(h->interactable("btn_divide"));
+  const ui::Rect hard = h->object("hard")->rect;
+  h->engine().pointerDown(hard.x + 10, hard.y + 10);
+  EXPECT_EQ(h->engine().held(), nullptr) << "a chosen choice does not look pressed";
   EXPECT_TRUE(h->interactable("easy"));
   tapShown("hard");  // pressing the chosen one changes nothing
   h->step();
   EXPECT_EQ(key(keys::kHard), 1);
   EXPECT_TRUE(h->shown("play3_plus"));
+}
+
+// A finger down on empty space holds nothing; a held object goes with its scene.
+TEST_F(GameFixture, EmptySpaceIsNeverHeldAndAHeldButtonGoesWithItsScene) {
+  toMainMenu();
+  h->engine().pointerDown(540, 1340);  // between Play and the audio panel
+  EXPECT_EQ(h->engine().held(), nullptr);
+  const ui::Rect play = h->shownObject("play1_plus")->rect;
+  h->engine().pointerDown(play.x + 5, play.y + 5);
+  h->engine().pressAt(play.x + 5, play.y + 5);
+  ASSERT_EQ(h->engine().held(), h->shownObject("play1_plus"));
+  ASSERT_TRUE(runUntilScene(build::kPlay1, 0.5));
+  EXPECT_EQ(h->engine().held(), nullptr) << "the Play button is gone with the menu";
 }
 
 TEST_F(GameFixture, TheCountdownBarStandsOutFromItsTrackAtLeastThreeToOne) {

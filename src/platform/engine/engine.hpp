@@ -14,6 +14,7 @@
 #include "platform/engine/services.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/trace.hpp"
+#include "platform/engine/translator.hpp"
 
 namespace ms::engine {
 
@@ -58,6 +59,12 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   media::MediaSink* mediaSink() const { return media_; }
   void setMediaSink(media::MediaSink* sink) { media_ = sink; }
+  // The text to show for an English text, in the player's language (the
+  // text itself without a translator). The translator outlives the engine.
+  std::string tr(std::string_view english) const {
+    return std::string(translator_ ? translator_->translate(english) : english);
+  }
+  void setTranslator(const Translator* translator) { translator_ = translator; }
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
@@ -83,6 +90,13 @@ class Engine {
   void videoEnded(ObjectId player);
   void videoFailed(ObjectId player, std::string message);
   GameObject* hitTest(int canvasX, int canvasY) const;
+  // The finger or mouse button is down on a point / came up: the object
+  // under it (one that takes presses now) is held, so the back end can draw it
+  // pressed in until the finger lifts. The press itself still goes through
+  // pressAt().
+  void pointerDown(int canvasX, int canvasY);
+  void pointerUp();
+  GameObject* held() const { return get(held_); }
 
   // Bumped by every visible change, so a back end can skip drawing an
   // unchanged screen.
@@ -125,6 +139,7 @@ class Engine {
   Time time_;
   Scheduler scheduler_;
   media::MediaSink* media_ = nullptr;
+  const Translator* translator_ = nullptr;
 
   struct Slot {
     std::unique_ptr<GameObject> object;
@@ -141,6 +156,7 @@ class Engine {
   std::deque<Input> input_;
   bool quit_ = false;
   bool paused_ = false;
+  ObjectId held_;
   std::vector<ObjectId> pausedAudio_;  // sources the pause silenced
   unsigned long revision_ = 0;
 };

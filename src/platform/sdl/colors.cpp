@@ -112,6 +112,15 @@ ui::Color chosenFace(const ui::Look& look) {
   return readableFace(face, chosenText(look));
 }
 
+ui::Color pressedFace(ui::Color face, ui::Color text) {
+  // Toward the text's opposite would lighten a light face; pressed reads as darker.
+  for (float t = 0.2f; t > 0.0f; t -= 0.04f) {
+    const ui::Color darker = mix(face, kBlack, t);
+    if (contrastRatio(darker, text) >= kMinTextContrast) return darker;
+  }
+  return face;  // no darker shade keeps the text readable: the smaller size shows it
+}
+
 ui::Color barColor(const ui::Look& look, float fill) {
   if (look.fillWarmColor.a == 0) return look.fillColor;
   return mixHue(look.fillWarmColor, look.fillColor, std::clamp(fill / kWarmFrom, 0.0f, 1.0f));

@@ -18,6 +18,8 @@ ui::Color readableFace(ui::Color face, ui::Color text, double minRatio = kMinTex
 // A chosen (non-interactable) button: greyed, yet its text stays readable.
 ui::Color chosenText(const ui::Look& look);
 ui::Color chosenFace(const ui::Look& look);
+// A face held under a finger: darker, its text still readable.
+ui::Color pressedFace(ui::Color face, ui::Color text);
 // The filled part of a countdown bar: its colour warms as the fill nears 0.
 ui::Color barColor(const ui::Look& look, float fill);
 

@@ -13,7 +13,8 @@ namespace {
 constexpr ui::Color kToggleOn = ui::rgb(0x3a9d5d);
 constexpr ui::Color kBoxFace = ui::rgb(0xffffff);
 constexpr ui::Color kCheckMark = ui::rgb(0x1e6b3a);
-constexpr int kChosenBadge = 72;  // canvas pixels across
+constexpr int kChosenBadge = 72;        // canvas pixels across
+constexpr float kPressedInset = 0.05f;  // of the short side, on every side
 
 bool isChosen(const engine::GameObject& o) {
   return o.button() && !o.button()->interactable();
@@ -25,8 +26,7 @@ ui::Color textColorOf(const engine::GameObject& o) {
 
 // Text keeps clear of rounded corners and borders.
 float textPadding(const engine::GameObject& o, const Painter& p) {
-  if (o.look.background.a == 0 && o.look.borderWidth == 0) return 0;
-  return p.toOutput(std::max(o.look.borderWidth + 12, o.look.radius / 2));
+  return p.toOutput(ui::textPadding(o.look));
 }
 
 // An opaque square face over the whole canvas with nothing else on it: its
@@ -37,6 +37,11 @@ bool coversCanvasPlainly(const engine::GameObject& o) {
   return r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasWidth && r.y + r.h >= kCanvasHeight &&
          l.background.a == 255 && l.radius == 0 && l.borderWidth == 0 && l.image.empty() &&
          !o.button() && !o.toggle() && !o.text() && !o.image() && !o.video();
+}
+
+SDL_FRect pressedIn(const SDL_FRect& r) {
+  const float inset = std::min(r.w, r.h) * kPressedInset;
+  return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
 }
 
 }  // namespace
@@ -54,13 +59,18 @@ void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads, c
   text_.beginFrame(now);
   painter_.beginFrame(now);
   painter_.begin(box, kBarColor, canvas);
+  held_ = engine.held();
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (ads.shownBanner()) drawBanner();
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
-  const SDL_FRect r = painter_.toOutput(o.rect);
+  SDL_FRect r = painter_.toOutput(o.rect);
   if (r.w <= 0 || r.h <= 0) return;
+  // Held under a finger: pressed in, a little smaller and darker, so the
+  // child sees the tap landed.
+  pressedNow_ = &o == held_ && o.look.background.a != 0;
+  if (pressedNow_) r = pressedIn(r);
   drawFace(o, r);
   SDL_FRect content = r;
   if (o.toggle()) content = drawToggleBox(o, r);
@@ -90,9 +100,13 @@ void SceneDrawer::drawChosenBadge(const engine::GameObject& o, const SDL_FRect& 
 }
 
 ui::Color SceneDrawer::faceColor(const engine::GameObject& o) const {
-  if (isChosen(o)) return chosenFace(o.look);
-  if (o.toggle() && o.toggle()->isOn()) return o.look.fillColor.a ? o.look.fillColor : kToggleOn;
-  return o.look.background;
+  ui::Color face = o.look.background;
+  if (isChosen(o)) {
+    face = chosenFace(o.look);
+  } else if (o.toggle() && o.toggle()->isOn()) {
+    face = o.look.fillColor.a ? o.look.fillColor : kToggleOn;
+  }
+  return pressedNow_ ? pressedFace(face, textColorOf(o)) : face;
 }
 
 void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {

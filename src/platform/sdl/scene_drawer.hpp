@@ -53,6 +53,8 @@ class SceneDrawer {
   TextCache& text_;
   ImageCache& images_;
   const SdlMedia& media_;
+  const engine::GameObject* held_ = nullptr;  // under the finger this frame
+  bool pressedNow_ = false;                   // the object being drawn is held
 };
 
 }  // namespace ms::sdl
