@@ -31,6 +31,7 @@ class FaceCache {
     SDL_Texture* texture = nullptr;
     SDL_Rect target{};             // whole output pixels; the texture's own size
     float insetX = 0, insetY = 0;  // where the face's rect starts in the texture
+    std::uint64_t serial = 0;      // newContentSerial() of the texture
   };
 
   explicit FaceCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -57,6 +58,7 @@ class FaceCache {
     SDL_Texture* texture;
     int width, height;
     float insetX, insetY;
+    std::uint64_t serial;
     CacheClock::Stamp used;
   };
   SDL_Texture* make(const FaceShape& face, int width, int height, float insetX, float insetY);
