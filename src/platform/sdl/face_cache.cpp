@@ -9,7 +9,7 @@ namespace ms::sdl {
 namespace {
 
 constexpr std::size_t kMaxFaces = 64;
-constexpr long kMaxPixels = 4 * 1024 * 1024;  // 16 MB of textures at most
+constexpr long kMaxPixels = 4L * 1024 * 1024;  // 16 MB of textures at most
 
 std::int32_t sixtyFourths(float v) {
   return static_cast<std::int32_t>(std::lround(v * 64.0f));

@@ -49,7 +49,7 @@ Painter::Outline Painter::outline(const SDL_FRect& r, float radius, int segments
                                  {r.x + radius, r.y + r.h - radius},
                                  {r.x + radius, r.y + radius}};
   Outline points;
-  points.reserve(static_cast<std::size_t>(4 * (segments + 1)));
+  points.reserve(4 * static_cast<std::size_t>(segments + 1));
   const float quarter = std::numbers::pi_v<float> / 2.0f;
   for (int corner = 0; corner < 4; ++corner) {
     const float start = -quarter + static_cast<float>(corner) * quarter;
