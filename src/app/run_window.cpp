@@ -76,10 +76,10 @@ int runWindow(const Options& options, const char* argv0) {
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
-  const auto language = loadPlayerLanguage(assets);
+  const PlayerLanguage language = loadPlayerLanguage(assets);
   const auto book = openProgressBook(folder.value_or(std::filesystem::path{}));
   engine::Engine engine(gameScenes(), engine::Services{*store, random, ads, book.get()});
-  if (language) engine.setTranslator(&*language);
+  engine.setTranslator(language.translator());
   if (!applyLogAndTrace(engine, options)) return 1;
 
   sdl::Options sdlOptions;
@@ -91,6 +91,7 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
+  sdlOptions.bannerImage = bannerImageFor(language, *assets);
   sdlOptions.saveNow = [&store] { flushSettings(*store); };
 
   std::string error;
