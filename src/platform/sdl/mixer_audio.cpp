@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/sdl/asset_limits.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
 namespace ms::sdl {
@@ -86,12 +87,13 @@ void MixerAudio::play(const media::AudioSource& source) {
   }
 }
 
-// A loop that cannot be streamed (not Ogg Vorbis) is played as a chunk.
+// A loop that cannot be streamed (not Ogg Vorbis) is played as a chunk; one
+// past the size limit is left to the chunk loader, which refuses it aloud.
 bool MixerAudio::stream(const media::AudioSource& source) {
-  if (!loops_) return false;
+  const std::filesystem::path path = assetsDir_ / source.clip();
+  if (!loops_ || soundRefusal(path)) return false;
   std::string unused;
-  if (!loops_->play(source.owner().id(), assetsDir_ / source.clip(), source.settings().volume,
-                    unused)) {
+  if (!loops_->play(source.owner().id(), path, source.settings().volume, unused)) {
     return false;
   }
   release(source.owner().id());  // it may have played as a chunk before
@@ -109,6 +111,12 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   const std::filesystem::path path = assetsDir_ / clip;
+  // Every loader of a sound file checks its size first: a huge file would
+  // freeze the game while it decodes, or exhaust memory.
+  if (auto refusal = soundRefusal(path)) {
+    warnings_.warn(*refusal);
+    return chunks_.emplace(clip, nullptr).first->second;
+  }
   Mix_Chunk* loaded = Mix_LoadWAV(path.string().c_str());
   if (!loaded) {
     warnings_.warn("cannot load the sound " + path.string() +
