@@ -4,6 +4,7 @@
 #include "app/autoplay.hpp"
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/game_keys.hpp"
 #include "app/language.hpp"
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
@@ -22,7 +23,8 @@ int runHeadless(const Options& options) {
   if (options.dataDir.empty()) {
     store = std::make_unique<settings::MemoryStore>();
   } else {
-    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning);
+    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning,
+                                                  settings::FileStore::Clock{}, isGameKey);
   }
   // The bot's quizzes are kept like a child's: in the data folder's book, or in memory.
   const auto book = openProgressBook(options.dataDir);
@@ -31,7 +33,7 @@ int runHeadless(const Options& options) {
   // player's language, as in a window.
   const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
   headless::Harness harness(gameScenes(), *store, random, book.get());
-  if (language) harness.engine().setTranslator(&*language);
+  harness.engine().setTranslator(language.translator());
   if (!applyLogAndTrace(harness.engine(), options)) return 1;
   Autoplay bot(harness, options.seed);
   // Generous: a quiz takes at most ten questions of 11 s each plus the menus.

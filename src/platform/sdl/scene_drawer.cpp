@@ -217,7 +217,8 @@ void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
 }
 
 void SceneDrawer::drawBanner() {
-  const ImageCache::Image* banner = images_.get("banner.png");
+  const ImageCache::Image* banner = images_.get(bannerImage_);
+  if (!banner) banner = images_.get("banner.png");
   if (!banner) return;
   const SDL_FRect strip = painter_.toOutput(kBannerStrip);
   painter_.texture(
