@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_error.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -96,13 +97,12 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
 
 void Window::setIcon(const Options& options, Warnings& warnings) {
   const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
-  SDL_Surface* icon = IMG_Load(path.string().c_str());
+  const SurfaceHandle icon(IMG_Load(path.string().c_str()));
   if (!icon) {
     warnings.warn("no window icon, cannot load " + path.string() + ": " + IMG_GetError());
     return;
   }
-  SDL_SetWindowIcon(window_, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window_, icon.get());
 }
 
 Window::~Window() {
@@ -143,7 +143,7 @@ void Window::outputSize(int& w, int& h) const {
 bool Window::saveScreenshot(const std::string& path, std::string& error) const {
   int w = 0, h = 0;
   outputSize(w, h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot) {
     error = sdlError("cannot make a screenshot");
     return false;
@@ -152,11 +152,10 @@ bool Window::saveScreenshot(const std::string& path, std::string& error) const {
                                  shot->pitch) == 0;
   if (!ok) error = sdlError("cannot read the window's pixels");
   if (ok) {
-    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot, path.c_str())
-                                 : SDL_SaveBMP(shot, path.c_str())) == 0;
+    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot.get(), path.c_str())
+                                 : SDL_SaveBMP(shot.get(), path.c_str())) == 0;
     if (!ok) error = sdlError("cannot save the screenshot " + path);
   }
-  SDL_FreeSurface(shot);
   return ok;
 }
 

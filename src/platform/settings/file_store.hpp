@@ -31,6 +31,9 @@ class FileStore final : public SettingsStore {
   static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
   FileStore(std::filesystem::path folder, WarningSink warn, Clock clock = {});
+  // One owner: the destructor flushes, so a copy would write the file twice.
+  FileStore(const FileStore&) = delete;
+  FileStore& operator=(const FileStore&) = delete;
   ~FileStore() override;
 
   int read(std::string_view key) const override;
