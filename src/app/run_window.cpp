@@ -49,6 +49,8 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
+  const PlayerLanguage language = loadPlayerLanguage(assets);
+  sdlOptions.bannerImage = bannerImageFor(language, *assets);
 
   std::string error;
   auto backend = sdl::Backend::create(sdlOptions, error);
@@ -71,10 +73,9 @@ int runWindow(const Options& options, const char* argv0) {
   // The game's draws differ from run to run; --seed is for the bot.
   engine::SeededRandom random(std::random_device{}());
   ads::HouseAds ads;
-  const auto language = loadPlayerLanguage(assets);
   const auto book = openProgressBook(dataDir);
   engine::Engine engine(gameScenes(), engine::Services{store, random, ads, book.get()});
-  if (language) engine.setTranslator(&*language);
+  engine.setTranslator(language.translator());
   if (!applyLogAndTrace(engine, options)) return 1;
   const int status = backend->run(engine, ads);
   store.flush();
