@@ -13,6 +13,7 @@
 
 #include "platform/sdl/asset_limits.hpp"
 #include "platform/sdl/sdl_error.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
@@ -123,13 +124,12 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
 void Window::setIcon(const Options& options, Warnings& warnings) {
   const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
   std::string error;
-  SDL_Surface* icon = loadImageWithinLimits(path, error);
+  const SurfaceHandle icon(loadImageWithinLimits(path, error));
   if (!icon) {
     warnings.warn("no window icon: " + error);
     return;
   }
-  SDL_SetWindowIcon(window_, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window_, icon.get());
 }
 
 Window::~Window() {
@@ -170,7 +170,7 @@ void Window::outputSize(int& w, int& h) const {
 bool Window::saveScreenshot(const std::string& path, std::string& error) const {
   int w = 0, h = 0;
   outputSize(w, h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot) {
     error = sdlError("cannot make a screenshot");
     return false;
@@ -179,11 +179,10 @@ bool Window::saveScreenshot(const std::string& path, std::string& error) const {
                                  shot->pitch) == 0;
   if (!ok) error = sdlError("cannot read the window's pixels");
   if (ok) {
-    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot, path.c_str())
-                                 : SDL_SaveBMP(shot, path.c_str())) == 0;
+    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot.get(), path.c_str())
+                                 : SDL_SaveBMP(shot.get(), path.c_str())) == 0;
     if (!ok) error = sdlError("cannot save the screenshot " + path);
   }
-  SDL_FreeSurface(shot);
   return ok;
 }
 
