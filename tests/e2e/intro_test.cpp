@@ -20,9 +20,9 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   Game game(dir.path() / "data", dir.path());
   const TraceEvent intro = game.await(scene("Intro"));
   EXPECT_EQ(intro.value, 0);
-  // Some way in (the title is animating): a third of a second at 60 frames a
-  // second, well inside the clip even when a loaded machine drops frames.
-  for (int i = 0; i < 20; ++i) game.await(drawn());
+  // Some way in (the title is animating), well before the 2.2 s clip ends
+  // even on a busy machine that draws fewer frames.
+  for (int i = 0; i < 12; ++i) game.await(drawn());
   const Picture clip = game.screenshot("intro");
   EXPECT_GT(clip.colours(256), 100u) << "a frame of the clip, not a blank window";
 

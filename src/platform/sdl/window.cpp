@@ -13,6 +13,7 @@
 #include "platform/sdl/asset_limits.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/sdl_error.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
@@ -121,13 +122,12 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
 void Window::setIcon(const Options& options, Warnings& warnings) {
   const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
   std::string error;
-  SDL_Surface* icon = loadImageWithinLimits(path, error);
+  const SurfaceHandle icon(loadImageWithinLimits(path, error));
   if (!icon) {
     warnings.warn("no window icon: " + error);
     return;
   }
-  SDL_SetWindowIcon(window_, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window_, icon.get());
 }
 
 Window::~Window() {
@@ -167,7 +167,7 @@ void Window::outputSize(int& w, int& h) const {
 bool Window::saveScreenshot(const std::string& path, std::string& error) const {
   int w = 0, h = 0;
   outputSize(w, h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot) {
     error = sdlError("cannot make a screenshot");
     return false;
@@ -177,13 +177,12 @@ bool Window::saveScreenshot(const std::string& path, std::string& error) const {
   if (!ok) error = sdlError("cannot read the window's pixels");
   if (ok && endsWith(path, ".png")) {
     std::string why;
-    ok = savePng(shot, path, why);
+    ok = savePng(shot.get(), path, why);
     if (!ok) error = "cannot save the screenshot " + path + ": " + why;
   } else if (ok) {
-    ok = SDL_SaveBMP(shot, path.c_str()) == 0;
+    ok = SDL_SaveBMP(shot.get(), path.c_str()) == 0;
     if (!ok) error = sdlError("cannot save the screenshot " + path);
   }
-  SDL_FreeSurface(shot);
   return ok;
 }
 

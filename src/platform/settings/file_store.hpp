@@ -40,6 +40,9 @@ class FileStore final : public SettingsStore {
 
   FileStore(std::filesystem::path folder, WarningSink warn, Clock clock = {},
             KeyFilter isGameKey = {});
+  // One owner: the destructor flushes, so a copy would write the file twice.
+  FileStore(const FileStore&) = delete;
+  FileStore& operator=(const FileStore&) = delete;
   ~FileStore() override;
 
   int read(std::string_view key) const override;
