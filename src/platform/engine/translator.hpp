@@ -16,7 +16,9 @@ class Translator {
 };
 
 // Marks an English text for the catalogues (xgettext --keyword=N_) where it
-// is written; it is translated later, where it is shown.
+// is written; it is translated later, where it is shown. The name is
+// gettext's own for this marker.
+// NOLINTNEXTLINE(readability-identifier-naming)
 constexpr std::string_view N_(std::string_view english) {
   return english;
 }
