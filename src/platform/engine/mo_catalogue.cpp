@@ -66,8 +66,8 @@ std::optional<MoCatalogue> MoCatalogue::parse(std::string_view bytes, std::strin
   }
   MoCatalogue catalogue;
   for (std::uint32_t i = 0; i < *count; ++i) {
-    const auto english = words.string(std::size_t{*originals} + std::size_t{8} * i);
-    const auto shown = words.string(std::size_t{*translations} + std::size_t{8} * i);
+    const auto english = words.string(std::size_t{*originals} + 8 * std::size_t{i});
+    const auto shown = words.string(std::size_t{*translations} + 8 * std::size_t{i});
     if (!english || !shown) {
       error = "entry " + std::to_string(i) + " points outside the file";
       return std::nullopt;

@@ -16,9 +16,7 @@ class Translator {
 };
 
 // Marks an English text for the catalogues (xgettext --keyword=N_) where it
-// is written; it is translated later, where it is shown. The name is
-// gettext's own for this marker.
-// NOLINTNEXTLINE(readability-identifier-naming)
+// is written; it is translated later, where it is shown.
 constexpr std::string_view N_(std::string_view english) {
   return english;
 }

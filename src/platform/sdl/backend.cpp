@@ -6,6 +6,7 @@
 
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/sdl/display_loss.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
@@ -13,6 +14,7 @@
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
+#include "platform/sdl/stop_signals.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/warnings.hpp"
 #include "platform/sdl/window.hpp"
@@ -74,6 +76,9 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   auto impl = std::make_unique<Impl>();
   Impl& s = *impl;
   s.options = options;
+  // Ours instead of SDL's: they also cover SIGHUP.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catchStopSignals();
   if (!s.window.open(options, s.warnings, error)) return nullptr;
   s.text = TextCache::open(s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf",
                            s.warnings, error);
@@ -88,14 +93,6 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   s.input = std::make_unique<InputRouter>(s.window.window(), options.keyBindings);
   s.clockStart = SDL_GetPerformanceCounter();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
-}
-
-std::optional<std::filesystem::path> Backend::prefPath() {
-  char* path = SDL_GetPrefPath("", "math-sprint");
-  if (!path) return std::nullopt;
-  std::filesystem::path out(path);
-  SDL_free(path);
-  return out;
 }
 
 Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -142,10 +139,15 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   const Binding binding(engine, *s.media, s.warnings);
   const PageWatch page(engine);
   engine.setLongestGameStep(kLongestFrame);
+  const DisplayLossGuard lastWords([&] {
+    if (s.options.saveNow) s.options.saveNow();
+    engine.quit();
+    if (s.options.saveNow) s.options.saveNow();
+  });
   double last = s.now() - kFramePeriod;
   while (!engine.quitting()) {
     const double start = s.now();
-    if (s.pumpEvents(engine, s.letterbox())) {
+    if (stopSignal() != 0 || s.pumpEvents(engine, s.letterbox())) {
       engine.quit();
       break;
     }
