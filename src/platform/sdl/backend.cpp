@@ -7,6 +7,7 @@
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/display_loss.hpp"
+#include "platform/sdl/heap.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
@@ -172,7 +173,8 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
       s.window.setIcon(s.options, s.warnings);  // the first frame is on screen
       s.iconSet = true;
     }
-    s.drawer->trim(s.now());
+    // A screen's textures freed: the heap they leave goes back to the system.
+    if (s.drawer->trim(s.now())) returnFreedHeap();
     if (s.options.exitAfterFrames > 0 && s.stats.frames >= s.options.exitAfterFrames) {
       engine.quit();
       break;
