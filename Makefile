@@ -1,5 +1,5 @@
 # Math Sprint: `make run` plays the game, `make test` runs every test.
-.PHONY: deps run test asan bench fuzz format clean
+.PHONY: deps run test asan bench fuzz format clean web-deps web run-web test-web
 
 ARGS ?=
 
@@ -25,6 +25,22 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	bench/run.sh
+
+# The game in a browser: build/web is the whole site.
+WEB_PORT ?= 8089
+
+web-deps: deps
+	@scripts/build-web-deps.sh
+
+web: web-deps
+	cmake --preset web
+	cmake --build --preset web
+
+run-web: web
+	python3 scripts/serve-web.py build/web $(WEB_PORT)
+
+test-web: web
+	ctest --preset web
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -120,7 +120,7 @@ build_lib() {
     echo "build $prefix/lib/lib$lib.a: ar ${objs[*]}"
   } >"$nj"
   log "compiling $lib (${#objs[@]} files)"
-  ninja -f "$nj" -j "$jobs" >/dev/null || die "$lib failed to build (see $nj)"
+  ninja -C "$out/obj/$lib" -f build.ninja -j "$jobs" >/dev/null || die "$lib failed to build (see $nj)"
 }
 
 # The .c files of the given folders of $1, relative to $1.
@@ -168,7 +168,7 @@ EOF
     -DFT_CONFIG_MODULES_H=\\\"ms_ftmodule.h\\\" -Wno-everything"
   build_lib freetype "$s" src/base/ftsystem.c src/base/ftinit.c src/base/ftdebug.c \
     src/base/ftbase.c src/base/ftbbox.c src/base/ftglyph.c src/base/ftbitmap.c \
-    src/base/ftmm.c src/base/ftsynth.c src/autofit/autofit.c src/truetype/truetype.c \
+    src/base/ftmm.c src/base/ftstroke.c src/base/ftsynth.c src/autofit/autofit.c src/truetype/truetype.c \
     src/psnames/psnames.c src/sfnt/sfnt.c src/smooth/smooth.c src/gzip/ftgzip.c
   mkdir -p "$prefix/include/freetype2"
   cp -r "$s/include/." "$prefix/include/freetype2/"
@@ -213,7 +213,10 @@ build_sdl2_image() {
   local s
   s=$(src_of libsdl2-image)
   cflags="$opt -I$prefix/include/SDL2 -DLOAD_PNG -DUSE_STBIMAGE -Wno-everything"
-  build_lib SDL2_image "$s" IMG.c IMG_png.c IMG_stb.c
+  # Every loader file: those not enabled compile to stubs that IMG.c names.
+  local files
+  mapfile -t files < <(cd "$s" && ls IMG*.c | grep -v IMG_WIC.c)
+  build_lib SDL2_image "$s" "${files[@]}"
   cp "$s/SDL_image.h" "$prefix/include/SDL2/"
 }
 
@@ -225,7 +228,7 @@ build_sdl2_mixer() {
     -DMUSIC_OGG -DMUSIC_WAV -Wno-everything"
   build_lib SDL2_mixer "$s" src/effect_position.c src/effect_stereoreverse.c \
     src/effects_internal.c src/mixer.c src/music.c src/utils.c src/codecs/load_aiff.c \
-    src/codecs/load_voc.c src/codecs/music_ogg.c src/codecs/music_wav.c
+    src/codecs/load_voc.c src/codecs/mp3utils.c src/codecs/music_ogg.c src/codecs/music_wav.c
   cp "$s/include/SDL_mixer.h" "$prefix/include/SDL2/"
 }
 

@@ -26,6 +26,19 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"Escape", {"btnMenu", "back"}}};
 }
 
+// What the game in the window runs on, built in this order.
+struct WindowGame {
+  explicit WindowGame(const std::filesystem::path& dataDir)
+      : store(dataDir, printWarning),
+        // The game's draws differ from run to run; --seed is for the bot.
+        random(std::random_device{}()),
+        engine(gameScenes(), engine::Services{store, random, ads}) {}
+  settings::FileStore store;
+  engine::SeededRandom random;
+  ads::HouseAds ads;
+  engine::Engine engine;
+};
+
 }  // namespace
 
 int runWindow(const Options& options, const char* argv0) {
@@ -64,14 +77,11 @@ int runWindow(const Options& options, const char* argv0) {
     }
     dataDir = *pref;
   }
-  settings::FileStore store(dataDir, printWarning);
-  // The game's draws differ from run to run; --seed is for the bot.
-  engine::SeededRandom random(std::random_device{}());
-  ads::HouseAds ads;
-  engine::Engine engine(gameScenes(), engine::Services{store, random, ads});
-  if (!applyLogAndTrace(engine, options)) return 1;
-  const int status = backend->run(engine, ads);
-  store.flush();
+  // On the heap: in a browser the frames go on after this function is left.
+  auto game = std::make_unique<WindowGame>(dataDir);
+  if (!applyLogAndTrace(game->engine, options)) return 1;
+  const int status = backend->run(game->engine, game->ads);
+  game->store.flush();
   return status;
 }
 

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/sdl/frame_loop.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
@@ -47,6 +49,7 @@ struct Backend::Impl {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
            static_cast<double>(SDL_GetPerformanceFrequency());
   }
+  bool frame(engine::Engine& engine, ads::HouseAds& ads, double sinceLast);
   bool pumpEvents(engine::Engine& engine, const Letterbox& box);
   bool drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads);
   void waitForNextFrame(double iterationStart);
@@ -125,31 +128,46 @@ class Binding {
 
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl& s = *impl_;
-  const Binding binding(engine, *s.media, s.warnings);
-  double last = s.now() - kFramePeriod;
-  while (!engine.quitting()) {
-    const double start = s.now();
-    if (s.pumpEvents(engine, s.letterbox())) {
-      engine.quit();
-      break;
-    }
-    const auto delta = static_cast<float>(std::clamp(start - last, 0.0, double{kLongestFrame}));
-    last = start;
-    if (s.media->advance(s.now())) s.dirty = true;
-    engine.frame(delta, [&] {
-      if (s.drawIfNeeded(engine, ads)) {
-        ++s.stats.presented;
-        engine.trace().frameDrawn();
-      }
-    });
-    ++s.stats.frames;
-    if (s.options.exitAfterFrames > 0 && s.stats.frames >= s.options.exitAfterFrames) {
-      engine.quit();
-      break;
-    }
-    s.waitForNextFrame(start);
-  }
+  // Held by the frames, not by this call: in a browser they outlive it.
+  auto binding = std::make_shared<Binding>(engine, *s.media, s.warnings);
+  auto last = std::make_shared<double>(s.now() - kFramePeriod);
+  auto start = std::make_shared<double>(0.0);
+  runFrameLoop(
+      [&s, &engine, &ads, binding, last, start]() mutable {
+        *start = s.now();
+        if (!s.frame(engine, ads, *start - *last)) {
+          binding.reset();
+          return false;
+        }
+        *last = *start;
+        return true;
+      },
+      [&s, start] { s.waitForNextFrame(*start); });
   return 0;
+}
+
+// One frame: events, the clip, the engine and its drawing. False when the
+// game is over.
+bool Backend::Impl::frame(engine::Engine& engine, ads::HouseAds& ads, double sinceLast) {
+  if (engine.quitting()) return false;
+  if (pumpEvents(engine, letterbox())) {
+    engine.quit();
+    return false;
+  }
+  const auto delta = static_cast<float>(std::clamp(sinceLast, 0.0, double{kLongestFrame}));
+  if (media->advance(now())) dirty = true;
+  engine.frame(delta, [&] {
+    if (drawIfNeeded(engine, ads)) {
+      ++stats.presented;
+      engine.trace().frameDrawn();
+    }
+  });
+  ++stats.frames;
+  if (options.exitAfterFrames > 0 && stats.frames >= options.exitAfterFrames) {
+    engine.quit();
+    return false;
+  }
+  return !engine.quitting();
 }
 
 bool Backend::Impl::pumpEvents(engine::Engine& engine, const Letterbox& box) {
