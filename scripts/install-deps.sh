@@ -10,6 +10,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   xvfb xauth xdotool imagemagick valgrind
   clang libclang-rt-14-dev
+  emscripten chromium dpkg-dev
 )
 
 missing=()
@@ -25,9 +26,9 @@ fi
 
 echo "install-deps: missing Debian packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-  apt_cmd=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  apt_cmd=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  apt_cmd=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+  apt_cmd=(sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 else
   echo "install-deps: cannot install them: not root and no password-less sudo." >&2
   echo "install-deps: run this, then try again:" >&2
