@@ -27,7 +27,7 @@ bench: deps
 	bench/run.sh
 
 # The game in a browser: build/web is the whole site.
-WEB_PORT ?= 8089
+WEB_PORT ?= 8765
 
 web-deps: deps
 	@scripts/build-web-deps.sh
@@ -37,7 +37,7 @@ web: web-deps
 	cmake --build --preset web
 
 run-web: web
-	python3 scripts/serve-web.py build/web $(WEB_PORT)
+	node web/serve.mjs build/web $(WEB_PORT)
 
 test-web: web
 	ctest --preset web

@@ -78,6 +78,8 @@ main() {
     source "$RECIPES/images.sh"
     # shellcheck source=recipes/video.sh
     source "$RECIPES/video.sh"
+    # shellcheck source=recipes/web_icons.sh
+    source "$RECIPES/web_icons.sh"
 
     install -m 644 "$FONT_SOURCE" "$FONT"
     write_font_licence "$ASSETS/licences/OFL.txt"
@@ -97,6 +99,7 @@ main() {
     make_music_image "$ASSETS/images/music.png" "$work"
     make_sound_image "$ASSETS/images/sound.png" "$work"
     make_app_icon "$ASSETS/images/icon.png" "$work"
+    make_web_icons "$ASSETS/../web/page/icons" "$work"
     make_banner_image "$ASSETS/images/banner.png" "$work"
 
     echo "intro video..."

@@ -10,11 +10,11 @@
 #include "audio/dont_destroy.hpp"
 #include "intro/ad_manager.hpp"
 #include "menu/back_to_menu.hpp"
+#include "names/build_list.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/quiz_state.hpp"
-#include "scenes/build_list.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace {

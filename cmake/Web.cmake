@@ -9,6 +9,8 @@ endif()
 # The game's quiz sequences are coroutines, found under <experimental/> here.
 include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web/include")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The JavaScript in EM_JS blocks is not C++: its quotes and $ are no faults.
+add_compile_options(-Wno-invalid-pp-token -Wno-dollar-in-identifier-extension)
 # The engine catches exceptions (a bad clip, a full disk); emscripten's are off by default.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -29,8 +31,8 @@ if(BUILD_TESTING)
 endif()
 
 # The site `make web` builds into build/web: the game's .js, .wasm and packed
-# assets, the clip beside them (the page's video element plays it) and every
-# file of web/page/ as it stands.
+# assets, the clip beside them (the page's video element plays it), every
+# file of web/page/ as it stands and the service worker that lists them all.
 set(MS_WEB_SITE "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the web build's site goes")
 function(ms_web_site target)
   set(assets "${PROJECT_SOURCE_DIR}/assets")
@@ -55,4 +57,9 @@ function(ms_web_site target)
     COMMAND ${CMAKE_COMMAND} -E copy "${assets}/video/intro.mp4" "${MS_WEB_SITE}/assets/video/intro.mp4"
     DEPENDS "${assets}/video/intro.mp4")
   add_custom_target(${target}-page ALL DEPENDS ${copied} "${MS_WEB_SITE}/assets/video/intro.mp4")
+  # The service worker last, once every file it lists is in the site.
+  add_custom_target(${target}-service-worker ALL
+    COMMAND "${PROJECT_SOURCE_DIR}/web/stamp-service-worker.sh" "${MS_WEB_SITE}" "${PROJECT_VERSION}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/web/sw.js" VERBATIM)
+  add_dependencies(${target}-service-worker ${target} ${target}-page)
 endfunction()

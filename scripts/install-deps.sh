@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
-  xvfb xauth xdotool imagemagick valgrind
+  xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev
   emscripten chromium dpkg-dev
 )
@@ -36,5 +36,5 @@ else
   exit 1
 fi
 
-"${apt_cmd[@]}" update -qq
-"${apt_cmd[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+"${apt_cmd[@]}" -o DPkg::Lock::Timeout=600 update -qq
+"${apt_cmd[@]}" -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,11 +1,12 @@
-# The intro clip: 4 s at 30 fps, 540x960. A soft sky-to-cream page, the title
+# The intro clip: 2.4 s at 30 fps, 540x960. A soft sky-to-cream page, the title
 # rising and fading in over the first 1.5 s, and four coloured number-sign
-# bubbles rolling in from the sides; from 2.4 s on nothing moves. The pieces
+# bubbles rolling in from the sides; it ends as the last bubble settles, so
+# the child is never kept waiting on a still picture. The pieces
 # are drawn with ImageMagick and moved by ffmpeg. Sourced by make-assets.sh.
 
 readonly INTRO_W=540
 readonly INTRO_H=960
-readonly INTRO_SECONDS=4
+readonly INTRO_FRAMES=72 # 2.4 s: the last bubble starts at 1.15 s and rolls 1.2 s
 readonly INTRO_FPS=30
 
 # Where each bubble comes to rest (centre), its colours, the side it comes
@@ -95,7 +96,7 @@ make_intro_video() {
     intro_graph >"$work/intro.graph"
     ffmpeg -hide_banner -loglevel error -nostdin -y "${inputs[@]}" \
         -filter_complex_script "$work/intro.graph" -map '[out]' \
-        -frames:v $((INTRO_SECONDS * INTRO_FPS)) -r "$INTRO_FPS" -fps_mode cfr \
+        -frames:v "$INTRO_FRAMES" -r "$INTRO_FPS" -fps_mode cfr \
         -c:v libx264 -preset slow -crf 20 -pix_fmt yuv420p -threads 1 \
         -movflags +faststart -map_metadata -1 -fflags +bitexact \
         -flags:v +bitexact -an "$out"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "names/build_list.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "scenes/build_list.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::bench {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "scenes/build_list.hpp"
+#include "names/build_list.hpp"
 
 namespace ms::app {
 namespace {

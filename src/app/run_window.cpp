@@ -5,10 +5,10 @@
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
 #include "app/runners.hpp"
+#include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
-#include "platform/settings/file_store.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::app {
@@ -33,7 +33,7 @@ struct WindowGame {
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
         engine(gameScenes(), engine::Services{store, random, ads}) {}
-  settings::FileStore store;
+  WindowStore store;
   engine::SeededRandom random;
   ads::HouseAds ads;
   engine::Engine engine;

@@ -1,7 +1,7 @@
 #include "audio/dont_destroy.hpp"
 
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

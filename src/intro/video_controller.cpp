@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms {
 

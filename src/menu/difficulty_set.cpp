@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

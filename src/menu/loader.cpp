@@ -1,9 +1,9 @@
 #include "menu/loader.hpp"
 
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/quiz_controller.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "intro/ad_manager.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/quiz_state.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

@@ -1,8 +1,8 @@
 #include "menu/score_back.hpp"
 
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms {
 

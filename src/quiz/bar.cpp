@@ -1,8 +1,8 @@
 #include "quiz/bar.hpp"
 
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/quiz_state.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "names/settings_keys.hpp"
 #include "quiz/level_rules.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms::quiz {
 namespace {

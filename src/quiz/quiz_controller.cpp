@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/countdown_text.hpp"
 #include "quiz/question_generator.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {
@@ -53,9 +54,7 @@ template <int Level>
 void QuizController<Level>::onFrame() {
   QuizState& q = record();
   q.timeLeft -= engine().time().delta();
-  txtTime.setText(quiz::countdownText(q.timeLeft));
-  txtDifficulty.setText(q.text.value_or(""));
-  this->prompt().setText(q.vypis.value_or(""));
+  showQuestionTexts(q);
 
   if (q.timeLeft < 0.0f) {
     // A tap waiting in the frame the time runs out came first: it is judged
@@ -145,7 +144,23 @@ engine::Sequence QuizController<Level>::Timer() {
   co_await engine::realSeconds(kPauseSeconds);
   const bool quizOver = closeFeedbackPause();
   restoreAnswerSlots();
-  if (quizOver) engine().loadScene("Score");
+  if (quizOver) {
+    // The score screen hides the music panel even when Menu was pressed in
+    // this very frame (its "Canvas" = 0 would show the panel over Back).
+    engine().settings().write(keys::kCanvas, 1);
+    engine().loadScene(build::kScoreName);
+  } else {
+    // The answers were just refreshed for the new question: the prompt,
+    // title and countdown change in the same frame, never a frame later.
+    showQuestionTexts(record());
+  }
+}
+
+template <int Level>
+void QuizController<Level>::showQuestionTexts(const QuizState& q) {
+  txtTime.setText(quiz::countdownText(q.timeLeft));
+  txtDifficulty.setText(q.text.value_or(""));
+  this->prompt().setText(q.vypis.value_or(""));
 }
 
 template <int Level>

@@ -67,6 +67,7 @@ class QuizController final : public engine::Component, public QuizPromptField<Le
   void onFrame() override;
   void onDestroy() override;
 
+  void showQuestionTexts(const QuizState& q);  // countdown, title and prompt
   void timeOut(QuizState& q);
   void judge(QuizState& q);
   void unmatched(QuizState& q);

@@ -1,6 +1,6 @@
 #include "scenes/game_scenes.hpp"
 
-#include "scenes/build_list.hpp"
+#include "names/build_list.hpp"
 #include "scenes/intro_scene.hpp"
 #include "scenes/main_menu_scene.hpp"
 #include "scenes/quiz_scene.hpp"

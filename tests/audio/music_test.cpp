@@ -8,9 +8,9 @@
 #include <string>
 
 #include "audio_scene.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

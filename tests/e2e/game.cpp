@@ -52,6 +52,14 @@ Match drawn() {
   return {"a drawn frame", [](const TraceEvent& e) { return e.event == "frame"; }};
 }
 
+Match paused() {
+  return {"paused", [](const TraceEvent& e) { return e.event == "paused"; }};
+}
+
+Match resumed() {
+  return {"resumed", [](const TraceEvent& e) { return e.event == "resumed"; }};
+}
+
 Match quitting() {
   return {"quit", [](const TraceEvent& e) { return e.event == "quit"; }};
 }

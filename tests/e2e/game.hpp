@@ -39,6 +39,8 @@ Match hidden(std::string object);
 Match press(std::string object);
 Match sound(std::string object, std::string action);
 Match drawn();
+Match paused();
+Match resumed();
 Match quitting();
 
 struct GameSetup {

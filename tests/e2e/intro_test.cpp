@@ -12,7 +12,7 @@
 namespace ms::e2e {
 namespace {
 
-constexpr double kClipSeconds = 4.0;  // assets/video/intro.mp4
+constexpr double kClipSeconds = 2.4;  // assets/video/intro.mp4
 
 TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   TempDir dir;
@@ -70,8 +70,8 @@ TEST_P(DamagedIntroE2e, OpensTheMainMenuEarlyAndTheMenuWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Clips, DamagedIntroE2e,
                          ::testing::Values(DamagedClip{"Empty", 0.0, 5},
-                                           // 60 frames a second; the whole clip would take 240.
-                                           DamagedClip{"CutInHalf", 0.5, 180}),
+                                           // 60 frames a second; the whole clip would take 144.
+                                           DamagedClip{"CutInHalf", 0.5, 120}),
                          [](const ::testing::TestParamInfo<DamagedClip>& clip) {
                            return std::string(clip.param.name);
                          });

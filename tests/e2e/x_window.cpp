@@ -63,6 +63,14 @@ void GameWindow::key(std::string_view keysym) const {
   runTool("xdotool windowfocus --sync " + id() + " key " + std::string(keysym));
 }
 
+void GameWindow::minimise() const {
+  runTool("xdotool windowminimize " + id());
+}
+
+void GameWindow::restore() const {
+  runTool("xdotool windowactivate " + id());
+}
+
 void GameWindow::close() const {
   if (!sendDeleteWindow(id_)) throw std::runtime_error("cannot send WM_DELETE_WINDOW");
 }

@@ -25,6 +25,10 @@ class GameWindow {
   // A left click at the centre of a canvas rectangle.
   void tap(const ui::Rect& canvasRect) const;
   void key(std::string_view keysym) const;
+  // Minimises the window and brings it back, as a window manager's buttons
+  // do (both need a window manager on the display).
+  void minimise() const;
+  void restore() const;
   // What a window manager's close button sends: WM_DELETE_WINDOW.
   void close() const;
   // Saves the window as a PNG and reads it back.

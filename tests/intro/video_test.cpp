@@ -6,10 +6,10 @@
 #include <string>
 
 #include "intro/video_controller.hpp"
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms {
 namespace {

@@ -10,12 +10,12 @@
 #include "menu/back_to_menu.hpp"
 #include "menu/loader.hpp"
 #include "menu/resume.hpp"
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/quiz_state.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "intro/ad_manager.hpp"
 #include "menu/score_back.hpp"
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/quiz_state.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
 
 namespace ms {
 namespace {

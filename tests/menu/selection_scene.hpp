@@ -7,9 +7,9 @@
 
 #include "menu/choice_group.hpp"
 #include "menu/difficulty_set.hpp"
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scenes.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms::menutest {
 

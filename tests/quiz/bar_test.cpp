@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "quiz/settings_keys.hpp"
 #include "quiz_test_support.hpp"
 
 namespace ms {

@@ -7,10 +7,10 @@
 #include <string>
 #include <tuple>
 
+#include "names/settings_keys.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/question_generator.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

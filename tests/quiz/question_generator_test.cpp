@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "names/settings_keys.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "quiz/settings_keys.hpp"
 
 namespace ms {
 namespace {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/bar.hpp"
-#include "quiz/settings_keys.hpp"
 #include "quiz_test_support.hpp"
 
 namespace ms::quiztest {

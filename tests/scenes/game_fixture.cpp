@@ -3,9 +3,9 @@
 #include "audio/dont_destroy.hpp"
 #include "intro/ad_manager.hpp"
 #include "menu/back_to_menu.hpp"
+#include "names/build_list.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
-#include "scenes/build_list.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::test {

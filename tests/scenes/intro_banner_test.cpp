@@ -1,6 +1,6 @@
 #include "game_fixture.hpp"
 #include "intro/ad_manager.hpp"
-#include "scenes/build_list.hpp"
+#include "names/build_list.hpp"
 
 namespace ms::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "game_fixture.hpp"
-#include "quiz/settings_keys.hpp"
-#include "scenes/build_list.hpp"
+#include "names/build_list.hpp"
+#include "names/settings_keys.hpp"
 
 namespace ms::test {
 namespace {

@@ -19,11 +19,14 @@ Engine::~Engine() {
 }
 
 void Engine::frame(float realDelta, const std::function<void()>& draw) {
+  if (paused_) return;
   ++time_.frame_;
   trace_.setFrame(time_.frame_);
   time_.realDelta_ = realDelta;
   time_.realNow_ += static_cast<double>(realDelta);
-  time_.delta_ = realDelta * time_.scale_;
+  const float gameStep =
+      time_.longestGameStep_ > 0.0f ? std::min(realDelta, time_.longestGameStep_) : realDelta;
+  time_.delta_ = gameStep * time_.scale_;
   scheduler_.setNow(time_.realNow_);
 
   applyPendingLoad();  // 1
@@ -44,6 +47,30 @@ void Engine::quit() {
   forEachLiveComponent([](Component& c) { c.quit(); });
   services_.settings.save();
   trace_.quit();
+}
+
+void Engine::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  trace_.paused(paused);
+  if (paused) {
+    pausedAudio_.clear();
+    for (GameObject* o : order_) {
+      if (!o->alive_ || !o->audio_ || !o->audio_->playing() || o->audio_->paused()) continue;
+      pausedAudio_.push_back(o->id_);
+      trace_.sound(o->name_, "pause");
+      if (media_) media_->audio(*o->audio_, media::AudioCall::Pause);
+    }
+    return;
+  }
+  for (const ObjectId id : pausedAudio_) {
+    GameObject* o = get(id);
+    if (!o || !o->audio_ || !o->audio_->playing() || o->audio_->paused()) continue;
+    trace_.sound(o->name_, "unpause");
+    if (media_) media_->audio(*o->audio_, media::AudioCall::Unpause);
+  }
+  pausedAudio_.clear();
+  touch();  // the screen is drawn again at once
 }
 
 void Engine::setTimeScale(float scale) {

@@ -34,6 +34,14 @@ class Engine {
   void quit();
   bool quitting() const { return quit_; }
 
+  // --- pause (the window is minimised or the page hidden) ----------------------
+  // While paused a frame runs no step and draws nothing: game time, real-time
+  // waits and input stay where they were. Pausing pauses every playing audio
+  // source through the media sink (their own state is untouched, so the game
+  // never sees it); unpausing resumes exactly those.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+
   // --- services --------------------------------------------------------------
   settings::SettingsStore& settings() const { return services_.settings; }
   RandomSource& random() const { return services_.random; }
@@ -43,6 +51,9 @@ class Engine {
   Trace& trace() { return trace_; }
   const Time& time() const { return time_; }
   void setTimeScale(float scale);
+  // Caps the game time one frame may advance (seconds; 0 = no cap). The real
+  // clock and real-time waits always advance by the full frame.
+  void setLongestGameStep(float seconds) { time_.longestGameStep_ = seconds; }
   Scheduler& scheduler() { return scheduler_; }
   media::MediaSink* mediaSink() const { return media_; }
   void setMediaSink(media::MediaSink* sink) { media_ = sink; }
@@ -127,6 +138,8 @@ class Engine {
   int active_ = -1;
   std::deque<Input> input_;
   bool quit_ = false;
+  bool paused_ = false;
+  std::vector<ObjectId> pausedAudio_;  // sources the pause silenced
   unsigned long revision_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/sequence.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace ms::engine {
 
@@ -40,6 +41,15 @@ void Scheduler::cancel(Sequence::Handle h) {
 bool Scheduler::waiting(Sequence::Handle h) const {
   return std::find(endOfFrame_.begin(), endOfFrame_.end(), h) != endOfFrame_.end() ||
          std::any_of(timed_.begin(), timed_.end(), [h](const Timed& t) { return t.handle == h; });
+}
+
+double Scheduler::secondsToNextWake() const {
+  if (!endOfFrame_.empty()) return 0.0;
+  double next = std::numeric_limits<double>::max();
+  for (const Timed& t : timed_) {
+    if (t.handle) next = std::min(next, t.wake - now_);
+  }
+  return std::max(next, 0.0);
 }
 
 void Scheduler::resumeTimed(double now) {

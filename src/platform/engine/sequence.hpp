@@ -56,6 +56,10 @@ class Scheduler {
   void setNow(double now) { now_ = now; }
   double now() const { return now_; }
   bool waiting(Sequence::Handle h) const;
+  // Real seconds until the earliest timed wait ends (0 when an end-of-frame
+  // wait is due, a large number when nothing waits): how long a back end may
+  // sleep on a still screen without making a sequence late.
+  double secondsToNextWake() const;
 
  private:
   struct Timed {

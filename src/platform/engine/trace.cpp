@@ -78,6 +78,12 @@ void Trace::timeScale(float scale) {
   end();
 }
 
+void Trace::paused(bool isPaused) {
+  if (!on()) return;
+  begin(isPaused ? "paused" : "resumed");
+  end();
+}
+
 void Trace::press(std::string_view object) {
   if (!on()) return;
   begin("press");

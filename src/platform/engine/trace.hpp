@@ -19,6 +19,7 @@ class Trace {
   void shown(std::string_view object, bool shown);
   void sound(std::string_view object, std::string_view action);
   void timeScale(float scale);
+  void paused(bool isPaused);
   void press(std::string_view object);
   void log(std::string_view text);
   void frameDrawn();

@@ -19,7 +19,9 @@ Harness::~Harness() {
 }
 
 void Harness::step(float realDelta) {
-  media_->advance(engine_->time().realNow() + static_cast<double>(realDelta));
+  // A paused engine's clips stand still with it.
+  if (!engine_->paused())
+    media_->advance(engine_->time().realNow() + static_cast<double>(realDelta));
   engine_->frame(realDelta);
 }
 

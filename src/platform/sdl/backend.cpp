@@ -11,6 +11,7 @@
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/page_watch.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
@@ -23,6 +24,46 @@ namespace {
 
 constexpr double kFramePeriod = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not eat a child's countdown
+// A screen that has not changed for this long is still: the loop then sleeps
+// up to kLongestFrame between turns (an event still wakes it at once), so an
+// idle menu wakes ten times a second instead of sixty.
+constexpr double kStillAfter = 0.5;
+
+// Binds the media and the warnings to the engine for one run, and unbinds
+// them however the run ends: the engine may outlive the back end.
+class Binding {
+ public:
+  Binding(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : engine_(engine), media_(media), warnings_(warnings) {
+    warnings_.attach(engine_.log());
+    media_.attach(&engine_);
+    engine_.setMediaSink(&media_);
+  }
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() {
+    media_.stopAll();
+    media_.attach(nullptr);
+    engine_.setMediaSink(nullptr);
+    warnings_.detach();
+  }
+
+ private:
+  engine::Engine& engine_;
+  SdlMedia& media_;
+  Warnings& warnings_;
+};
+
+// One run of the frame loop: what it binds to the engine, and its clock.
+struct Running {
+  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : binding(engine, media, warnings), page(engine) {}
+  Binding binding;
+  PageWatch page;
+  double last = 0;   // when the last frame began; negative after a pause
+  double start = 0;  // when this frame began
+  bool away = false;
+};
 
 }  // namespace
 
@@ -43,16 +84,24 @@ struct Backend::Impl {
   std::filesystem::path screenshot;
   bool dirty = true;
   unsigned long drawnRevision = 0, drawnBanner = 0;
+  double drawnAt = 0;
   Uint64 clockStart = SDL_GetPerformanceCounter();
+  double awaySeconds = 0;  // real time spent paused: clips do not play on through it
+  double awaySince = 0;
+  std::unique_ptr<Running> running;  // during run(); held here, as a browser's frames outlive it
 
   double now() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
            static_cast<double>(SDL_GetPerformanceFrequency());
   }
-  bool frame(engine::Engine& engine, ads::HouseAds& ads, double sinceLast);
+  bool frame(engine::Engine& engine, const ads::HouseAds& ads);
+  void wait(engine::Engine& engine);
+  void endRun();
   bool pumpEvents(engine::Engine& engine, const Letterbox& box);
   bool drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads);
-  void waitForNextFrame(double iterationStart);
+  void waitForNextFrame(double iterationStart, engine::Engine& engine);
+  void leave();
+  bool followWindow(engine::Engine& engine, double now);
   Letterbox letterbox() const {
     int w = 0, h = 0;
     window.outputSize(w, h);
@@ -99,63 +148,42 @@ Backend::Stats Backend::stats() const {
   return impl_->stats;
 }
 
-namespace {
-// Binds the media and the warnings to the engine for one run, and unbinds
-// them however the run ends: the engine may outlive the back end.
-class Binding {
- public:
-  Binding(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
-      : engine_(engine), media_(media), warnings_(warnings) {
-    warnings_.attach(engine_.log());
-    media_.attach(&engine_);
-    engine_.setMediaSink(&media_);
-  }
-  Binding(const Binding&) = delete;
-  Binding& operator=(const Binding&) = delete;
-  ~Binding() {
-    media_.stopAll();
-    media_.attach(nullptr);
-    engine_.setMediaSink(nullptr);
-    warnings_.detach();
-  }
-
- private:
-  engine::Engine& engine_;
-  SdlMedia& media_;
-  Warnings& warnings_;
-};
-}  // namespace
-
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
-  Impl& s = *impl_;
-  // Held by the frames, not by this call: in a browser they outlive it.
-  auto binding = std::make_shared<Binding>(engine, *s.media, s.warnings);
-  auto last = std::make_shared<double>(s.now() - kFramePeriod);
-  auto start = std::make_shared<double>(0.0);
-  runFrameLoop(
-      [&s, &engine, &ads, binding, last, start]() mutable {
-        *start = s.now();
-        if (!s.frame(engine, ads, *start - *last)) {
-          binding.reset();
-          return false;
-        }
-        *last = *start;
-        return true;
-      },
-      [&s, start] { s.waitForNextFrame(*start); });
+  Impl* s = impl_.get();
+  engine::Engine* game = &engine;
+  const ads::HouseAds* banner = &ads;
+  s->running = std::make_unique<Running>(engine, *s->media, s->warnings);
+  engine.setLongestGameStep(kLongestFrame);
+  s->running->last = s->now() - kFramePeriod;
+  // Ends the run however the loop is left on the desktop (a browser leaves
+  // this call at once and ends it from the last frame).
+  struct EndRun {
+    Impl* s;
+    ~EndRun() { s->endRun(); }
+  } const end{s};
+  runFrameLoop([s, game, banner] { return s->frame(*game, *banner); },
+               [s, game] { s->wait(*game); });
   return 0;
 }
 
-// One frame: events, the clip, the engine and its drawing. False when the
-// game is over.
-bool Backend::Impl::frame(engine::Engine& engine, ads::HouseAds& ads, double sinceLast) {
-  if (engine.quitting()) return false;
-  if (pumpEvents(engine, letterbox())) {
+// One turn of the loop; false once the game is over.
+bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
+  Running& r = *running;
+  r.start = now();
+  if (engine.quitting() || pumpEvents(engine, letterbox())) {
     engine.quit();
+    endRun();
     return false;
   }
-  const auto delta = static_cast<float>(std::clamp(sinceLast, 0.0, double{kLongestFrame}));
-  if (media->advance(now())) dirty = true;
+  r.away = followWindow(engine, r.start);
+  if (r.away) {
+    r.last = -1.0;  // put away: no frame, no clip, no drawing
+    return true;
+  }
+  if (r.last < 0) r.last = r.start - kFramePeriod;  // back from a pause: an ordinary frame
+  const auto delta = static_cast<float>(std::max(r.start - r.last, 0.0));
+  r.last = r.start;
+  if (media->advance(now() - awaySeconds)) dirty = true;
   engine.frame(delta, [&] {
     if (drawIfNeeded(engine, ads)) {
       ++stats.presented;
@@ -163,11 +191,26 @@ bool Backend::Impl::frame(engine::Engine& engine, ads::HouseAds& ads, double sin
     }
   });
   ++stats.frames;
-  if (options.exitAfterFrames > 0 && stats.frames >= options.exitAfterFrames) {
-    engine.quit();
-    return false;
+  drawer->trim(now());
+  if (options.exitAfterFrames > 0 && stats.frames >= options.exitAfterFrames) engine.quit();
+  if (!engine.quitting()) return true;
+  endRun();
+  return false;
+}
+
+void Backend::Impl::wait(engine::Engine& engine) {
+  // Put away, it sleeps until the window changes.
+  if (running->away) {
+    SDL_WaitEventTimeout(nullptr, 250);
+  } else {
+    waitForNextFrame(running->start, engine);
   }
-  return !engine.quitting();
+}
+
+void Backend::Impl::endRun() {
+  if (!running) return;
+  leave();
+  running.reset();
 }
 
 bool Backend::Impl::pumpEvents(engine::Engine& engine, const Letterbox& box) {
@@ -191,21 +234,52 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   dirty = false;
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
-  drawer->draw(engine, ads, letterbox());
+  drawer->draw(engine, ads, letterbox(), now());
   if (!screenshot.empty()) {
     std::string error;
     if (!window.saveScreenshot(screenshot.string(), error)) warnings.warn(error);
     screenshot.clear();
   }
   SDL_RenderPresent(window.renderer());
+  drawnAt = now();
   return true;
 }
 
-void Backend::Impl::waitForNextFrame(double iterationStart) {
+// A minimised or hidden window pauses the game; shown again, it goes on where
+// it was. True while paused.
+bool Backend::Impl::followWindow(engine::Engine& engine, double now) {
+  const Uint32 flags = SDL_GetWindowFlags(window.window());
+  const bool away = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  if (away != engine.paused()) {
+    engine.setPaused(away);
+    if (away) {
+      awaySince = now;
+    } else {
+      awaySeconds += now - awaySince;
+      dirty = true;
+    }
+  }
+  return away;
+}
+
+void Backend::Impl::waitForNextFrame(double iterationStart, engine::Engine& engine) {
   // Vsync already paced a drawn frame; an undrawn one sleeps until an event
-  // or the next tick, so a still screen leaves the CPU idle.
-  const double left = kFramePeriod - (now() - iterationStart);
+  // or the next tick, so a still screen leaves the CPU idle. A screen still
+  // for a while sleeps longer, but never past a sequence's wake time.
+  double period = kFramePeriod;
+  if (iterationStart - drawnAt > kStillAfter && !media->playing()) {
+    period =
+        std::clamp(engine.scheduler().secondsToNextWake(), kFramePeriod, double{kLongestFrame});
+  }
+  const double left = period - (now() - iterationStart);
   if (left > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
+}
+
+void Backend::Impl::leave() {
+  // The player sees the game go at once: the window and the sound first,
+  // then the slower teardown (closing the mixer alone takes tens of ms).
+  window.hide();
+  media->stopAll();
 }
 
 }  // namespace ms::sdl

@@ -9,8 +9,7 @@ namespace ms::sdl {
 namespace {
 
 constexpr std::size_t kMaxFaces = 64;
-constexpr long kMaxPixels = 6 * 1024 * 1024;  // 24 MB of textures at most
-constexpr unsigned long kIdleFrames = 600;    // about 10 s of drawn frames
+constexpr long kMaxPixels = 4 * 1024 * 1024;  // 16 MB of textures at most
 
 std::int32_t sixtyFourths(float v) {
   return static_cast<std::int32_t>(std::lround(v * 64.0f));
@@ -41,13 +40,13 @@ std::optional<FaceCache::Placed> FaceCache::get(const FaceShape& face) {
     const float insetX = r.x - x0, insetY = r.y - y0;
     SDL_Texture* texture = make(face, width, height, insetX, insetY);
     if (!texture) return std::nullopt;
-    entries_.push_front({key, texture, width, height, insetX, insetY, frame_});
-    trim();
+    entries_.push_front({key, texture, width, height, insetX, insetY, clock_.stamp()});
+    keepWithinBudget();
     it = entries_.begin();
   } else if (it != entries_.begin()) {
     entries_.splice(entries_.begin(), entries_, it);
   }
-  it->lastUsed = frame_;
+  it->used = clock_.stamp();
   return Placed{it->texture,
                 {static_cast<int>(x0), static_cast<int>(y0), it->width, it->height},
                 it->insetX,
@@ -69,7 +68,7 @@ SDL_Texture* FaceCache::make(const FaceShape& face, int width, int height, float
   return texture;
 }
 
-void FaceCache::trim() {
+void FaceCache::keepWithinBudget() {
   long pixels = 0;
   for (const Entry& e : entries_) pixels += static_cast<long>(e.width) * e.height;
   // The newest face stays even when it alone is over the budget: it is drawn now.
@@ -80,9 +79,9 @@ void FaceCache::trim() {
   }
 }
 
-void FaceCache::endFrame() {
-  ++frame_;
-  while (!entries_.empty() && frame_ - entries_.back().lastUsed > kIdleFrames) {
+void FaceCache::trim(double now) {
+  // Most recently drawn first, so the stale ones are at the back.
+  while (!entries_.empty() && clock_.stale(entries_.back().used, now)) {
     SDL_DestroyTexture(entries_.back().texture);
     entries_.pop_back();
   }

@@ -5,6 +5,7 @@
 #include <list>
 #include <optional>
 
+#include "platform/sdl/cache_clock.hpp"
 #include "platform/ui/look.hpp"
 
 namespace ms::sdl {
@@ -22,8 +23,8 @@ struct FaceShape {
 // Rounded faces drawn once into textures and copied each frame: the software
 // renderer fills triangles slowly, and faces rarely change. A face is drawn
 // at its sub-pixel offset, so the copy lands on whole pixels and looks the
-// same as the shape drawn in place. Entries unused for a while go, and there
-// are never more than a few dozen.
+// same as the shape drawn in place. Entries not drawn for a few seconds of
+// wall time go (see CacheClock), and there are never more than a few dozen.
 class FaceCache {
  public:
   struct Placed {
@@ -39,8 +40,10 @@ class FaceCache {
 
   // The face's texture, made if needed; empty when SDL cannot make it.
   std::optional<Placed> get(const FaceShape& face);
-  // Counts a drawn frame and drops faces not drawn for a while.
-  void endFrame();
+  // A drawn frame starts at `now` (seconds).
+  void beginFrame(double now) { clock_.beginFrame(now); }
+  // Drops the faces gone stale by `now`; cheap, for every turn of the loop.
+  void trim(double now);
   std::size_t size() const { return entries_.size(); }
 
  private:
@@ -54,14 +57,14 @@ class FaceCache {
     SDL_Texture* texture;
     int width, height;
     float insetX, insetY;
-    unsigned long lastUsed;
+    CacheClock::Stamp used;
   };
   SDL_Texture* make(const FaceShape& face, int width, int height, float insetX, float insetY);
-  void trim();  // keeps the cache within its count and size
+  void keepWithinBudget();  // keeps the cache within its count and size
 
   SDL_Renderer* renderer_;
   std::list<Entry> entries_;  // most recently used first
-  unsigned long frame_ = 0;
+  CacheClock clock_;
 };
 
 }  // namespace ms::sdl

@@ -1,7 +1,12 @@
 #include "platform/sdl/ffmpeg_library.hpp"
 
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <array>
+#include <memory>
 #include <string>
 
 namespace ms::sdl {
@@ -12,10 +17,15 @@ std::string soname(const char* base, int major) {
   return std::string("lib") + base + ".so." + std::to_string(major);
 }
 
+std::string avformatName() {
+  return soname("avformat", LIBAVFORMAT_VERSION_MAJOR);
+}
+
 struct Loader {
   FfmpegLibrary lib;
   std::string error;
   bool ok = false;
+  std::array<void*, 4> handles{};
 
   void* open(const std::string& name) {
     void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -34,10 +44,10 @@ struct Loader {
   }
 
   Loader() {
-    void* format = open(soname("avformat", LIBAVFORMAT_VERSION_MAJOR));
-    void* codec = open(soname("avcodec", LIBAVCODEC_VERSION_MAJOR));
-    void* util = open(soname("avutil", LIBAVUTIL_VERSION_MAJOR));
-    void* scale = open(soname("swscale", LIBSWSCALE_VERSION_MAJOR));
+    void* format = handles[0] = open(avformatName());
+    void* codec = handles[1] = open(soname("avcodec", LIBAVCODEC_VERSION_MAJOR));
+    void* util = handles[2] = open(soname("avutil", LIBAVUTIL_VERSION_MAJOR));
+    void* scale = handles[3] = open(soname("swscale", LIBSWSCALE_VERSION_MAJOR));
     bind(format, lib.av_find_best_stream, "av_find_best_stream");
     bind(format, lib.av_read_frame, "av_read_frame");
     bind(format, lib.avformat_close_input, "avformat_close_input");
@@ -62,17 +72,67 @@ struct Loader {
     bind(scale, lib.sws_scale, "sws_scale");
     ok = error.empty();
   }
+  Loader(const Loader&) = delete;
+  Loader& operator=(const Loader&) = delete;
+  ~Loader() {
+    for (void* handle : handles) {
+      if (handle) dlclose(handle);
+    }
+  }
 };
+
+struct Holds {
+  std::unique_ptr<Loader> loader;
+  int count = 0;
+  std::string failure;  // set once a load failed
+};
+
+Holds& holds() {
+  static Holds h;
+  return h;
+}
 
 }  // namespace
 
-const FfmpegLibrary* FfmpegLibrary::load(std::string& error) {
-  static const Loader loader;  // once: a failed load is not retried
-  if (!loader.ok) {
-    error = loader.error;
+const FfmpegLibrary* FfmpegLibrary::acquire(std::string& error) {
+  Holds& h = holds();
+  if (!h.failure.empty()) {
+    error = h.failure;
     return nullptr;
   }
-  return &loader.lib;
+  if (!h.loader) {
+    h.loader = std::make_unique<Loader>();
+    if (!h.loader->ok) {
+      h.failure = h.loader->error;
+      h.loader.reset();
+      error = h.failure;
+      return nullptr;
+    }
+  }
+  ++h.count;
+  return &h.loader->lib;
+}
+
+void FfmpegLibrary::release() {
+  Holds& h = holds();
+  if (h.count <= 0 || --h.count > 0) return;
+  h.loader.reset();
+#if defined(__GLIBC__)
+  // The decoder's frames and threads leave freed arenas behind; hand them back.
+  malloc_trim(0);
+#endif
+}
+
+const FfmpegLibrary* FfmpegLibrary::current() {
+  const Holds& h = holds();
+  return h.loader ? &h.loader->lib : nullptr;
+}
+
+bool FfmpegLibrary::mapped() {
+  void* handle = dlopen(avformatName().c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!handle) return false;
+  dlclose(handle);
+  return true;
 }
 
 }  // namespace ms::sdl

@@ -12,7 +12,10 @@ namespace ms::sdl {
 
 // FFmpeg, opened the first time a clip plays rather than when the game
 // starts: its libraries pull in well over a hundred more, and resolving them
-// at exec kept the first frame waiting. Only the calls the decoder makes.
+// at exec kept the first frame waiting. Each open decoder holds it; when the
+// last one closes (the intro is over) FFmpeg is unloaded again and the freed
+// heap goes back to the system, so the rest of the game does not carry it.
+// Only the calls the decoder makes. Used from the frame loop's thread only.
 struct FfmpegLibrary {
   // libavformat
   decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
@@ -41,8 +44,15 @@ struct FfmpegLibrary {
   decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
   decltype(&::sws_scale) sws_scale = nullptr;
 
-  // The loaded library, or nullptr with `error` saying what is missing.
-  static const FfmpegLibrary* load(std::string& error);
+  // Loads FFmpeg, or takes one more hold on it; nullptr with `error` saying
+  // what is missing (a failed load is not retried).
+  static const FfmpegLibrary* acquire(std::string& error);
+  // Gives back a hold from acquire(); the last one unloads FFmpeg.
+  static void release();
+  // The library while someone holds it, else nullptr.
+  static const FfmpegLibrary* current();
+  // Whether FFmpeg's libraries are mapped into the process at all.
+  static bool mapped();
 };
 
 }  // namespace ms::sdl

@@ -30,8 +30,10 @@ class Painter {
   // starts at: the whole bar's cached face, cut so both ends stay rounded.
   void filledPart(const SDL_FRect& whole, float radius, float fill, ui::FillDirection direction,
                   ui::Color color);
-  // Ends a frame: faces not drawn for a while leave the cache.
-  void endFrame() { faces_.endFrame(); }
+  // The face cache's clock: a drawn frame starts at `now`; trim drops the
+  // faces not drawn for a few seconds (see CacheClock).
+  void beginFrame(double now) { faces_.beginFrame(now); }
+  void trim(double now) { faces_.trim(now); }
   void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
   void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color);  // round caps

@@ -40,8 +40,8 @@ bool coversCanvasPlainly(const engine::GameObject& o) {
 
 }  // namespace
 
-void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads,
-                       const Letterbox& box) {
+void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box,
+                       double now) {
   std::vector<engine::GameObject*> shown = engine.liveObjects();
   std::erase_if(shown, [](const engine::GameObject* o) { return !o->shown(); });
   std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
@@ -50,11 +50,11 @@ void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads,
   ui::Color canvas = kCanvasColor;
   auto first = shown.begin();
   if (first != shown.end() && coversCanvasPlainly(**first)) canvas = (*first++)->look.background;
+  text_.beginFrame(now);
+  painter_.beginFrame(now);
   painter_.begin(box, kBarColor, canvas);
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (ads.shownBanner()) drawBanner();
-  text_.endFrame();
-  painter_.endFrame();
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
@@ -154,11 +154,7 @@ SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRec
 }
 
 void SceneDrawer::drawVideo(const engine::GameObject& o, const SDL_FRect& r) {
-  const VideoPlayback* playback = media_.playback(o.id());
-  if (!playback || !playback->texture()) return;
-  painter_.texture(
-      playback->texture(), nullptr,
-      fitInside(r, static_cast<float>(playback->width()), static_cast<float>(playback->height())));
+  if (const ClipPlayer* playback = media_.playback(o.id())) playback->show(painter_, r);
 }
 
 void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {

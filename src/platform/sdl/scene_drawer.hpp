@@ -27,8 +27,15 @@ class SceneDrawer {
   SceneDrawer(Painter& painter, TextCache& text, ImageCache& images, const SdlMedia& media)
       : painter_(painter), text_(text), images_(images), media_(media) {}
 
-  // Starts the frame (bars and canvas) and draws the scene into it.
-  void draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box);
+  // Starts the frame (bars and canvas) and draws the scene into it; `now`
+  // (seconds) ages the text and face caches.
+  void draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box,
+            double now);
+  // Frees cached text and faces not drawn for a few seconds, drawn frame or not.
+  void trim(double now) {
+    text_.trim(now);
+    painter_.trim(now);
+  }
 
  private:
   void drawObject(const engine::GameObject& o);

@@ -20,13 +20,12 @@ void SdlMedia::videoStart(media::VideoPlayer& player) {
 
 bool SdlMedia::open(Video& v) {
   std::string error;
-  auto decoder = VideoDecoder::open(assetsDir_ / v.clip, error);
-  if (!decoder) {
+  v.playback = ClipPlayer::open(renderer_, assetsDir_ / v.clip, error);
+  if (!v.playback) {
     v.reported = true;
     fail(v.player, "cannot play the clip " + v.clip + ": " + error);
     return false;
   }
-  v.playback = std::make_unique<VideoPlayback>(renderer_, std::move(decoder));
   return true;
 }
 
@@ -47,9 +46,9 @@ bool SdlMedia::advance(double now) {
 }
 
 void SdlMedia::report(Video& v) {
-  if (!engine_ || v.playback->state() == VideoPlayback::State::Playing) return;
+  if (!engine_ || v.playback->state() == ClipPlayer::State::Playing) return;
   v.reported = true;
-  if (v.playback->state() == VideoPlayback::State::Ended) {
+  if (v.playback->state() == ClipPlayer::State::Ended) {
     engine_->videoEnded(v.player);
   } else {
     fail(v.player, "cannot play the clip " + v.clip + ": " + v.playback->error());
@@ -64,10 +63,14 @@ void SdlMedia::fail(engine::ObjectId player, const std::string& message) {
   engine_->videoFailed(player, message);
 }
 
-const VideoPlayback* SdlMedia::playback(engine::ObjectId player) const {
+const ClipPlayer* SdlMedia::playback(engine::ObjectId player) const {
   const auto it = std::find_if(videos_.begin(), videos_.end(),
                                [player](const Video& v) { return v.player == player; });
   return it == videos_.end() ? nullptr : it->playback.get();
+}
+
+bool SdlMedia::playing() const {
+  return std::any_of(videos_.begin(), videos_.end(), [](const Video& v) { return !v.reported; });
 }
 
 void SdlMedia::stopAll() {

@@ -8,8 +8,8 @@
 
 #include "platform/engine/ids.hpp"
 #include "platform/media/media.hpp"
+#include "platform/sdl/clip_player.hpp"
 #include "platform/sdl/mixer_audio.hpp"
-#include "platform/sdl/video_playback.hpp"
 
 namespace ms::engine {
 class Engine;
@@ -31,14 +31,16 @@ class SdlMedia final : public media::MediaSink {
 
   // Brings every clip to `now` (real seconds); true when a picture changed.
   bool advance(double now);
-  const VideoPlayback* playback(engine::ObjectId player) const;
+  const ClipPlayer* playback(engine::ObjectId player) const;
+  // True while a clip is opening or showing pictures.
+  bool playing() const;
   void stopAll();
 
  private:
   struct Video {
     engine::ObjectId player;
     std::string clip;
-    std::unique_ptr<VideoPlayback> playback;
+    std::unique_ptr<ClipPlayer> playback;
     bool reported = false;
   };
   bool open(Video& video);

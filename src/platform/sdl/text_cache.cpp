@@ -5,7 +5,11 @@
 namespace ms::sdl {
 namespace {
 
-constexpr long kKeepFrames = 240;  // about four seconds of drawn frames
+constexpr double kTrimEvery = 0.5;  // seconds between looks for stale runs
+
+std::size_t bytesOf(const TextCache::Run& run) {
+  return static_cast<std::size_t>(run.width) * static_cast<std::size_t>(run.height) * 4;
+}
 
 std::uint32_t packed(ui::Color c) {
   return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
@@ -51,9 +55,12 @@ const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui:
   if (it == runs_.end()) {
     Run fresh = render(text, pixelSize, color, wrapWidth, align);
     if (!fresh.texture) return nullptr;
+    fresh.used = clock_.stamp();
     it = runs_.emplace(std::move(key), fresh).first;
+    bytes_ += bytesOf(fresh);
+    keepWithinBytes();
   }
-  it->second.lastUsed = frame_;
+  it->second.used = clock_.stamp();
   return &it->second;
 }
 
@@ -79,16 +86,33 @@ TextCache::Run TextCache::render(const std::string& text, int pixelSize, ui::Col
   return out;
 }
 
-void TextCache::endFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  for (auto it = runs_.begin(); it != runs_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = runs_.erase(it);
-    } else {
-      ++it;
+void TextCache::erase(std::map<Key, Run>::iterator it) {
+  bytes_ -= bytesOf(it->second);
+  SDL_DestroyTexture(it->second.texture);
+  runs_.erase(it);
+}
+
+// Over the budget, the runs drawn longest ago go first; the last frame's
+// stay, or a big screen would render its own text over and over.
+void TextCache::keepWithinBytes() {
+  while (bytes_ > kMaxBytes) {
+    auto oldest = runs_.end();
+    for (auto it = runs_.begin(); it != runs_.end(); ++it) {
+      if (clock_.inLastFrame(it->second.used)) continue;
+      if (oldest == runs_.end() || it->second.used.at < oldest->second.used.at) oldest = it;
     }
+    if (oldest == runs_.end()) return;
+    erase(oldest);
+  }
+}
+
+void TextCache::trim(double now) {
+  if (now - trimmedAt_ < kTrimEvery) return;
+  trimmedAt_ = now;
+  for (auto it = runs_.begin(); it != runs_.end();) {
+    const auto next = std::next(it);
+    if (clock_.stale(it->second.used, now)) erase(it);
+    it = next;
   }
 }
 

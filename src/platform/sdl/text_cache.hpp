@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/cache_clock.hpp"
 #include "platform/sdl/warnings.hpp"
 #include "platform/ui/look.hpp"
 
@@ -15,14 +16,18 @@ namespace ms::sdl {
 
 // Glyph runs of the bundled font, rendered at the real output size (crisp on
 // HiDPI screens) and kept as textures: a run is rendered again only when its
-// text, size, colour or wrapping changes. Runs not drawn for a while are freed.
+// text, size, colour or wrapping changes. Runs not drawn for a few seconds of
+// wall time are freed (a still screen draws no frames, yet its old runs go),
+// and the textures never hold more than a fixed number of bytes beyond what
+// the last frame drew.
 class TextCache {
  public:
   struct Run {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    long lastUsed = 0;
+    CacheClock::Stamp used;
   };
+  static constexpr std::size_t kMaxBytes = 16u << 20;
 
   // Empty with `error` set when the font cannot be opened.
   static std::unique_ptr<TextCache> open(SDL_Renderer* renderer, const std::filesystem::path& font,
@@ -34,9 +39,13 @@ class TextCache {
   // Null when the text is empty or cannot be rendered.
   const Run* run(const std::string& text, int pixelSize, ui::Color color, int wrapWidth,
                  ui::Align align);
-  // Called once per drawn frame: frees runs unused for a few seconds.
-  void endFrame();
+  // A drawn frame starts at `now` (seconds).
+  void beginFrame(double now) { clock_.beginFrame(now); }
+  // Frees runs that have gone stale by `now`; cheap enough for every turn
+  // of the loop, drawn or not.
+  void trim(double now);
   std::size_t size() const { return runs_.size(); }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   using Key = std::tuple<std::string, int, std::uint32_t, int, int>;
@@ -44,12 +53,16 @@ class TextCache {
       : renderer_(renderer), font_(font), warnings_(warnings) {}
   Run render(const std::string& text, int pixelSize, ui::Color color, int wrapWidth,
              ui::Align align);
+  void erase(std::map<Key, Run>::iterator it);
+  void keepWithinBytes();
 
   SDL_Renderer* renderer_;
   TTF_Font* font_;
   Warnings& warnings_;
   std::map<Key, Run> runs_;
-  long frame_ = 0;
+  CacheClock clock_;
+  std::size_t bytes_ = 0;
+  double trimmedAt_ = 0;
   bool warned_ = false;
 };
 

@@ -8,11 +8,18 @@
 namespace ms::sdl {
 namespace {
 
-// Every call below runs after open() has loaded FFmpeg.
+// Every call below runs while a decoder holds FFmpeg.
 const FfmpegLibrary& ff() {
-  std::string unused;
-  return *FfmpegLibrary::load(unused);
+  return *FfmpegLibrary::current();
 }
+
+// A decoder's hold on FFmpeg, given back after the decoder's own clean-up.
+struct FfmpegHold {
+  FfmpegHold() = default;
+  FfmpegHold(const FfmpegHold&) = delete;
+  FfmpegHold& operator=(const FfmpegHold&) = delete;
+  ~FfmpegHold() { FfmpegLibrary::release(); }
+};
 
 std::string averror(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -27,6 +34,7 @@ bool planar420(int format) {
 }  // namespace
 
 struct VideoDecoder::Impl {
+  FfmpegHold hold;  // first member: released last, after the frees below
   AVFormatContext* format = nullptr;
   AVCodecContext* codec = nullptr;
   AVPacket* packet = nullptr;
@@ -70,9 +78,9 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
   if (!codec || ff().avcodec_parameters_to_context(codec, st->codecpar) < 0) {
     return "cannot set up the decoder for " + path;
   }
-  // Two threads keep decoding off the frame budget; a stated count, not
-  // whatever the machine happens to have.
-  codec->thread_count = 2;
+  // One thread: the 540x960 clip decodes in a few milliseconds a picture,
+  // and every extra thread leaves a malloc arena behind it.
+  codec->thread_count = 1;
   // Broken picture data is an error, not something to paper over.
   codec->err_recognition |= AV_EF_EXPLODE;
   rc = ff().avcodec_open2(codec, decoder, nullptr);
@@ -95,10 +103,10 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& path,
                                                  std::string& error) {
-  if (!FfmpegLibrary::load(error)) return nullptr;
+  if (!FfmpegLibrary::acquire(error)) return nullptr;
+  auto impl = std::make_unique<Impl>();  // holds FFmpeg from here on
   // FFmpeg's own chatter stays out of the game's output; we report failures.
   ff().av_log_set_level(AV_LOG_QUIET);
-  auto impl = std::make_unique<Impl>();
   error = impl->openStream(path.string());
   if (!error.empty()) return nullptr;
   return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
@@ -196,6 +204,17 @@ int VideoDecoder::width() const {
 }
 int VideoDecoder::height() const {
   return impl_->codec->height;
+}
+
+std::optional<std::string> shortClipProblem(double shownUntil, double declared, long pictures) {
+  if (pictures <= 0) return "the clip holds no pictures";
+  const double slack = std::max(0.25, declared * 0.05);
+  if (declared <= 0 || shownUntil >= declared - slack) return std::nullopt;
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "the clip stops after %.1f s of its %.1f s: the file is cut short or damaged",
+                shownUntil, declared);
+  return std::string(text);
 }
 
 }  // namespace ms::sdl

@@ -15,7 +15,8 @@ struct YuvPicture {
 };
 
 // The intro clip through FFmpeg: one video stream decoded picture by picture,
-// on two decoder threads. Other pixel formats are converted to planar 4:2:0.
+// on one decoder thread. Other pixel formats are converted to planar 4:2:0.
+// FFmpeg is loaded while at least one decoder is open.
 class VideoDecoder {
  public:
   enum class Step { Picture, End, Failed };

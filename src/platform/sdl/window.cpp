@@ -106,6 +106,12 @@ Window::~Window() {
   if (sdl_) SDL_Quit();
 }
 
+void Window::hide() {
+  if (!window_) return;
+  SDL_HideWindow(window_);
+  SDL_PumpEvents();  // hands the request to the display server now
+}
+
 void Window::outputSize(int& w, int& h) const {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
 }

@@ -23,6 +23,8 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   // The drawable size in pixels (larger than the window's on HiDPI screens).
   void outputSize(int& w, int& h) const;
+  // Takes the window off the screen at once (quitting), before the teardown.
+  void hide();
   // What is drawn so far this frame (before it is presented), as .png or .bmp.
   bool saveScreenshot(const std::string& path, std::string& error) const;
 

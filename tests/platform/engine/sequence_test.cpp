@@ -62,6 +62,22 @@ struct Sequences : ::testing::Test {
   }
 };
 
+// A back end sleeps on a still screen no longer than this says: an
+// end-of-frame wait wants the very next frame, a timed one its wake time.
+TEST_F(Sequences, SecondsToNextWakeFollowTheEarliestWait) {
+  engine::Scheduler& s = h->engine().scheduler();
+  EXPECT_GT(s.secondsToNextWake(), 1e6) << "nothing waits";
+  pauser->begin();
+  EXPECT_EQ(s.secondsToNextWake(), 0.0) << "an end-of-frame wait is due";
+  h->step(0.25f);  // t = 0.5: the one-second wait starts
+  EXPECT_NEAR(s.secondsToNextWake(), 1.0, 1e-9);
+  h->step(0.25f);
+  EXPECT_NEAR(s.secondsToNextWake(), 0.75, 1e-9);
+  h->step(0.5f);
+  h->step(0.5f);  // woken
+  EXPECT_GT(s.secondsToNextWake(), 1e6);
+}
+
 TEST_F(Sequences, EndOfFrameThenOneRealSecondEvenWithTimeStopped) {
   h->engine().setTimeScale(0.0f);
   pauser->begin();  // outside a frame: runs to its first wait at once
@@ -77,6 +93,20 @@ TEST_F(Sequences, EndOfFrameThenOneRealSecondEvenWithTimeStopped) {
   EXPECT_EQ(pauser->marks.back(), "woke@6");
   EXPECT_FALSE(pauser->sequenceRunning());
   EXPECT_EQ(Witness::alive, 0);
+}
+
+// A slow phone stalls for 0.7 s: game time moves by the capped step only,
+// but the one-second wait still ends one real second after it began.
+TEST_F(Sequences, RealWaitCountsTheWholeStallWhileGameTimeIsCapped) {
+  h->engine().setLongestGameStep(0.1f);
+  pauser->begin();
+  h->step(0.05f);  // frame 2, t = 0.3: end of frame; the second runs to t = 1.3
+  h->step(0.7f);   // frame 3, t = 1.0
+  EXPECT_FLOAT_EQ(h->engine().time().delta(), 0.1f) << "game time is capped";
+  EXPECT_FLOAT_EQ(h->engine().time().realDelta(), 0.7f) << "real time is not";
+  EXPECT_EQ(pauser->marks.size(), 2u);
+  h->step(0.7f);  // frame 4, t = 1.7: past the wake time
+  EXPECT_EQ(pauser->marks.back(), "woke@4");
 }
 
 TEST_F(Sequences, RealWaitResumesAfterFrameStepsOfItsFrame) {

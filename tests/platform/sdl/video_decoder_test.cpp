@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/sdl/ffmpeg_library.hpp"
+
 namespace ms::sdl {
 namespace {
 
@@ -82,14 +84,37 @@ TEST_F(VideoDecoderTest, TheIntroClipDecodesWholeAtItsSize) {
   const Outcome out = playThrough(kIntro);
   ASSERT_TRUE(out.opened) << out.error;
   EXPECT_TRUE(out.complete) << out.error;
-  EXPECT_EQ(out.pictures, 120);  // 4 s at 30 pictures a second
-  EXPECT_NEAR(out.lastTime, 4.0 - 1.0 / 30, 0.01);
+  EXPECT_EQ(out.pictures, 72);  // 2.4 s at 30 pictures a second
+  EXPECT_NEAR(out.lastTime, 2.4 - 1.0 / 30, 0.01);
   std::string error;
   auto decoder = VideoDecoder::open(kIntro, error);
   ASSERT_TRUE(decoder);
   EXPECT_EQ(decoder->width(), 540);
   EXPECT_EQ(decoder->height(), 960);
-  EXPECT_NEAR(decoder->duration(), 4.0, 0.05);
+  EXPECT_NEAR(decoder->duration(), 2.4, 0.05);
+}
+
+// FFmpeg is in the process only while a clip is open: the intro's decoder
+// must not stay mapped for the rest of the game, and a later clip loads it
+// again.
+TEST_F(VideoDecoderTest, FfmpegIsUnloadedWhenTheLastClipCloses) {
+  ASSERT_FALSE(FfmpegLibrary::mapped()) << "no clip is open";
+  std::string error;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto first = VideoDecoder::open(kIntro, error);
+    ASSERT_TRUE(first) << error;
+    auto second = VideoDecoder::open(kIntro, error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(first->next(), VideoDecoder::Step::Picture) << first->error();
+    first.reset();
+    EXPECT_TRUE(FfmpegLibrary::mapped()) << "a clip is still open";
+    EXPECT_EQ(second->next(), VideoDecoder::Step::Picture) << second->error();
+    second.reset();
+    EXPECT_FALSE(FfmpegLibrary::mapped());
+  }
+  EXPECT_FALSE(VideoDecoder::open(dir_ / "missing.mp4", error));
+  EXPECT_FALSE(FfmpegLibrary::mapped()) << "a failed open gives its hold back";
 }
 
 // Every kind of bad file is refused: at opening, while decoding, or at the

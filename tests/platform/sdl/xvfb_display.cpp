@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 extern char** environ;
 
@@ -53,9 +55,35 @@ void XvfbEnvironment::SetUp() {
   setenv("DISPLAY", (":" + display).c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+#ifdef MS_XVFB_WINDOW_MANAGER
+  startWindowManager(MS_XVFB_WINDOW_MANAGER);
+#endif
+}
+
+void XvfbEnvironment::startWindowManager(const char* program) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const char* argv[] = {program, nullptr};
+  const int rc =
+      posix_spawnp(&windowManager_, program, &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ASSERT_EQ(rc, 0) << "cannot start the window manager " << program;
+  // wmctrl -m succeeds once a window manager has taken the screen.
+  for (int i = 0; i < 300; ++i) {
+    if (std::system("wmctrl -m >/dev/null 2>&1") == 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  FAIL() << program << " did not take the screen within 15 s";
 }
 
 void XvfbEnvironment::TearDown() {
+  if (windowManager_ > 0) {
+    kill(windowManager_, SIGTERM);
+    waitpid(windowManager_, nullptr, 0);
+    windowManager_ = -1;
+  }
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);

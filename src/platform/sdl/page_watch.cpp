@@ -1,0 +1,11 @@
+#include "platform/sdl/page_watch.hpp"
+
+// The desktop build: no page to watch.
+namespace ms::sdl {
+
+PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {}
+PageWatch::~PageWatch() = default;
+void PageWatch::pageHidden(bool) {}
+void PageWatch::pageClosing() {}
+
+}  // namespace ms::sdl

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace ms::engine {
+class Engine;
+}
+
+namespace ms::sdl {
+
+// Ties the game to its browser page. A hidden page (another tab or app, the
+// phone locked) pauses the engine at once, music included, and saves the
+// settings; shown again, the game goes on where it was. A page being closed
+// or put away (pagehide) saves them too. One watch at a time. On the desktop
+// there is no page and the watch does nothing: the window's own events pause
+// the game there.
+class PageWatch {
+ public:
+  explicit PageWatch(engine::Engine& engine);
+  PageWatch(const PageWatch&) = delete;
+  PageWatch& operator=(const PageWatch&) = delete;
+  ~PageWatch();
+
+  void pageHidden(bool hidden);
+  void pageClosing();
+
+ private:
+  engine::Engine& engine_;
+};
+
+}  // namespace ms::sdl

@@ -1,0 +1,147 @@
+#include <emscripten.h>
+
+#include "platform/sdl/clip_player.hpp"
+
+// The browser plays the clip itself, in a muted inline <video> element laid
+// over the canvas where the game shows it (a muted clip may start without a
+// tap). Its bytes come from the packed assets as a blob, so it plays offline
+// like every other asset (or, when the clip is not packed, from beside the
+// page). The element pauses while the page is hidden.
+//
+// States: 0 playing, 1 ended, 2 failed. (No backslashes in the JavaScript:
+// the macro makes it a C string, where they would be escapes.)
+// clang-format off
+EM_JS(int, ms_clip_open, (const char* path), {
+  var name = UTF8ToString(path);
+  var clips = Module.msClips || (Module.msClips = { next: 1 });
+  var id = clips.next++;
+  var video = document.createElement('video');
+  var clip = { video: video, url: '', state: 0, error: '' };
+  try {
+    var type = name.toLowerCase().endsWith('.webm') ? 'video/webm' : 'video/mp4';
+    clip.url = URL.createObjectURL(new Blob([FS.readFile(name)], { type: type }));
+    clip.blob = true;
+  } catch (e) {
+    // Not packed: it sits beside the page, at the same path.
+    clip.url = name.replace(new RegExp('^/+'), '');
+  }
+  clip.fail = function (why) {
+    if (clip.state === 0) { clip.state = 2; clip.error = why; }
+  };
+  clip.play = function () {
+    var started = video.play();
+    if (started) started.catch(function (e) {
+      // Pausing for a hidden page interrupts a start: that is no failure.
+      if (e && e.name === 'NotAllowedError') clip.fail('the browser would not start it (' + e.message + ')');
+    });
+  };
+  clip.follow = function () {
+    if (document.hidden) video.pause(); else if (clip.state === 0) clip.play();
+  };
+  video.className = 'clip';
+  video.muted = true;
+  video.defaultMuted = true;
+  video.playsInline = true;
+  video.setAttribute('playsinline', '');
+  video.disablePictureInPicture = true;
+  video.preload = 'auto';
+  video.style.display = 'none';
+  video.addEventListener('ended', function () { if (clip.state === 0) clip.state = 1; });
+  video.addEventListener('error', function () {
+    var e = video.error;
+    clip.fail(e && e.message ? e.message : 'the browser cannot decode it (media error ' + (e ? e.code : '?') + ')');
+  });
+  document.addEventListener('visibilitychange', clip.follow);
+  video.src = clip.url;
+  document.body.appendChild(video);
+  if (!document.hidden) clip.play();
+  clips[id] = clip;
+  return id;
+});
+
+EM_JS(int, ms_clip_state, (int id), {
+  var clip = Module.msClips && Module.msClips[id];
+  return clip ? clip.state : 2;
+});
+
+EM_JS(void, ms_clip_error, (int id, char* out, int size), {
+  var clip = Module.msClips && Module.msClips[id];
+  stringToUTF8(clip ? clip.error : 'it was closed', out, size);
+});
+
+// x, y, w, h in the canvas's pixels; the element is placed in CSS pixels.
+EM_JS(void, ms_clip_place, (int id, float x, float y, float w, float h), {
+  var clip = Module.msClips && Module.msClips[id];
+  var canvas = Module.canvas;
+  if (!clip || !canvas || !canvas.width || !canvas.height) return;
+  var box = canvas.getBoundingClientRect();
+  var sx = box.width / canvas.width, sy = box.height / canvas.height;
+  var style = clip.video.style;
+  style.left = (box.left + x * sx) + 'px';
+  style.top = (box.top + y * sy) + 'px';
+  style.width = (w * sx) + 'px';
+  style.height = (h * sy) + 'px';
+  style.display = '';
+});
+
+EM_JS(void, ms_clip_close, (int id), {
+  var clip = Module.msClips && Module.msClips[id];
+  if (!clip) return;
+  document.removeEventListener('visibilitychange', clip.follow);
+  clip.video.pause();
+  clip.video.removeAttribute('src');
+  clip.video.load();
+  clip.video.remove();
+  if (clip.blob) URL.revokeObjectURL(clip.url);
+  delete Module.msClips[id];
+});
+// clang-format on
+
+namespace ms::sdl {
+namespace {
+
+class WebClipPlayer final : public ClipPlayer {
+ public:
+  explicit WebClipPlayer(int id) : id_(id) {}
+  ~WebClipPlayer() override { ms_clip_close(id_); }
+
+  bool advance(double) override {
+    if (state_ == State::Playing) {
+      const int now = ms_clip_state(id_);
+      if (now == 1) state_ = State::Ended;
+      if (now == 2) {
+        char why[256] = {};
+        ms_clip_error(id_, why, sizeof why);
+        error_ = why;
+        state_ = State::Failed;
+      }
+    }
+    // The element draws its own pictures; the canvas is drawn once more so
+    // the element is laid where the game shows the clip.
+    const bool place = !placed_;
+    placed_ = true;
+    return place;
+  }
+  State state() const override { return state_; }
+  const std::string& error() const override { return error_; }
+  void show(Painter&, const SDL_FRect& area) const override {
+    ms_clip_place(id_, area.x, area.y, area.w, area.h);
+  }
+
+ private:
+  int id_;
+  State state_ = State::Playing;
+  std::string error_;
+  bool placed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ClipPlayer> ClipPlayer::open(SDL_Renderer*, const std::filesystem::path& path,
+                                             std::string& error) {
+  // A missing or broken clip is the element's error event, seen by advance().
+  (void)error;
+  return std::make_unique<WebClipPlayer>(ms_clip_open(path.string().c_str()));
+}
+
+}  // namespace ms::sdl

@@ -1,0 +1,55 @@
+#include <emscripten.h>
+
+#include "platform/engine/engine.hpp"
+#include "platform/sdl/page_watch.hpp"
+
+namespace ms::sdl {
+namespace {
+PageWatch* current = nullptr;
+}
+}  // namespace ms::sdl
+
+// The page's events come in here, between frames.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void ms_page_visibility(int hidden) {
+  if (ms::sdl::current) ms::sdl::current->pageHidden(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void ms_page_hide() {
+  if (ms::sdl::current) ms::sdl::current->pageClosing();
+}
+}
+
+// clang-format off
+EM_JS(void, ms_page_listen, (), {
+  if (Module.msPageListening) return;
+  Module.msPageListening = true;
+  document.addEventListener('visibilitychange', function () {
+    Module['_ms_page_visibility'](document.hidden ? 1 : 0);
+  });
+  window.addEventListener('pagehide', function () { Module['_ms_page_hide'](); });
+});
+EM_JS(int, ms_page_is_hidden, (), { return document.hidden ? 1 : 0; });
+// clang-format on
+
+namespace ms::sdl {
+
+PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {
+  current = this;
+  ms_page_listen();
+  if (ms_page_is_hidden()) pageHidden(true);  // opened in a background tab
+}
+
+PageWatch::~PageWatch() {
+  if (current == this) current = nullptr;
+}
+
+void PageWatch::pageHidden(bool hidden) {
+  if (hidden != engine_.paused()) engine_.setPaused(hidden);
+  if (hidden) engine_.settings().save();
+}
+
+void PageWatch::pageClosing() {
+  engine_.settings().save();
+}
+
+}  // namespace ms::sdl

@@ -1,0 +1,119 @@
+// The layers of src/: platform <- game (names at its bottom; quiz, menu, audio,
+// intro) <- scenes <- app; headless and sdl depend on the engine only. Every
+// quoted include in src/ must follow the table below, so a back edge fails.
+#include "layers/include_graph.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ms::layers {
+namespace {
+
+const UnitTable& gameLayers() {
+  static const UnitTable table{
+      {"ms_settings", {{"platform/settings"}, {}}},
+      {"ms_engine",
+       {{"platform/engine", "platform/ui", "platform/media", "platform/ads"}, {"ms_settings"}}},
+      {"ms_headless", {{"platform/headless"}, {"ms_engine"}}},
+      {"ms_sdl", {{"platform/sdl"}, {"ms_engine"}}},
+      {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
+      {"ms_game_names", {{"names"}, {}}},
+      {"ms_game_quiz", {{"quiz"}, {"ms_game_names", "ms_engine"}}},
+      {"ms_game_audio", {{"audio"}, {"ms_game_names", "ms_engine"}}},
+      {"ms_game_intro", {{"intro"}, {"ms_game_names", "ms_engine"}}},
+      {"ms_game_menu", {{"menu"}, {"ms_game_quiz", "ms_game_intro", "ms_game_names", "ms_engine"}}},
+      {"ms_game",
+       {{"scenes"},
+        {"ms_game_quiz", "ms_game_menu", "ms_game_audio", "ms_game_intro", "ms_game_names",
+         "ms_engine"}}},
+      {"ms_app", {{"app"}, {"ms_game", "ms_headless", "ms_sdl"}}},
+  };
+  return table;
+}
+
+TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
+  const UnitTable& table = gameLayers();
+  EXPECT_EQ(unitOnCycle(table), "");
+  const std::set<std::string> game{"ms_game_names", "ms_game_quiz", "ms_game_audio",
+                                   "ms_game_intro", "ms_game_menu", "ms_game",
+                                   "ms_app"};
+  for (const std::string platform :
+       {"ms_settings", "ms_engine", "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
+    for (const auto& used : reachable(table, platform)) {
+      EXPECT_FALSE(game.contains(used)) << platform << " reaches the game unit " << used;
+    }
+  }
+  const std::set<std::string> engineOnly{"ms_engine", "ms_settings"};
+  for (const std::string backEnd : {"ms_headless", "ms_sdl"}) {
+    for (const auto& used : table.at(backEnd).uses) {
+      EXPECT_TRUE(engineOnly.contains(used)) << backEnd << " uses " << used;
+    }
+  }
+  EXPECT_TRUE(table.at("ms_game_names").uses.empty());
+  for (const std::string unit :
+       {"ms_game_names", "ms_game_quiz", "ms_game_audio", "ms_game_intro", "ms_game_menu"}) {
+    EXPECT_FALSE(reachable(table, unit).contains("ms_game")) << unit << " reaches the scenes";
+  }
+  EXPECT_FALSE(reachable(table, "ms_game").contains("ms_app"));
+}
+
+TEST(Layers, EveryIncludeInSrcFollowsTheTable) {
+  const auto includes = scanIncludes(std::filesystem::path(MS_SOURCE_DIR) / "src");
+  // The scan itself must see the tree: one include known to be there.
+  bool seen = false;
+  for (const auto& inc : includes) {
+    seen = seen || (inc.file == "quiz/quiz_controller.cpp" && inc.target == "names/build_list.hpp");
+  }
+  ASSERT_TRUE(seen) << "the scan of src/ missed quiz/quiz_controller.cpp";
+  for (const auto& message : violations(gameLayers(), includes)) ADD_FAILURE() << message;
+}
+
+struct EdgeCase {
+  std::string file;
+  std::string target;
+  bool allowed;
+};
+
+class LayerCheck : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(LayerCheck, JudgesOneInclude) {
+  const EdgeCase& c = GetParam();
+  const auto found = violations(gameLayers(), {{c.file, 7, c.target}});
+  if (c.allowed) {
+    EXPECT_TRUE(found.empty()) << found.front();
+  } else {
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found.front().starts_with("src/" + c.file + ":7: ")) << found.front();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Includes, LayerCheck,
+    ::testing::Values(
+        // Own folder, a linked unit, and one reached through a linked unit.
+        EdgeCase{"quiz/bar.cpp", "quiz/bar.hpp", true},
+        EdgeCase{"menu/loader.cpp", "quiz/quiz_controller.hpp", true},
+        EdgeCase{"menu/score.cpp", "intro/ad_manager.hpp", true},
+        EdgeCase{"intro/video_controller.cpp", "names/build_list.hpp", true},
+        EdgeCase{"app/run_window.cpp", "platform/settings/file_store.hpp", true},
+        EdgeCase{"platform/sdl/demo/sdl_demo.cpp", "platform/sdl/backend.hpp", true},
+        EdgeCase{"platform/sdl/painter.cpp", "platform/ui/look.hpp", true},
+        // Back edges and side edges.
+        EdgeCase{"menu/loader.cpp", "scenes/scene_kit.hpp", false},
+        EdgeCase{"intro/video_controller.cpp", "menu/loader.hpp", false},
+        EdgeCase{"quiz/bar.cpp", "audio/music.hpp", false},
+        EdgeCase{"names/build_list.hpp", "quiz/bar.hpp", false},
+        EdgeCase{"scenes/quiz_scene.cpp", "app/options.hpp", false},
+        EdgeCase{"platform/engine/engine.cpp", "quiz/bar.hpp", false},
+        EdgeCase{"platform/engine/engine.cpp", "platform/sdl/window.hpp", false},
+        EdgeCase{"platform/sdl/window.cpp", "platform/headless/harness.hpp", false},
+        EdgeCase{"platform/headless/harness.cpp", "names/settings_keys.hpp", false},
+        EdgeCase{"platform/sdl/painter.cpp", "platform/sdl/demo/demo_scene.hpp", false},
+        // Paths the table does not know.
+        EdgeCase{"progress/journal.cpp", "platform/engine/engine.hpp", false},
+        EdgeCase{"quiz/bar.cpp", "bar.hpp", false}));
+
+}  // namespace
+}  // namespace ms::layers

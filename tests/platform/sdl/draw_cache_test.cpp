@@ -1,0 +1,128 @@
+// The text and face caches age by wall time: a still screen draws no frames,
+// yet what it no longer shows must go, and what it shows must stay.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/face_cache.hpp"
+#include "platform/sdl/text_cache.hpp"
+
+namespace ms::sdl {
+namespace {
+
+const std::filesystem::path kFont =
+    std::filesystem::path(MS_ASSETS_DIR) / "fonts" / "Andika-Bold.ttf";
+constexpr double kKeep = CacheClock::kKeepSeconds;
+
+// A software renderer into a plain surface: no display needed.
+struct OffscreenRenderer : ::testing::Test {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Warnings warnings;
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    TTF_Quit();
+  }
+};
+
+struct TextCacheAging : OffscreenRenderer {
+  std::unique_ptr<TextCache> text;
+  void SetUp() override {
+    OffscreenRenderer::SetUp();
+    std::string error;
+    text = TextCache::open(renderer, kFont, warnings, error);
+    ASSERT_TRUE(text) << error;
+  }
+  void TearDown() override {
+    text.reset();
+    OffscreenRenderer::TearDown();
+  }
+  const TextCache::Run* draw(const std::string& s, int size = 40) {
+    return text->run(s, size, ui::rgb(0x102030), 2000, ui::Align::Left);
+  }
+};
+
+TEST_F(TextCacheAging, WhatTheLastFrameDrewStaysOnAStillScreen) {
+  text->beginFrame(10.0);
+  ASSERT_NE(draw("Play"), nullptr);
+  ASSERT_NE(draw("Music"), nullptr);
+  text->trim(10.0 + 600.0);  // ten minutes without a frame
+  EXPECT_EQ(text->size(), 2u);
+}
+
+// One run of an old screen and one of the new: time without frames still
+// frees the old one, after kKeepSeconds and not before.
+TEST_F(TextCacheAging, RunsOfAnOldScreenGoAfterTheKeepTimeWithoutFrames) {
+  struct Case {
+    double idle;
+    std::size_t left;
+  };
+  for (const Case c : {Case{kKeep - 0.6, 2}, Case{kKeep + 0.6, 1}}) {
+    SCOPED_TRACE(c.idle);
+    text = nullptr;
+    std::string error;
+    text = TextCache::open(renderer, kFont, warnings, error);
+    ASSERT_TRUE(text) << error;
+    text->beginFrame(1.0);
+    ASSERT_NE(draw("old screen"), nullptr);
+    text->beginFrame(1.0 + 1.0 / 60);
+    ASSERT_NE(draw("new screen"), nullptr);
+    text->trim(1.0 + c.idle);
+    EXPECT_EQ(text->size(), c.left);
+    EXPECT_NE(draw("new screen"), nullptr);
+    EXPECT_EQ(text->size(), c.left) << "the new screen's run was not rendered again";
+  }
+}
+
+TEST_F(TextCacheAging, BytesStayWithinTheCapButNeverEvictTheFrameBeingDrawn) {
+  double now = 0;
+  for (int i = 0; i < 60;
+       ++i) {  // 60 big runs (about 0.8 MB each), one a frame, all within the keep time
+    text->beginFrame(now += 0.001);
+    ASSERT_NE(draw("run number " + std::to_string(i), 160), nullptr);
+    EXPECT_LE(text->bytes(), TextCache::kMaxBytes);
+  }
+  EXPECT_LT(text->size(), 60u);
+  // One frame drawing more than the cap keeps all of it while it is drawn.
+  text->beginFrame(now += 0.001);
+  std::size_t frameBytes = 0;
+  for (int i = 0; i < 40; ++i) {
+    const TextCache::Run* r = draw("frame run " + std::to_string(i), 160);
+    ASSERT_NE(r, nullptr);
+    frameBytes += static_cast<std::size_t>(r->width) * static_cast<std::size_t>(r->height) * 4;
+  }
+  ASSERT_GT(frameBytes, TextCache::kMaxBytes);
+  EXPECT_EQ(text->bytes(), frameBytes);
+  EXPECT_EQ(text->size(), 40u);
+}
+
+TEST_F(OffscreenRenderer, FacesOfAnOldScreenGoAfterTheKeepTimeWithoutFrames) {
+  FaceCache faces(renderer);
+  const FaceShape oldFace{{4, 4, 40, 20}, 8, ui::rgb(0xff0000), 2, ui::rgb(0)};
+  const FaceShape newFace{{4, 4, 40, 20}, 8, ui::rgb(0x00ff00), 2, ui::rgb(0)};
+  faces.beginFrame(5.0);
+  ASSERT_TRUE(faces.get(oldFace));
+  faces.beginFrame(5.1);
+  ASSERT_TRUE(faces.get(newFace));
+  faces.trim(5.1 + kKeep - 0.5);
+  EXPECT_EQ(faces.size(), 2u);
+  faces.trim(5.1 + kKeep + 0.5);
+  EXPECT_EQ(faces.size(), 1u);
+  faces.trim(5.1 + 600.0);
+  EXPECT_EQ(faces.size(), 1u) << "the last frame's face stays on a still screen";
+}
+
+}  // namespace
+}  // namespace ms::sdl

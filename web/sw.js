@@ -1,0 +1,46 @@
+// Keeps every file of the game on the device at the first visit, so it starts
+// with no network. The cache is named after the build: a new build installs
+// its own files next to the old ones and removes them once it takes over.
+'use strict';
+
+const BUILD = '@BUILD_VERSION@';
+const FILES = [@BUILD_FILES@];
+const CACHE = 'math-sprint-' + BUILD;
+
+self.addEventListener('install', function (event) {
+  event.waitUntil(
+    caches.open(CACHE).then(function (cache) {
+      // Fresh from the server, not from the browser's HTTP cache.
+      return cache.addAll(FILES.map(function (file) {
+        return new Request(file, { cache: 'reload' });
+      }));
+    }).then(function () {
+      return self.skipWaiting();
+    }));
+});
+
+self.addEventListener('activate', function (event) {
+  event.waitUntil(
+    caches.keys().then(function (names) {
+      return Promise.all(names.filter(function (name) {
+        return name.startsWith('math-sprint-') && name !== CACHE;
+      }).map(function (name) {
+        return caches.delete(name);
+      }));
+    }).then(function () {
+      return self.clients.claim();
+    }));
+});
+
+self.addEventListener('fetch', function (event) {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // The page is the same with any query (?trace), so it is matched without it.
+  const page = request.mode === 'navigate';
+  event.respondWith(
+    caches.open(CACHE).then(function (cache) {
+      return cache.match(page ? './' : request, { ignoreSearch: page }).then(function (hit) {
+        return hit || fetch(request);
+      });
+    }));
+});
