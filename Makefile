@@ -1,5 +1,5 @@
 # Math Sprint: `make run` plays the game, `make test` runs every test.
-.PHONY: deps run test asan bench fuzz format clean web-deps web run-web test-web
+.PHONY: deps run test asan bench fuzz format clean deb web-deps web run-web test-web
 
 ARGS ?=
 
@@ -41,6 +41,12 @@ run-web: web
 
 test-web: web
 	ctest --preset web
+
+# math-sprint_<version>_<arch>.deb in build/release/deb/ (see packaging/).
+deb: deps
+	cmake --preset release
+	cmake --build --preset release
+	cd build/release && cpack -G DEB
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

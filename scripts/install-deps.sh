@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libvorbis-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  libsqlite3-dev
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev
-  emscripten chromium dpkg-dev
+  gettext appstream desktop-file-utils lintian dpkg-dev
+  emscripten chromium
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
@@ -15,7 +16,7 @@ namespace ms::app {
 namespace {
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
-// score screen. They press the same objects a finger would.
+// score screen; any key skips the intro. They press the same objects a finger would.
 std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
   return {{"1", {"1"}},
           {"2", {"2"}},
@@ -23,7 +24,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"Keypad 1", {"1"}},
           {"Keypad 2", {"2"}},
           {"Keypad 3", {"3"}},
-          {"Escape", {"btnMenu", "back"}}};
+          {"Escape", {"btnMenu", "back"}},
+          {"*", {"VideoController"}}};
 }
 
 // What the game in the window runs on, built in this order.
@@ -32,10 +34,12 @@ struct WindowGame {
       : store(dataDir, printWarning),
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
-        engine(gameScenes(), engine::Services{store, random, ads}) {}
+        book(openProgressBook(dataDir)),
+        engine(gameScenes(), engine::Services{store, random, ads, book.get()}) {}
   WindowStore store;
   engine::SeededRandom random;
   ads::HouseAds ads;
+  std::unique_ptr<progress::Journal> book;
   engine::Engine engine;
 };
 

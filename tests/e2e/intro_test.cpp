@@ -34,6 +34,45 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   EXPECT_GT(shot.share(placeOf("MainMenu", "hard"), near(0xFFB3A7)), 0.5) << "the coral Hard";
 }
 
+// The very first drawn frame already shows something: the title or the clip.
+TEST(IntroE2e, TheFirstFrameShowsTheTitleAtOnce) {
+  TempDir dir;
+  Game game(dir.path() / "data", dir.path());
+  game.await(scene("Intro"));
+  game.await(drawn());
+  const Picture first = game.screenshot("intro-first-frame");
+  const auto cream = near(0xFFF6E5);  // the empty page
+  const double drawn = first.share({0, 0, 1080, 1700}, [&](const Rgb& c) { return !cream(c); });
+  EXPECT_GT(drawn, 0.02) << "the title or the clip's first picture, not a blank page";
+}
+
+// A click or any key during the clip opens the menu at once, and it works.
+class IntroSkipE2e : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(IntroSkipE2e, SkipsTheClipToAWorkingMenu) {
+  TempDir dir;
+  Game game(dir.path() / "data", dir.path());
+  game.await(scene("Intro"));
+  game.await(drawn());
+  const std::string how = GetParam();
+  const auto sent = std::chrono::steady_clock::now();
+  if (how == "click") {
+    game.tap("Intro", "VideoController");
+  } else {
+    game.key(how);
+  }
+  const TraceEvent menu = game.await(scene("MainMenu"));
+  EXPECT_LT(secondsSince(sent, menu), 1.5) << "the clip was not skipped";
+  game.awaitAll({shown("play1_plus"), sound("myAudio", "play")});
+  game.tap("MainMenu", "hard");
+  game.await(shown("play3_plus"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, IntroSkipE2e, ::testing::Values("click", "space", "Escape"),
+                         [](const ::testing::TestParamInfo<const char*>& way) {
+                           return std::string(way.param);
+                         });
+
 struct DamagedClip {
   const char* name;
   double keptShare;   // of the clip's bytes

@@ -19,7 +19,7 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::launch(headless::HeadlessMedia::VideoPlan plan) {
-  h = std::make_unique<headless::Harness>(gameScenes(), store, random);
+  h = std::make_unique<headless::Harness>(gameScenes(), store, random, journal);
   h->media().setVideoPlan(std::move(plan));
 }
 

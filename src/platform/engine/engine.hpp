@@ -46,6 +46,7 @@ class Engine {
   settings::SettingsStore& settings() const { return services_.settings; }
   RandomSource& random() const { return services_.random; }
   ads::AdNetwork& ads() const { return services_.ads; }
+  progress::Journal& journal() { return services_.journal ? *services_.journal : noJournal_; }
   int randomRange(int a, int b) const { return services_.random.range(a, b); }
   Log& log() { return log_; }
   Trace& trace() { return trace_; }
@@ -118,6 +119,7 @@ class Engine {
 
   SceneRegistry scenes_;
   Services services_;
+  progress::NullJournal noJournal_;
   Log log_;
   Trace trace_;
   Time time_;

@@ -43,17 +43,26 @@ void InputRouter::press(std::optional<CanvasPoint> point, engine::Engine& engine
 
 void InputRouter::pressKey(SDL_Keycode key, engine::Engine& engine) const {
   const char* name = SDL_GetKeyName(key);
-  for (const auto& [keyName, objects] : bindings_) {
-    if (strcasecmp(keyName.c_str(), name) != 0) continue;
-    for (const std::string& objectName : objects) {
-      for (engine::GameObject* o : engine.liveObjects()) {
-        if (o->name() == objectName && o->shown()) {
-          engine.pressObject(o->id());
-          return;
-        }
+  // The key's own bindings first; "*" binds every key that pressed nothing.
+  for (const char* wanted : {name, "*"}) {
+    for (const auto& [keyName, objects] : bindings_) {
+      if (strcasecmp(keyName.c_str(), wanted) != 0) continue;
+      if (pressFirstShown(objects, engine)) return;
+    }
+  }
+}
+
+bool InputRouter::pressFirstShown(const std::vector<std::string>& objects,
+                                  engine::Engine& engine) const {
+  for (const std::string& objectName : objects) {
+    for (engine::GameObject* o : engine.liveObjects()) {
+      if (o->name() == objectName && o->shown()) {
+        engine.pressObject(o->id());
+        return true;
       }
     }
   }
+  return false;
 }
 
 }  // namespace ms::sdl
