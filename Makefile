@@ -39,8 +39,13 @@ web: web-deps
 run-web: web
 	node web/serve.mjs build/web $(WEB_PORT)
 
+# The unit tests under node, then the browser tests in chromium as a phone
+# (they tap the layout that the desktop build's web-layout tool prints).
 test-web: web
 	ctest --preset web
+	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then \
+	  cmake --preset dev >/dev/null && cmake --build --preset dev --target web-layout && \
+	  node --test tests/web/; fi
 
 # math-sprint_<version>_<arch>.deb in build/release/deb/ (see packaging/).
 deb: deps
