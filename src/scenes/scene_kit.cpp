@@ -29,7 +29,7 @@ engine::GameObject& button(engine::Engine& e, std::string name, ui::Rect rect,
   o.look.border = theme::kOutline;
   o.look.borderWidth = 6;
   o.look.radius = theme::kRadius;
-  o.look.disabledBackground = theme::kChosen;
+  o.look.disabledBackground = face;  // chosen: its own colour, a bold ring and a check
   o.look.disabledText = theme::kInk;
   o.look.z = 20;
   o.addButton();

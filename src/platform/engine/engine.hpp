@@ -83,6 +83,13 @@ class Engine {
   void videoEnded(ObjectId player);
   void videoFailed(ObjectId player, std::string message);
   GameObject* hitTest(int canvasX, int canvasY) const;
+  // The finger or mouse button is down on a point / came up: the object
+  // under it (one that takes presses now) is held, so the back end can draw it
+  // pressed in until the finger lifts. The press itself still goes through
+  // pressAt().
+  void pointerDown(int canvasX, int canvasY);
+  void pointerUp();
+  GameObject* held() const { return get(held_); }
 
   // Bumped by every visible change, so a back end can skip drawing an
   // unchanged screen.
@@ -141,6 +148,7 @@ class Engine {
   std::deque<Input> input_;
   bool quit_ = false;
   bool paused_ = false;
+  ObjectId held_;
   std::vector<ObjectId> pausedAudio_;  // sources the pause silenced
   unsigned long revision_ = 0;
 };

@@ -24,8 +24,15 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
       press(box.pointToCanvas(event.button.x, event.button.y, windowW, windowH), engine);
       break;
     }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        engine.pointerUp();
+      break;
     case SDL_FINGERDOWN:
       press(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
+      break;
+    case SDL_FINGERUP:
+      engine.pointerUp();
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) pressKey(event.key.keysym.sym, engine);
@@ -38,7 +45,9 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
 
 void InputRouter::press(std::optional<CanvasPoint> point, engine::Engine& engine) const {
   // Empty in the letterbox bars: a press there is nobody's.
-  if (point) engine.pressAt(point->x, point->y);
+  if (!point) return;
+  engine.pointerDown(point->x, point->y);
+  engine.pressAt(point->x, point->y);
 }
 
 void InputRouter::pressKey(SDL_Keycode key, engine::Engine& engine) const {

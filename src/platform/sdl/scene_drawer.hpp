@@ -46,12 +46,15 @@ class SceneDrawer {
   SDL_FRect drawToggleBox(const engine::GameObject& o, const SDL_FRect& r);
   void drawVideo(const engine::GameObject& o, const SDL_FRect& r);
   void drawText(const engine::GameObject& o, const SDL_FRect& r);
+  void drawChosenBadge(const engine::GameObject& o, const SDL_FRect& r);
   void drawBanner();
 
   Painter& painter_;
   TextCache& text_;
   ImageCache& images_;
   const SdlMedia& media_;
+  const engine::GameObject* held_ = nullptr;  // under the finger this frame
+  bool pressedNow_ = false;                   // the object being drawn is held
 };
 
 }  // namespace ms::sdl

@@ -52,9 +52,17 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
   int w = options.windowWidth, h = options.windowHeight;
   if (w <= 0 || h <= 0) defaultSize(w, h);
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ =
-      SDL_CreateWindow("Math Sprint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect screen;
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made the screen's size where it stands: with no window manager to make
+    // it fullscreen, the window already covers the screen SDL draws for.
+    if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+      x = screen.x, y = screen.y, w = screen.w, h = screen.h;
+    }
+  }
+  window_ = SDL_CreateWindow("Math Sprint", x, y, w, h, flags);
   if (!window_) {
     error = sdlError("cannot open the game window");
     return false;
