@@ -1,5 +1,5 @@
 # Math Sprint: `make run` plays the game, `make test` runs every test.
-.PHONY: deps run test asan bench fuzz format clean deb web-deps web run-web test-web
+.PHONY: deps run test asan bench fuzz format clean deb web-deps web run-web test-web bench-web
 
 ARGS ?=
 
@@ -46,6 +46,13 @@ test-web: web
 	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then \
 	  cmake --preset dev >/dev/null && cmake --build --preset dev --target web-layout && \
 	  node --test tests/web/; fi
+
+# The web build in chromium as a phone next to a bare SDL2 page built the same
+# way; writes the Web section of bench/results.md.
+bench-web: web
+	cmake --build --preset web --target ms-web-floor
+	cmake --preset dev >/dev/null && cmake --build --preset dev --target web-layout
+	node bench/web/run.mjs --write
 
 # math-sprint_<version>_<arch>.deb in build/release/deb/ (see packaging/).
 deb: deps

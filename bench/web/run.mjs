@@ -40,6 +40,9 @@ const hook = () => {
       list.push = (...items) => {
         for (const e of items) {
           if (e.event === 'scene') scene = e.name;
+          if (e.event === 'frame' && window.msFirstFrame === undefined) {
+            window.msFirstFrame = performance.now();
+          }
           if (e.event === 'frame' && (scene === undefined || scene === 'MainMenu') &&
               window.msFirstMenuFrame === undefined) {
             window.msFirstMenuFrame = performance.now();
@@ -77,8 +80,8 @@ async function open(browser, url) {
   await page.evaluateOnNewDocument(hook);
   await page.goto(url);
   await page.waitForFunction(() => window.msFirstMenuFrame !== undefined, { timeout: 60000 });
-  const firstFrame = await page.evaluate(() => window.msFirstMenuFrame);
-  return { context, page, firstFrame, fetched: [...fetched.values()] };
+  const [firstFrame, anyFrame] = await page.evaluate(() => [window.msFirstMenuFrame, window.msFirstFrame]);
+  return { context, page, firstFrame, anyFrame, fetched: [...fetched.values()] };
 }
 
 function median(values) {
@@ -154,12 +157,14 @@ async function main() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
   const first = { game: [], noClip: [], floor: [] };
+  const intro = [];  // the game's first frame of all, the intro's
   const bytes = {};
   try {
     for (let i = 0; i < runs; ++i) {
       for (const kind of ['floor', 'game', 'noClip']) {
         const visit = await open(browser, `${servers[kind].url}/?trace`);
         first[kind].push(visit.firstFrame);
+        if (kind === 'game') intro.push(visit.anyFrame);
         if (i === 0) {
           const folder = { game: site, noClip, floor: floorSite }[kind];
           bytes[kind] = {
@@ -181,7 +186,9 @@ async function main() {
       `| First visit transfers, gzipped (-9) | ${mb(bytes.game.gzipped)} (${bytes.game.files} files; ` +
         `${mb(bytes.game.sent)} as served uncompressed) | ${mb(bytes.floor.gzipped)} | <= 2.5 MB | ` +
         `${bytes.game.gzipped <= 2.5e6 ? 'yes' : 'no'} |`,
-      `| Navigation to first menu frame, intro clip playing (median of ${runs}) | ` +
+      `| Navigation to the first frame (the intro's), clip playing (median of ${runs}) | ` +
+        `${ms(median(intro))} | ${ms(floorMs)} | - | - |`,
+      `| Navigation to first menu frame, after the 2.4 s intro clip (median of ${runs}) | ` +
         `${ms(median(first.game))} | ${ms(floorMs)} | <= 1.5 x floor (${ms(1.5 * floorMs)}) | ` +
         `${median(first.game) <= 1.5 * floorMs ? 'yes' : 'no'} |`,
       `| Navigation to first menu frame, clip missing (median of ${runs}) | ` +
@@ -195,6 +202,7 @@ async function main() {
     const table = rows.join('\n');
     console.log(table);
     console.log(`\nruns (ms): floor ${first.floor.map(Math.round)}, game ${first.game.map(Math.round)}, ` +
+      `intro ${intro.map(Math.round)}, ` +
       `no clip ${first.noClip.map(Math.round)}`);
     if (process.argv.includes('--write')) writeResults(table);
   } finally {
