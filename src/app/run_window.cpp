@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/language.hpp"
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
@@ -30,15 +32,19 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
 
 // What the game in the window runs on, built in this order.
 struct WindowGame {
-  explicit WindowGame(const std::filesystem::path& dataDir)
+  WindowGame(const std::filesystem::path& dataDir, std::optional<engine::MoCatalogue> words)
       : store(dataDir, printWarning),
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
+        language(std::move(words)),
         book(openProgressBook(dataDir)),
-        engine(gameScenes(), engine::Services{store, random, ads, book.get()}) {}
+        engine(gameScenes(), engine::Services{store, random, ads, book.get()}) {
+    if (language) engine.setTranslator(&*language);
+  }
   WindowStore store;
   engine::SeededRandom random;
   ads::HouseAds ads;
+  std::optional<engine::MoCatalogue> language;
   std::unique_ptr<progress::Journal> book;
   engine::Engine engine;
 };
@@ -82,7 +88,7 @@ int runWindow(const Options& options, const char* argv0) {
     dataDir = *pref;
   }
   // On the heap: in a browser the frames go on after this function is left.
-  auto game = std::make_unique<WindowGame>(dataDir);
+  auto game = std::make_unique<WindowGame>(dataDir, loadPlayerLanguage(assets));
   if (!applyLogAndTrace(game->engine, options)) return 1;
   const int status = backend->run(game->engine, game->ads);
   game->store.flush();

@@ -39,7 +39,7 @@ void Score::onStart() {
   keepInProgressBook(*q);
   txtcor.setText(std::to_string(q->correctAnswers));
   txtincor.setText(std::to_string(q->incorrectAnswers));
-  if (q->text) txtdif.setText(*q->text);
+  if (q->text) txtdif.setText(engine().tr(*q->text));
 }
 
 void Score::onFrame() {

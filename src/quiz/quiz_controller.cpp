@@ -165,7 +165,7 @@ engine::Sequence QuizController<Level>::Timer() {
 template <int Level>
 void QuizController<Level>::showQuestionTexts(const QuizState& q) {
   txtTime.setText(quiz::countdownText(q.timeLeft));
-  txtDifficulty.setText(q.text.value_or(""));
+  txtDifficulty.setText(engine().tr(q.text.value_or("")));
   this->prompt().setText(q.vypis.value_or(""));
 }
 

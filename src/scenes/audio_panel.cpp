@@ -24,8 +24,9 @@ SwitchRow addSwitchRow(Engine& e, GameObject& panel, int y, const char* icon, co
                        const char* offName) {
   kit::picture(e, std::string(icon) + "Icon", {90, y + 20, 110, 110}, std::string(icon) + ".png",
                &panel);
-  GameObject& on = kit::toggle(e, onName, {230, y, 360, kRowH}, "On", &panel);
-  GameObject& off = kit::toggle(e, offName, {630, y, 360, kRowH}, "Off", &panel);
+  // TRANSLATORS: the two switches beside the music and the sound pictures.
+  GameObject& on = kit::toggle(e, onName, {230, y, 360, kRowH}, kit::N_("On"), &panel);
+  GameObject& off = kit::toggle(e, offName, {630, y, 360, kRowH}, kit::N_("Off"), &panel);
   return {&on, &off};
 }
 

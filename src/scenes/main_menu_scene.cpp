@@ -22,10 +22,12 @@ constexpr ui::Rect kContinue{170, 1154, 740, 160};
 constexpr ui::Rect kPlayAlone{170, 1011, 740, 200};
 
 void addLevelButtons(Engine& e, DifficultySet& set) {
-  kit::label(e, "lblLevel", {40, 184, 1000, 64}, "Choose a level", 56, theme::kInkSoft);
-  GameObject& easy = kit::button(e, "easy", {40, 262, 308, 150}, "Easy", theme::kMint, 64);
-  GameObject& medium = kit::button(e, "medium", {386, 262, 308, 150}, "Medium", theme::kSun, 64);
-  GameObject& hard = kit::button(e, "hard", {732, 262, 308, 150}, "Hard", theme::kCoral, 64);
+  kit::label(e, "lblLevel", {40, 184, 1000, 64}, kit::N_("Choose a level"), 56, theme::kInkSoft);
+  GameObject& easy = kit::button(e, "easy", {40, 262, 308, 150}, kit::N_("Easy"), theme::kMint, 64);
+  GameObject& medium =
+      kit::button(e, "medium", {386, 262, 308, 150}, kit::N_("Medium"), theme::kSun, 64);
+  GameObject& hard =
+      kit::button(e, "hard", {732, 262, 308, 150}, kit::N_("Hard"), theme::kCoral, 64);
   set.easy = easy;
   set.medium = medium;
   set.hard = hard;
@@ -33,14 +35,14 @@ void addLevelButtons(Engine& e, DifficultySet& set) {
 }
 
 void addOperationButtons(Engine& e, DifficultySet& set) {
-  kit::label(e, "lblOperation", {40, 432, 1000, 64}, "Choose a sum", 56, theme::kInkSoft);
+  kit::label(e, "lblOperation", {40, 432, 1000, 64}, kit::N_("Choose a sum"), 56, theme::kInkSoft);
   GameObject& plus = kit::button(e, "btn_plus", {40, 510, 220, 160}, "+", theme::kSky, 120);
   GameObject& minus = kit::button(e, "btn_minus", {300, 510, 220, 160}, "\u2212", theme::kSky, 120);
   GameObject& times = kit::button(e, "btn_x", {560, 510, 220, 160}, "\u00d7", theme::kSky, 120);
   GameObject& divide =
       kit::button(e, "btn_divide", {820, 510, 220, 160}, "\u00f7", theme::kSky, 120);
   GameObject& all =
-      kit::button(e, "btn_all", {40, 710, 1000, 150}, "Mix them all", theme::kLilac, 68);
+      kit::button(e, "btn_all", {40, 710, 1000, 150}, kit::N_("Mix them all"), theme::kLilac, 68);
   set.btn_plus = plus;
   set.btn_minus = minus;
   set.btn_x = times;
@@ -52,9 +54,9 @@ void addOperationButtons(Engine& e, DifficultySet& set) {
 void addPlayAndContinue(Engine& e, DifficultySet& set) {
   auto& loader = e.createObject("Loader").addComponent<Loader>();
   const ui::Rect playRect = kPlayAlone;
-  GameObject& p1 = kit::button(e, "play1_plus", playRect, "Play Easy", theme::kPlay, 96);
-  GameObject& p2 = kit::button(e, "play2_plus", playRect, "Play Medium", theme::kPlay, 96);
-  GameObject& p3 = kit::button(e, "play3_plus", playRect, "Play Hard", theme::kPlay, 96);
+  GameObject& p1 = kit::button(e, "play1_plus", playRect, kit::N_("Play Easy"), theme::kPlay, 96);
+  GameObject& p2 = kit::button(e, "play2_plus", playRect, kit::N_("Play Medium"), theme::kPlay, 96);
+  GameObject& p3 = kit::button(e, "play3_plus", playRect, kit::N_("Play Hard"), theme::kPlay, 96);
   p1.button()->onClick(loader.action(&Loader::Play1));
   p2.button()->onClick(loader.action(&Loader::Play2));
   p3.button()->onClick(loader.action(&Loader::Play3));
@@ -64,7 +66,7 @@ void addPlayAndContinue(Engine& e, DifficultySet& set) {
   set.play2_plus = p2;
   set.play3_plus = p3;
 
-  GameObject& resume = kit::button(e, "resume", kContinue, "Continue", theme::kSun, 84);
+  GameObject& resume = kit::button(e, "resume", kContinue, kit::N_("Continue"), theme::kSun, 84);
   resume.button()->onClick(resume.addComponent<Resume>().action(&Resume::Continue));
   resume.setShown(false);
   set.resume = resume;

@@ -77,7 +77,7 @@ void wirePrompt(QuizController<Level>& c, GameObject& prompt) {
 template <int Level>
 void buildQuizScene(Engine& e) {
   kit::backdrop(e);
-  auto& menu = kit::button(e, "btnMenu", {36, 36, 250, 150}, "Menu", theme::kLilac, 64);
+  auto& menu = kit::button(e, "btnMenu", {36, 36, 250, 150}, kit::N_("Menu"), theme::kLilac, 64);
   menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
 
   // The bar comes before the controller: it reads the countdown before this

@@ -17,7 +17,7 @@ engine::GameObject& label(engine::Engine& e, std::string name, ui::Rect rect, st
   o.look.fontSize = fontSize;
   o.look.textColor = color;
   o.look.z = 10;
-  o.addText(text);
+  o.addText(e.tr(text));  // every shown text in the player's language
   return o;
 }
 

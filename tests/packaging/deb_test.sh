@@ -42,19 +42,23 @@ for file in usr/games/math-sprint \
     usr/share/doc/math-sprint/changelog.gz; do
     [[ -f $root/$file ]] || fail "the package has no $file"
 done
-if [[ -n ${MS_DEB_EXPECT_LANGUAGES:-} ]]; then
-    for lang in $MS_DEB_EXPECT_LANGUAGES; do
-        [[ -f $root/usr/share/math-sprint/locale/$lang/LC_MESSAGES/math-sprint.mo ]] ||
-            fail "the package has no $lang catalogue"
-    done
-fi
+for lang in cs de es fr; do
+    [[ -f $root/usr/share/math-sprint/locale/$lang/LC_MESSAGES/math-sprint.mo ]] ||
+        fail "the package has no $lang catalogue"
+done
 
-# Played from / with a clean environment, the game must find everything in
-# the scratch root, not in this build tree.
+# Played from / with a clean environment, in English and in German: the
+# game must find everything in the scratch root.
 cd /
-summary=$(env -i HOME="$scratch" "$root/usr/games/math-sprint" --headless --autoplay 3 --seed 5 \
-    --trace "$scratch/trace.jsonl")
-echo "installed game: $summary"
-[[ $summary == *"quizzes=3 "* ]] || fail "the installed game did not play 3 quizzes: $summary"
-grep -q '"Well done!"' "$scratch/trace.jsonl" || fail "the installed game showed no score screen"
+play() {
+    env -i HOME="$scratch" LANGUAGE="$1" "$root/usr/games/math-sprint" --headless --autoplay 3 \
+        --seed 5 --trace "$scratch/trace-$1.jsonl"
+}
+for lang in en de; do
+    summary=$(play $lang)
+    echo "installed game, $lang: $summary"
+    [[ $summary == *"quizzes=3 "* ]] || fail "the installed game did not play 3 quizzes: $summary"
+done
+grep -q '"Well done!"' "$scratch/trace-en.jsonl" || fail "no English score screen"
+grep -q '"Gut gemacht!"' "$scratch/trace-de.jsonl" || fail "no German score screen"
 echo "deb_test: $(basename "$deb") is good"

@@ -14,6 +14,7 @@
 #include "platform/engine/services.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/trace.hpp"
+#include "platform/engine/translator.hpp"
 
 namespace ms::engine {
 
@@ -58,6 +59,12 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   media::MediaSink* mediaSink() const { return media_; }
   void setMediaSink(media::MediaSink* sink) { media_ = sink; }
+  // The text to show for an English text, in the player's language (the
+  // text itself without a translator). The translator outlives the engine.
+  std::string tr(std::string_view english) const {
+    return std::string(translator_ ? translator_->translate(english) : english);
+  }
+  void setTranslator(const Translator* translator) { translator_ = translator; }
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
@@ -132,6 +139,7 @@ class Engine {
   Time time_;
   Scheduler scheduler_;
   media::MediaSink* media_ = nullptr;
+  const Translator* translator_ = nullptr;
 
   struct Slot {
     std::unique_ptr<GameObject> object;

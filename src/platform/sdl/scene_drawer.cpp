@@ -26,8 +26,7 @@ ui::Color textColorOf(const engine::GameObject& o) {
 
 // Text keeps clear of rounded corners and borders.
 float textPadding(const engine::GameObject& o, const Painter& p) {
-  if (o.look.background.a == 0 && o.look.borderWidth == 0) return 0;
-  return p.toOutput(std::max(o.look.borderWidth + 12, o.look.radius / 2));
+  return p.toOutput(ui::textPadding(o.look));
 }
 
 // An opaque square face over the whole canvas with nothing else on it: its
