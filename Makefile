@@ -1,5 +1,5 @@
 # Math Sprint: `make run` plays the game, `make test` runs every test.
-.PHONY: deps run test asan bench fuzz format clean deb web-deps web run-web test-web bench-web
+.PHONY: deps run test asan bench fuzz format tidy clean deb web-deps web run-web test-web bench-web
 
 ARGS ?=
 
@@ -59,6 +59,11 @@ deb: deps
 	cmake --preset release
 	cmake --build --preset release
 	cd build/release && cpack -G DEB
+
+# clang-tidy over src/ with .clang-tidy; needs the dev build configured (make test).
+tidy: deps
+	cmake --preset dev >/dev/null
+	scripts/tidy.sh build/dev
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -10,7 +10,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libsqlite3-dev
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   gettext appstream desktop-file-utils lintian dpkg-dev
   emscripten chromium
 )

@@ -19,8 +19,9 @@
 namespace ms::engine {
 
 // The engine context: the world of scene objects, the scene manager, time,
-// sequences and the services. One frame runs in the fixed order of DESIGN.md;
-// the headless and the SDL back ends both call frame().
+// sequences and the services. One frame runs its steps in a fixed order (see
+// "One frame" in docs/architecture.md); the headless and the SDL back ends both
+// call frame().
 class Engine {
  public:
   Engine(SceneRegistry scenes, Services services);

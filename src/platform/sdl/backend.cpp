@@ -85,6 +85,7 @@ struct Backend::Impl {
   bool dirty = true;
   unsigned long drawnRevision = 0, drawnBanner = 0;
   double drawnAt = 0;
+  bool iconSet = false;
   Uint64 clockStart = SDL_GetPerformanceCounter();
   double awaySeconds = 0;  // real time spent paused: clips do not play on through it
   double awaySince = 0;
@@ -191,6 +192,10 @@ bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
     }
   });
   ++stats.frames;
+  if (stats.presented == 1 && !iconSet) {
+    window.setIcon(options, warnings);  // the first frame is on screen
+    iconSet = true;
+  }
   drawer->trim(now());
   if (options.exitAfterFrames > 0 && stats.frames >= options.exitAfterFrames) engine.quit();
   if (!engine.quitting()) return true;
@@ -231,16 +236,20 @@ bool Backend::Impl::pumpEvents(engine::Engine& engine, const Letterbox& box) {
 
 bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads) {
   if (!dirty && engine.revision() == drawnRevision && ads.revision() == drawnBanner) return false;
+  // A frame after an event (uncovered, resized, a renderer reset) or for a
+  // screenshot is drawn whole; otherwise only what changed is redrawn.
+  const bool whole = dirty || !screenshot.empty() || !window.keepsPixels();
   dirty = false;
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
-  drawer->draw(engine, ads, letterbox(), now());
+  const PaintList::Outcome drawn = drawer->draw(engine, ads, letterbox(), now(), whole);
   if (!screenshot.empty()) {
     std::string error;
     if (!window.saveScreenshot(screenshot.string(), error)) warnings.warn(error);
     screenshot.clear();
   }
-  SDL_RenderPresent(window.renderer());
+  if (drawn.kind == PaintList::Outcome::Kind::Whole) window.present(nullptr);
+  if (drawn.kind == PaintList::Outcome::Kind::Part) window.present(&drawn.part);
   drawnAt = now();
   return true;
 }

@@ -16,7 +16,8 @@ struct Hsl {
 };
 
 Hsl toHsl(ui::Color c) {
-  const float r = c.r / 255.0f, g = c.g / 255.0f, b = c.b / 255.0f;
+  const float r = static_cast<float>(c.r) / 255.0f, g = static_cast<float>(c.g) / 255.0f,
+              b = static_cast<float>(c.b) / 255.0f;
   const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
   const float l = (hi + lo) / 2, d = hi - lo;
   if (d <= 0) return {0, 0, l};

@@ -46,8 +46,8 @@ SDL_FRect pressedIn(const SDL_FRect& r) {
 
 }  // namespace
 
-void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box,
-                       double now) {
+PaintList::Outcome SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads,
+                                     const Letterbox& box, double now, bool whole) {
   std::vector<engine::GameObject*> shown = engine.liveObjects();
   std::erase_if(shown, [](const engine::GameObject* o) { return !o->shown(); });
   std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
@@ -62,6 +62,7 @@ void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads, c
   held_ = engine.held();
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (ads.shownBanner()) drawBanner();
+  return painter_.finish(whole);
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
@@ -203,7 +204,7 @@ void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
   if (o.look.align == ui::Align::Right) x = r.x + r.w - pad - w;
   // Whole pixels and the run's own size: no resampling, so text stays sharp.
   const SDL_FRect dst{std::round(x), std::round(r.y + (r.h - h) / 2), w, h};
-  painter_.texture(run->texture, nullptr, dst);
+  painter_.texture(run->texture, nullptr, dst, run->serial);
 }
 
 void SceneDrawer::drawBanner() {

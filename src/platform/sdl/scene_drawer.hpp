@@ -27,10 +27,11 @@ class SceneDrawer {
   SceneDrawer(Painter& painter, TextCache& text, ImageCache& images, const SdlMedia& media)
       : painter_(painter), text_(text), images_(images), media_(media) {}
 
-  // Starts the frame (bars and canvas) and draws the scene into it; `now`
-  // (seconds) ages the text and face caches.
-  void draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box,
-            double now);
+  // Draws the scene: whole when `whole` (the window was uncovered, resized,
+  // or its pixels cannot be kept), else only where it changed since the last
+  // frame. `now` (seconds) ages the text and face caches.
+  PaintList::Outcome draw(const engine::Engine& engine, const ads::HouseAds& ads,
+                          const Letterbox& box, double now, bool whole);
   // Frees cached text and faces not drawn for a few seconds, drawn frame or not.
   void trim(double now) {
     text_.trim(now);

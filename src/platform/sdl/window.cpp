@@ -69,7 +69,6 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
   if (!createRenderer(options, warnings, error)) return false;
-  setIcon(options, warnings);
   // Nothing in the game follows the pointer: motion would only wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
@@ -118,6 +117,23 @@ void Window::hide() {
   if (!window_) return;
   SDL_HideWindow(window_);
   SDL_PumpEvents();  // hands the request to the display server now
+}
+
+bool Window::keepsPixels() const {
+  SDL_RendererInfo info;
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Window::present(const SDL_Rect* part) {
+  if (!part) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer's present is the window surface's update: this is
+  // the same for one rectangle.
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(window_, part, 1);
 }
 
 void Window::outputSize(int& w, int& h) const {

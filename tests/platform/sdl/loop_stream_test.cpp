@@ -35,10 +35,9 @@ Samples wholeFile(const fs::path& path) {
   for (long got; (got = ov_read(&f, buffer.data(), 4096, 0, 2, 1, &section)) > 0;) {
     pcm.insert(pcm.end(), buffer.begin(), buffer.begin() + got);
   }
-  SDL_AudioStream* convert =
-      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
-                         static_cast<int>(info->rate), kStereo.format,
-                         static_cast<Uint8>(kStereo.channels), kStereo.rate);
+  SDL_AudioStream* convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
+                                                static_cast<int>(info->rate), kStereo.format,
+                                                static_cast<Uint8>(kStereo.channels), kStereo.rate);
   ov_clear(&f);
   Samples out;
   if (!convert) return out;

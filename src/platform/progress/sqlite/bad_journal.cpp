@@ -18,7 +18,9 @@ std::string stamp(std::time_t now) {
 std::filesystem::path freeName(const std::filesystem::path& folder, const std::string& base) {
   for (int n = 1;; ++n) {
     const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
-    std::filesystem::path candidate = folder / ("progress.bad-" + base + suffix + ".sqlite3");
+    std::string name = "progress.bad-";
+    name.append(base).append(suffix).append(".sqlite3");
+    std::filesystem::path candidate = folder / name;
     std::error_code ec;
     if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
     if (ec) return {};

@@ -33,8 +33,10 @@ std::time_t wallClock() {
 
 }  // namespace
 
-SqliteJournal::SqliteJournal(std::filesystem::path folder, WarningSink warn, Clock clock)
-    : file_(folder / kFileName), warn_(std::move(warn)), clock_(clock ? clock : wallClock) {
+SqliteJournal::SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock)
+    : file_(folder / kFileName),
+      warn_(std::move(warn)),
+      clock_(clock ? std::move(clock) : wallClock) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   try {
@@ -44,7 +46,7 @@ SqliteJournal::SqliteJournal(std::filesystem::path folder, WarningSink warn, Clo
   }
 }
 
-SqliteJournal::SqliteJournal(Clock clock) : clock_(clock ? clock : wallClock) {
+SqliteJournal::SqliteJournal(Clock clock) : clock_(clock ? std::move(clock) : wallClock) {
   openInMemory({});
 }
 

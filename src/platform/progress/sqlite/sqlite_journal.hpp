@@ -40,7 +40,7 @@ class SqliteJournal final : public Journal {
   static constexpr std::string_view kBadPrefix = "progress.bad-";
   static constexpr int kBusyMilliseconds = 5000;
 
-  SqliteJournal(std::filesystem::path folder, WarningSink warn, Clock clock = {});
+  SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock = {});
   // A journal in memory only (a bot without a data folder, tests).
   explicit SqliteJournal(Clock clock = {});
   ~SqliteJournal() override;
