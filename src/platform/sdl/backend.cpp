@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/sdl/display_loss.hpp"
 #include "platform/sdl/frame_loop.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
@@ -15,6 +17,7 @@
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
+#include "platform/sdl/stop_signals.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/warnings.hpp"
 #include "platform/sdl/window.hpp"
@@ -56,10 +59,12 @@ class Binding {
 
 // One run of the frame loop: what it binds to the engine, and its clock.
 struct Running {
-  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
-      : binding(engine, media, warnings), page(engine) {}
+  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings,
+          std::function<void()> lastWords)
+      : binding(engine, media, warnings), page(engine), displayLoss(std::move(lastWords)) {}
   Binding binding;
   PageWatch page;
+  DisplayLossGuard displayLoss;
   double last = 0;   // when the last frame began; negative after a pause
   double start = 0;  // when this frame began
   bool away = false;
@@ -116,6 +121,9 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   auto impl = std::make_unique<Impl>();
   Impl& s = *impl;
   s.options = options;
+  // Ours instead of SDL's: they also cover SIGHUP.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catchStopSignals();
   if (!s.window.open(options, s.warnings, error)) return nullptr;
   s.text = TextCache::open(s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf",
                            s.warnings, error);
@@ -130,14 +138,6 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   s.input = std::make_unique<InputRouter>(s.window.window(), options.keyBindings);
   s.clockStart = SDL_GetPerformanceCounter();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
-}
-
-std::optional<std::filesystem::path> Backend::prefPath() {
-  char* path = SDL_GetPrefPath("", "math-sprint");
-  if (!path) return std::nullopt;
-  std::filesystem::path out(path);
-  SDL_free(path);
-  return out;
 }
 
 Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -156,8 +156,12 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl* s = impl_.get();
   engine::Engine* game = &engine;
   const ads::HouseAds* banner = &ads;
-  s->running = std::make_unique<Running>(engine, *s->media, s->warnings);
   engine.setLongestGameStep(kLongestFrame);
+  s->running = std::make_unique<Running>(engine, *s->media, s->warnings, [s, game] {
+    if (s->options.saveNow) s->options.saveNow();
+    game->quit();
+    if (s->options.saveNow) s->options.saveNow();
+  });
   s->running->last = s->now() - kFramePeriod;
   // Ends the run however the loop is left on the desktop (a browser leaves
   // this call at once and ends it from the last frame).
@@ -174,7 +178,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
 bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   Running& r = *running;
   r.start = now();
-  if (engine.quitting() || pumpEvents(engine, letterbox())) {
+  if (engine.quitting() || stopSignal() != 0 || pumpEvents(engine, letterbox())) {
     engine.quit();
     endRun();
     return false;
