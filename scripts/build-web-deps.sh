@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds what the web build of Math Sprint links, as static WebAssembly
 # libraries, from Debian's own source packages: SDL2, SDL2_ttf (with
-# freetype), SDL2_image (PNG through its built-in decoder) and SDL2_mixer
-# (Ogg Vorbis through libogg and libvorbis). Nothing is downloaded at build
+# freetype), SDL2_image (PNG through its built-in decoder), SDL2_mixer
+# (Ogg Vorbis through libogg and libvorbis), and libpng with zlib. Nothing is downloaded at build
 # time but these sources, fetched by `apt-get source` through a private apt
 # configuration under build/ (the machine's own apt sources stay untouched).
 #
@@ -25,7 +25,7 @@ die() {
 }
 
 # Source package names; the versions come from the archive.
-sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype libogg libvorbis)
+sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype libogg libvorbis libpng1.6 zlib)
 
 ensure_tools() {
   local missing=()
@@ -80,22 +80,33 @@ source_versions() {
   done
 }
 
-# Fetches and unpacks one source package into $out/src/<name>-<version>.
+# Fetches and unpacks one source package into $out/src/<name>-<version>: the
+# newest, else (a mirror may lack a just-published upload) the next newest.
 fetch() {
-  local spec="$1" name="${1%%=*}" version="${1#*=}"
-  local dir="$out/src/$name-$version"
-  [ -d "$dir" ] && return
-  local tmp="$out/src/.fetch-$name"
-  rm -rf "$tmp" && mkdir -p "$tmp"
-  (cd "$tmp" && papt apt-get source -qq --only-source "$spec" >/dev/null) ||
-    die "apt-get source $spec failed"
-  local unpacked
-  unpacked=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-  [ -n "$unpacked" ] || die "apt-get source $spec unpacked nothing"
-  mv "$unpacked" "$dir"
-  rm -rf "$tmp"
+  local name="${1%%=*}" version dir tmp unpacked
+  for version in "${1#*=}" $(papt apt-cache showsrc "$name" 2>/dev/null |
+    awk -v p="$name" '$1=="Package:"{ok=($2==p)} ok&&$1=="Version:"{print $2}' | sort -Vr); do
+    dir="$out/src/$name-${version//:/_}"  # no epoch colon in paths (ninja reads them)
+    if [ -d "$dir" ]; then
+      echo "$dir" >"$out/src/$name.chosen"
+      return
+    fi
+    tmp="$out/src/.fetch-$name"
+    rm -rf "$tmp" && mkdir -p "$tmp"
+    if (cd "$tmp" && papt apt-get source -qq --only-source "$name=$version" >/dev/null 2>&1); then
+      unpacked=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+      if [ -n "$unpacked" ]; then
+        mv "$unpacked" "$dir"
+        rm -rf "$tmp"
+        echo "$dir" >"$out/src/$name.chosen"
+        return
+      fi
+    fi
+    log "cannot fetch $name $version; trying an older one"
+  done
+  die "apt-get source $name failed for every version in the archive"
 }
-src_of() { echo "$out/src/$1-$(printf '%s\n' "${versions[@]}" | sed -n "s/^$1=//p")"; }
+src_of() { cat "$out/src/$1.chosen"; }
 
 # Writes a ninja file compiling the given C files (relative to $2) into
 # $prefix/lib/lib$1.a with the flags in $cflags, then runs it.
@@ -201,6 +212,26 @@ build_vorbis() {
   cp "$s"/include/vorbis/*.h "$prefix/include/vorbis/"
 }
 
+build_zlib() {
+  local s
+  s=$(src_of zlib)
+  cflags="$opt -I$s -Wno-everything"
+  build_lib z "$s" adler32.c compress.c crc32.c deflate.c gzclose.c gzlib.c gzread.c gzwrite.c \
+    infback.c inffast.c inflate.c inftrees.c trees.c uncompr.c zutil.c
+  cp "$s/zlib.h" "$s/zconf.h" "$prefix/include/"
+}
+
+build_png() {
+  local s
+  s=$(src_of libpng1.6)
+  # The configuration its build would write: the stock one.
+  cp "$s/scripts/pnglibconf.h.prebuilt" "$prefix/include/pnglibconf.h"
+  cflags="$opt -I$s -I$prefix/include -DPNG_ARM_NEON_OPT=0 -Wno-everything"
+  build_lib png "$s" png.c pngerror.c pngget.c pngmem.c pngpread.c pngread.c pngrio.c \
+    pngrtran.c pngrutil.c pngset.c pngtrans.c pngwio.c pngwrite.c pngwtran.c pngwutil.c
+  cp "$s/png.h" "$s/pngconf.h" "$prefix/include/"
+}
+
 build_sdl2_ttf() {
   local s
   s=$(src_of libsdl2-ttf)
@@ -267,6 +298,8 @@ build_sdl2
 build_freetype
 build_ogg
 build_vorbis
+build_zlib
+build_png
 build_sdl2_ttf
 build_sdl2_image
 build_sdl2_mixer
