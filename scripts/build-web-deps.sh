@@ -175,7 +175,9 @@ FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 EOF
-  cflags="$opt -I$s/include -I$out/obj/freetype-config -DFT2_BUILD_LIBRARY
+  # Its gzip support through our zlib, not a second copy of it.
+  cflags="$opt -I$s/include -I$out/obj/freetype-config -I$prefix/include -DFT2_BUILD_LIBRARY
+    -DFT_CONFIG_OPTION_SYSTEM_ZLIB
     -DFT_CONFIG_MODULES_H=\\\"ms_ftmodule.h\\\" -Wno-everything"
   build_lib freetype "$s" src/base/ftsystem.c src/base/ftinit.c src/base/ftdebug.c \
     src/base/ftbase.c src/base/ftbbox.c src/base/ftglyph.c src/base/ftbitmap.c \
@@ -295,11 +297,11 @@ start=$SECONDS
 rm -rf "$prefix" "$out/obj"
 for v in "${versions[@]}"; do fetch "$v"; done
 build_sdl2
+build_zlib
+build_png
 build_freetype
 build_ogg
 build_vorbis
-build_zlib
-build_png
 build_sdl2_ttf
 build_sdl2_image
 build_sdl2_mixer
