@@ -60,16 +60,23 @@ async function tap(sceneName, object) {
   const from = game.cursor;
   await game.tap(sceneName, object);
   const pressed = await game.await(press(object));
-  await game.await({ event: 'frame' });
-  await game.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  // A second press would come within the next frames (the game runs one an
+  // animation frame).
+  await game.page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(done)));
+  }));
   const presses = (await game.trace()).slice(from).filter((e) => e.event === 'press');
   assert.equal(presses.length, 1, `one tap on ${object}, presses: ${JSON.stringify(presses)}`);
   return pressed;
 }
 
+// The menu is up with its Play button; the cursor stays at the menu's first
+// event, so what the menu did as it opened can still be awaited.
 async function awaitMainMenu() {
   await game.await(scene('MainMenu'));
-  await game.await({ event: 'shown', object: 'play1_plus' });
+  const opened = game.cursor;
+  await game.await({ event: 'shown', objectPrefix: 'play' });  // the chosen level's
+  game.cursor = opened;
 }
 
 function serverAnswers(address) {
@@ -144,15 +151,16 @@ test('a whole quiz by touch: a right and a wrong answer with their marks, the sc
     const slot = wrong ? (q.rightSlot + 1) % 3 : q.rightSlot;
     if (i === 0) await game.screenshot('quiz-question');
     await tap('Play1', slots[slot]);
-    await game.awaitAll(revealShown());
     if (wrong) {
-      await game.awaitAll([shown(wrongMarks[slot]), shown(rightMarks[q.rightSlot]),
+      await game.awaitAll([...revealShown(), shown(wrongMarks[slot]), shown(rightMarks[q.rightSlot]),
         sound('audioUnCorrect', 'play'), text('txtInCorrect', '1')]);
       await game.screenshot('quiz-wrong');
     } else if (i === 0) {
-      await game.awaitAll([shown(rightMarks[slot]), sound('audioCorrect', 'play'),
+      await game.awaitAll([...revealShown(), shown(rightMarks[slot]), sound('audioCorrect', 'play'),
         text('txtCorrect', '1')]);
       await game.screenshot('quiz-right');
+    } else {
+      await game.awaitAll(revealShown());
     }
     if (i < 9) await game.awaitAll(revealEnded());
   }
@@ -175,22 +183,38 @@ test('an unanswered question counts down to 0s and is revealed as wrong', async 
 });
 
 test('the game stands still while its page is hidden and goes on where it was', async () => {
-  const q = await readQuestion();
-  await game.await(text('txtTime', '9s'));
   const other = await chromium.browser.newPage();
-  await other.bringToFront();
-  await game.await({ event: 'paused' });
-  const from = game.cursor;
-  assert.equal(await game.page.evaluate(() => document.visibilityState), 'hidden');
-  await new Promise((done) => setTimeout(done, 3000));  // real time away
-  assert.ok(!(await game.seenSince(from, text('txtTime'))), 'the countdown stood still');
-  assert.ok(!(await game.seenSince(from, { event: 'frame' })), 'nothing was drawn');
-  await game.page.bringToFront();
-  await other.close();
-  await game.await({ event: 'resumed' });
-  const next = await game.await(text('txtTime'));
-  assert.equal(next.text, '8s', 'the countdown goes on from where it stood');
-  assert.equal(await game.textNow('operations'), q.prompt);
+  try {
+    await game.page.bringToFront();
+    const q = await readQuestion();
+    await game.await(text('txtTime', '9s'));
+    await other.bringToFront();
+    await game.await({ event: 'paused' });
+    // Headless Chromium may show the page once more while it switches tabs
+    // (the game then resumes and pauses again): the last pause counts.
+    await new Promise((done) => setTimeout(done, 500));
+    const before = await game.trace();
+    const pausedAt = before.map((e) => e.event).lastIndexOf('paused');
+    assert.ok(before.slice(pausedAt).every((e) => e.event !== 'resumed'), 'paused at last');
+    const from = pausedAt + 1;
+    game.cursor = from;
+    const stood = await game.textNow('txtTime');
+    const events = async () => (await game.trace()).slice(from - 1).filter((e) => e.event !== 'frame')
+      .map((e) => `${e.frame} ${e.event} ${e.object || ''} ${e.text || ''}`).join('; ');
+    assert.equal(await game.page.evaluate(() => document.visibilityState), 'hidden');
+    await new Promise((done) => setTimeout(done, 3000));  // real time away
+    assert.ok(!(await game.seenSince(from, text('txtTime'))), 'the countdown stood still: ' + await events());
+    assert.ok(!(await game.seenSince(from, { event: 'frame' })), 'nothing was drawn');
+    await game.page.bringToFront();
+    await game.await({ event: 'resumed' });
+    const next = await game.await(text('txtTime'));
+    assert.equal(next.text, `${parseInt(stood, 10) - 1}s`,
+      'the countdown goes on from where it stood: ' + await events());
+    assert.equal(await game.textNow('operations'), q.prompt);
+  } finally {
+    await game.page.bringToFront();
+    await other.close();
+  }
 });
 
 test('Menu leaves the quiz and Continue goes on with it', async () => {
@@ -235,8 +259,8 @@ test('with the network cut, a reload starts the game from the service worker', a
   await awaitMainMenu();
   await game.await({ event: 'frame' });
   await game.screenshot('offline-main-menu');
-  await tap('MainMenu', 'play1_plus');
-  await game.await(scene('Play1'));
+  await tap('MainMenu', 'play3_plus');  // Hard was chosen before
+  await game.await(scene('Play3'));
 });
 
 test('the page broke no rule of its Content-Security-Policy and asked no other origin', async () => {

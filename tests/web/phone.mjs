@@ -4,8 +4,11 @@
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+
+// Installed with the web build's other npm tools, under web/ (package-lock.json).
+const puppeteer = createRequire(new URL('../../web/package.json', import.meta.url))('puppeteer-core');
 
 export const phone = {
   viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
@@ -43,9 +46,12 @@ export async function launch() {
   };
 }
 
-// A match is an object whose every field the trace event must have.
-function matches(event, match) {
-  return Object.keys(match).every((key) => event[key] === match[key]);
+// A match is an object whose every field the trace event must have; a field
+// named "<name>Prefix" asks only for the start of <name>.
+function fits(event, match) {
+  return Object.keys(match).every((key) => (key.endsWith('Prefix')
+    ? String(event[key.slice(0, -6)] || '').startsWith(match[key])
+    : event[key] === match[key]));
 }
 export const scene = (name) => ({ event: 'scene', name });
 export const shown = (object) => ({ event: 'shown', object });
@@ -99,10 +105,14 @@ export class Game {
 
   // The first event from the cursor on that fits; the cursor moves past it.
   async await(match, timeout = 20000) {
+    // The same test as fits(), in the page (its policy allows no eval).
     const found = await this.page.waitForFunction((m, from) => {
       const trace = window.msTrace || [];
+      const fitsHere = (event) => Object.keys(m).every((key) => (key.endsWith('Prefix')
+        ? String(event[key.slice(0, -6)] || '').startsWith(m[key])
+        : event[key] === m[key]));
       for (let i = from; i < trace.length; ++i) {
-        if (Object.keys(m).every((k) => trace[i][k] === m[k])) return { index: i, event: trace[i] };
+        if (fitsHere(trace[i])) return { index: i, event: trace[i] };
       }
       return null;
     }, { timeout, polling: 50 }, match, this.cursor).then((handle) => handle.jsonValue())
@@ -135,7 +145,7 @@ export class Game {
   // Whether anything from `from` on fits.
   async seenSince(from, match) {
     const trace = await this.trace();
-    return trace.slice(from).some((e) => matches(e, match));
+    return trace.slice(from).some((e) => fits(e, match));
   }
 
   // The last text the game set on `object`.
