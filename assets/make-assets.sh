@@ -47,16 +47,32 @@ write_font_licence() {
         fail "could not find the OFL text in $FONT_COPYRIGHT"
 }
 
+# The menu entry, named by the game's AppStream id so software centres match
+# it to packaging/io.github.mathsprint.MathSprint.metainfo.xml.
 write_desktop_entry() {
     cat >"$1" <<'ENTRY'
 [Desktop Entry]
 Type=Application
 Name=Math Sprint
+GenericName=Arithmetic Quiz
+GenericName[cs]=Početní kvíz
+GenericName[de]=Rechenquiz
+GenericName[es]=Juego de cálculo
+GenericName[fr]=Jeu de calcul
 Comment=An arithmetic quiz game for children
+Comment[cs]=Početní kvíz pro děti
+Comment[de]=Ein Rechenquiz für Kinder
+Comment[es]=Un juego de cálculo para niños
+Comment[fr]=Un jeu de calcul pour les enfants
+Keywords=arithmetic;maths;math;sums;quiz;children;
+Keywords[cs]=počítání;matematika;příklady;kvíz;děti;
+Keywords[de]=Rechnen;Mathe;Aufgaben;Quiz;Kinder;
+Keywords[es]=cálculo;matemáticas;cuentas;juego;niños;
+Keywords[fr]=calcul;maths;opérations;quiz;enfants;
 Exec=math-sprint
 Icon=math-sprint
 Terminal=false
-Categories=Game;Education;KidsGame;
+Categories=Game;KidsGame;
 ENTRY
 }
 
@@ -76,6 +92,8 @@ main() {
     source "$RECIPES/music.sh"
     # shellcheck source=recipes/images.sh
     source "$RECIPES/images.sh"
+    # shellcheck source=recipes/icons.sh
+    source "$RECIPES/icons.sh"
     # shellcheck source=recipes/video.sh
     source "$RECIPES/video.sh"
     # shellcheck source=recipes/web_icons.sh
@@ -83,7 +101,7 @@ main() {
 
     install -m 644 "$FONT_SOURCE" "$FONT"
     write_font_licence "$ASSETS/licences/OFL.txt"
-    write_desktop_entry "$ASSETS/math-sprint.desktop"
+    write_desktop_entry "$ASSETS/io.github.mathsprint.MathSprint.desktop"
 
     echo "sounds..."
     make_right_sound "$ASSETS/sounds/right.ogg" "$work"
@@ -99,6 +117,7 @@ main() {
     make_music_image "$ASSETS/images/music.png" "$work"
     make_sound_image "$ASSETS/images/sound.png" "$work"
     make_app_icon "$ASSETS/images/icon.png" "$work"
+    make_hicolor_icons "$ASSETS/icons" "$work"
     make_web_icons "$ASSETS/../web/page/icons" "$work"
     make_banner_image "$ASSETS/images/banner.png" "$work"
 

@@ -12,41 +12,52 @@ cd "$(dirname "$0")/.."
 
 build=${MS_BENCH_BUILD:-build/release}
 startup_runs=${MS_BENCH_STARTUP_RUNS:-20}
+quizzes=${MS_BENCH_QUIZZES:-30}
 idle_seconds=10
 frame_seconds=8
 autoplay_quizzes=300
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 cmake --build "$build" --target math-sprint ms-bench-logic ms-bench-floor ms-bench-probe \
   ms-frame-clock >/dev/null
 
-game=$build/src/app/math-sprint
+game=${MS_BENCH_GAME:-$build/src/app/math-sprint}
 floor=$build/bench/floor/ms-bench-floor
 probe=$build/bench/ms-bench-probe
 logic=$build/bench/ms-bench-logic
 clock=$(realpath "$build/bench/libms-frame-clock.so")
 
 work=$(mktemp -d /tmp/ms-bench.XXXXXX)
-xvfb_pid=
+xvfb_pids=()
+quiz_pids=()
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  for pid in "${quiz_pids[@]}" "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A private X server: Xvfb picks a free display and names it on fd 3. The
-# screen is tall enough for a 1080 x 1920 window.
-Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if ! [ -s "$work/display" ]; then
-  echo "bench: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
+# screen is tall enough for a 1080 x 1920 window. -noreset: without it the
+# server resets whenever its last client goes, between every two start-up
+# runs, and each program's start would include the reset.
+# start_xvfb NAME: starts one; its DISPLAY is then in $xvfb_display.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp -noreset 3>"$work/display-$1" \
+    >/dev/null 2>"$work/xvfb-$1.log" &
+  xvfb_pids+=("$!")
+  for _ in $(seq 100); do
+    [ -s "$work/display-$1" ] && break
+    sleep 0.1
+  done
+  if ! [ -s "$work/display-$1" ]; then
+    echo "bench: Xvfb did not start" >&2
+    cat "$work/xvfb-$1.log" >&2
+    exit 1
+  fi
+  xvfb_display=":$(head -n1 "$work/display-$1")"
+}
+start_xvfb main
+export DISPLAY=$xvfb_display
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 failures=0
@@ -65,6 +76,20 @@ measure() {
 get() { sed -n "s/^$2=//p" "$work/$1" 2>/dev/null | tail -n1; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 calc() { awk "BEGIN { printf \"$1\", $2 }"; }
+
+# The long sessions first, in the background, each on an X server of its
+# own (they wait on the game most of the time, so they barely load the
+# machine): many quizzes at the default window and at the phone's canvas.
+echo "bench: $quizzes quizzes at 540 x 960 and at 1080 x 1920, side by side, in the background"
+for size in 540x960 1080x1920; do
+  start_xvfb "quizzes-$size"
+  mkdir -p "$work/data-quizzes-$size"
+  DISPLAY=$xvfb_display "$probe" quizzes --quizzes "$quizzes" --window "$size" \
+    --log "$work/game-quizzes-$size.log" -- "$game" --renderer software --window "$size" \
+    --data-dir "$work/data-quizzes-$size" --trace /dev/stdout \
+    >"$work/quizzes-$size" 2>"$work/quizzes-$size.err" &
+  quiz_pids+=("$!")
+done
 
 echo "bench: start-up, $startup_runs runs of each"
 for renderer in software default; do
@@ -87,24 +112,22 @@ measure play play --log "$work/game-play.log" --seconds "$idle_seconds" --window
 measure floor-peak peak -- "$floor" --renderer software || true
 measure floor-idle idle --seconds "$idle_seconds" -- "$floor" --renderer software --mode idle || true
 
-echo "bench: frame time at 1080 x 1920"
-frames() {  # NAME RENDERER ENV... : the game's quiz and the floor's cleared frames
-  local name=$1 renderer=$2
-  shift 2
-  env "$@" "$probe" frames --quiz --window 1080x1920 --seconds "$frame_seconds" \
+echo "bench: frame time and CPU of a running countdown"
+frames() {  # NAME RENDERER WINDOW ENV... : the game's quiz and the floor's cleared frames
+  local name=$1 renderer=$2 window=$3
+  shift 3
+  env "$@" "$probe" frames --quiz --window "$window" --seconds "$frame_seconds" \
     --frame-clock "$clock" --log "$work/game-frames.log" -- "$game" --renderer "$renderer" \
-    --window 1080x1920 --data-dir "$work/data-frames-$name" --trace /dev/stdout \
+    --window "$window" --data-dir "$work/data-frames-$name" --trace /dev/stdout \
     >"$work/frames-$name-game" 2>>"$work/frames.err" || failures=$((failures + 1))
   env "$@" "$probe" frames --seconds "$frame_seconds" --frame-clock "$clock" -- "$floor" \
-    --renderer "$renderer" --window 1080x1920 --mode animate \
+    --renderer "$renderer" --window "$window" --mode animate \
     >"$work/frames-$name-floor" 2>>"$work/frames.err" || failures=$((failures + 1))
 }
-frames plain software
-# Two diagnoses: SDL presenting the software window surface straight through
-# XShm instead of an OpenGL texture (how much of a frame is the present), and
-# the default renderer (OpenGL; llvmpipe under Xvfb).
-frames no-accel software SDL_FRAMEBUFFER_ACCELERATION=0
-frames default default
+frames plain software 1080x1920
+frames small software 540x960
+# A diagnosis: the default renderer (OpenGL; llvmpipe under Xvfb).
+frames default default 1080x1920
 
 echo "bench: logic cost (Google Benchmark) and headless autoplay"
 "$logic" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -115,6 +138,20 @@ t0=$(date +%s.%N)
   failures=$((failures + 1))
 t1=$(date +%s.%N)
 autoplay_frames=$(sed -n 's/.* frames=\([0-9]*\).*/\1/p' "$work/autoplay")
+
+echo "bench: waiting for the quizzes; the floor's memory and close at both sizes"
+for size in 540x960 1080x1920; do
+  measure "floor-close-$size" close -- "$floor" --renderer software --mode idle --window "$size" ||
+    true
+done
+for i in "${!quiz_pids[@]}"; do
+  if ! wait "${quiz_pids[$i]}"; then
+    echo "bench: the quizzes session $i failed:" >&2
+    cat "$work"/quizzes-*.err >&2
+    failures=$((failures + 1))
+  fi
+done
+quiz_pids=()
 
 # ---------------------------------------------------------------- the table
 su_sw_game=$(median <"$work/startup-software-game.ms")
@@ -142,51 +179,83 @@ pct() { calc "%.2f %%" "$1 * 100"; }
 mb() { calc "%.1f MB" "$1 / 1024"; }
 fget() { sed -n "s/^$2=//p" "$work/frames-$1" 2>/dev/null; }
 
+qget() { sed -n "s/^$2=//p" "$work/quizzes-$1" 2>/dev/null | tail -n1; }
+cget() { get "floor-close-$1" "$2"; }
+row() { echo "| $* |"; }
 table=$work/table.md
 {
   echo "| # | Figure | Game | Floor | Game vs floor | Goal | Met |"
   echo "|---|---|---|---|---|---|---|"
-  for r in software default; do
-    g=$([ $r = software ] && echo "$su_sw_game" || echo "$su_df_game")
-    f=$([ $r = software ] && echo "$su_sw_floor" || echo "$su_df_floor")
-    echo "| 1 | Start-up, exec to first presented frame, $r renderer (median of $startup_runs) |" \
-      "$(ms "$g") | $(ms "$f") | $(calc "%.2f x" "$g / $f") | <= 1.5 x | $(verdict "$g <= 1.5 * $f") |"
+  g=$su_sw_game f=$su_sw_floor
+  row "1 | Start-up, exec to first presented frame, software renderer (median of $startup_runs)" \
+    "| $(ms "$g") | $(ms "$f") | $(calc "%.2f x" "$g / $f") | <= 1.3 x | $(verdict "$g <= 1.3 * $f")"
+  g=$su_df_game f=$su_df_floor
+  row "1 | ... the same, default renderer (diagnosis)" \
+    "| $(ms "$g") | $(ms "$f") | $(calc "%.2f x" "$g / $f") | - | -"
+  g=$(qget 540x960 launch_to_menu_ms)
+  row "1 | Launch to a usable main menu, no tap (intro clip included)" \
+    "| $(calc "%.2f s" "$g / 1000") | - | - | <= 2.6 s | $(verdict "$g <= 2600")"
+  for size in 540x960 1080x1920; do
+    label=$([ $size = 540x960 ] && echo "540 x 960" || echo "1080 x 1920")
+    g=$(qget $size rss_last_kb) f=$(cget $size rss_kb) one=$(qget $size rss_first_kb)
+    row "2 | Memory (VmRSS) in the main menu after $quizzes quizzes, $label (after the first: $(mb "$one"))" \
+      "| $(mb "$g") | $(mb "$f") | $(calc "+%.1f MB" "($g - $f) / 1024") | <= floor + 20 MB" \
+      "| $(verdict "$g - $f <= 20 * 1024")"
   done
-  echo "| 2 | Peak memory (VmHWM) after a whole quiz, software renderer | $(mb "$peak_game") |" \
-    "$(mb "$peak_floor") | $(calc "+%.1f MB" "($peak_game - $peak_floor) / 1024") | <= floor + 20 MB |" \
-    "$(verdict "$peak_game - $peak_floor <= 20 * 1024") |"
-  echo "| 3 | Idle CPU, 10 s in the main menu (share of one core) | $(pct "$menu_cpu") |" \
-    "$(pct "$floor_cpu") | $(calc "%+.2f points" "($menu_cpu - $floor_cpu) * 100") | < 1 % |" \
-    "$(verdict "$menu_cpu < 0.01") |"
-  echo "| 3 | CPU in a quiz's feedback pauses ($pauses pauses, $(calc "%.1f" "$pause_s") s) |" \
-    "$(pct "$pause_cpu") | $(pct "$floor_cpu") | $(calc "%+.2f points" "($pause_cpu - $floor_cpu) * 100") |" \
-    "- | - |"
-  echo "| 4 | Settings-file writes over 10 s idle in the main menu (after the $first_saves saves on entering it) |" \
-    "$idle_writes writes, $idle_saves saves | 0 | - | 0 | $(verdict "$idle_writes + $idle_saves == 0") |"
-  echo "| 5 | One headless quiz frame, engine + game, slowest level (Google Benchmark median) |" \
-    "$(calc "%.2f us" "$quiz_ns / 1000") | $(calc "%.3f us" "$empty_ns / 1000") (empty scene) |" \
-    "$(calc "%.0f x" "$quiz_ns / $empty_ns") | < 5 us | $(verdict "$quiz_ns < 5000") |"
-  echo "| 5 | One headless main-menu frame | $(calc "%.2f us" "$menu_ns / 1000") |" \
-    "$(calc "%.3f us" "$empty_ns / 1000") (empty scene) | $(calc "%.0f x" "$menu_ns / $empty_ns") | - | - |"
-  echo "| 5 | Whole headless quizzes through --autoplay $autoplay_quizzes (bot included) |" \
-    "$(calc "%.0f quizzes/s" "$autoplay_quizzes / $autoplay_s"), $(calc "%.2f us" "$autoplay_s * 1e6 / $autoplay_frames")/frame |" \
-    "$(calc "%.3f us" "$empty_ns / 1000")/frame (empty scene) | $(calc "%.0f x" "$autoplay_s * 1e9 / $autoplay_frames / $empty_ns") | - | - |"
-  for v in plain no-accel default; do
+  g=$(qget 540x960 hwm_kb) f=$peak_floor
+  row "2 | Peak memory (VmHWM) over a launch and $quizzes quizzes, 540 x 960" \
+    "| $(mb "$g") | $(mb "$f") | $(calc "+%.1f MB" "($g - $f) / 1024") | <= floor + 50 MB" \
+    "| $(verdict "$g - $f <= 50 * 1024")"
+  row "2 | Peak memory (VmHWM) after one whole quiz, 540 x 960" \
+    "| $(mb "$peak_game") | $(mb "$peak_floor") | $(calc "+%.1f MB" "($peak_game - $peak_floor) / 1024") | - | -"
+  row "3 | Idle CPU, 10 s in the main menu (share of one core)" \
+    "| $(pct "$menu_cpu") | $(pct "$floor_cpu") | $(calc "%+.2f points" "($menu_cpu - $floor_cpu) * 100")" \
+    "| <= floor + 0.2 points | $(verdict "$menu_cpu - $floor_cpu <= 0.002")"
+  row "3 | CPU in a quiz's feedback pauses ($pauses pauses, $(calc "%.1f" "$pause_s") s)" \
+    "| $(pct "$pause_cpu") | $(pct "$floor_cpu") | $(calc "%+.2f points" "($pause_cpu - $floor_cpu) * 100") | - | -"
+  for v in small plain; do
+    label=$([ $v = small ] && echo "540 x 960" || echo "1080 x 1920")
+    g=$(fget "$v-game" cpu_share) f=$(fget "$v-floor" cpu_share)
+    row "3 | CPU while a question's countdown runs, software renderer, $label (floor: a cleared frame each tick)" \
+      "| $(pct "$g") | $(pct "$f") | $(calc "%+.2f points" "($g - $f) * 100") | <= floor" \
+      "| $(verdict "$g <= $f")"
+  done
+  row "4 | Settings-file writes over 10 s idle in the main menu (after the $first_saves saves on entering it)" \
+    "| $idle_writes writes, $idle_saves saves | 0 | - | 0 | $(verdict "$idle_writes + $idle_saves == 0")"
+  row "5 | One headless quiz frame, engine + game, slowest level (Google Benchmark median)" \
+    "| $(calc "%.2f us" "$quiz_ns / 1000") | $(calc "%.3f us" "$empty_ns / 1000") (empty scene)" \
+    "| $(calc "%.0f x" "$quiz_ns / $empty_ns") | < 5 us | $(verdict "$quiz_ns < 5000")"
+  row "5 | One headless main-menu frame | $(calc "%.2f us" "$menu_ns / 1000")" \
+    "| $(calc "%.3f us" "$empty_ns / 1000") (empty scene) | $(calc "%.0f x" "$menu_ns / $empty_ns") | - | -"
+  row "5 | Whole headless quizzes through --autoplay $autoplay_quizzes (bot included)" \
+    "| $(calc "%.0f quizzes/s" "$autoplay_quizzes / $autoplay_s"), $(calc "%.2f us" "$autoplay_s * 1e6 / $autoplay_frames")/frame" \
+    "| $(calc "%.3f us" "$empty_ns / 1000")/frame (empty scene) | $(calc "%.0f x" "$autoplay_s * 1e9 / $autoplay_frames / $empty_ns") | - | -"
+  for v in plain small default; do
     case $v in
       plain) label="Frame time in a quiz, software renderer, 1080 x 1920" ;;
-      no-accel) label="... the same with SDL_FRAMEBUFFER_ACCELERATION=0 (diagnosis)" ;;
-      default) label="... the same with the default renderer (diagnosis)" ;;
+      small) label="... the same at 540 x 960" ;;
+      default) label="... the same with the default renderer, 1080 x 1920 (diagnosis)" ;;
     esac
-    gp50=$(fget "$v-game" frame_p50_ms)
-    gp99=$(fget "$v-game" frame_p99_ms)
-    fp50=$(fget "$v-floor" frame_p50_ms)
-    fp99=$(fget "$v-floor" frame_p99_ms)
-    n=$(fget "$v-game" frames)
-    goal="p99 < 4 ms"
-    met=$(verdict "$gp99 < 4")
-    [ $v != plain ] && goal="-" && met="-"
-    echo "| 6 | $label ($n frames) | p50 $(ms "$gp50"), p99 $(ms "$gp99") | p50 $(ms "$fp50"), p99 $(ms "$fp99") |" \
-      "$(calc "%.1f x" "$gp99 / $fp99") (p99) | $goal | $met |"
+    gp50=$(fget "$v-game" frame_p50_ms) gp99=$(fget "$v-game" frame_p99_ms)
+    fp50=$(fget "$v-floor" frame_p50_ms) fp99=$(fget "$v-floor" frame_p99_ms)
+    goal="-" met="-"
+    [ $v = plain ] && goal="p99 < 2 ms" && met=$(verdict "$gp99 < 2")
+    row "6 | $label ($(fget "$v-game" frames) frames)" \
+      "| p50 $(ms "$gp50"), p99 $(ms "$gp99") | p50 $(ms "$fp50"), p99 $(ms "$fp99")" \
+      "| $(calc "%.1f x" "$gp99 / $fp99") (p99) | $goal | $met"
+  done
+  g=$(qget 540x960 menu_stall_launch_ms)
+  row "7 | Stall entering the main menu (scene loaded to its first frame), at launch" \
+    "| $(ms "$g") | - | - | < 20 ms | $(verdict "$g < 20")"
+  g=$(qget 540x960 menu_stall_max_ms) m=$(qget 540x960 menu_stall_median_ms)
+  row "7 | ... coming back from the score screen, worst of $quizzes (median $(ms "$m"))" \
+    "| $(ms "$g") | - | - | < 20 ms | $(verdict "$g < 20")"
+  for size in 540x960 1080x1920; do
+    label=$([ $size = 540x960 ] && echo "540 x 960" || echo "1080 x 1920")
+    g=$(qget $size close_window_ms) f=$(cget $size close_window_ms)
+    gp=$(qget $size close_process_ms) fp=$(cget $size close_process_ms)
+    row "8 | Window closed (WM_DELETE_WINDOW) to the window gone, $label (process gone: game $(ms "$gp"), floor $(ms "$fp"))" \
+      "| $(ms "$g") | $(ms "$f") | $(calc "%+.1f ms" "$g - $f") | <= 20 ms | $(verdict "$g <= 20")"
   done
 } >"$table"
 
@@ -195,7 +264,8 @@ machine() {
   echo "- CPU: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), nproc $(nproc)"
   echo "- Memory: $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)"
   echo "- System: $(uname -sr), SDL $(pkg-config --modversion sdl2 2>/dev/null || echo '?')," \
-    "Xvfb 1200x2000x24, SDL_AUDIODRIVER=dummy, build $(basename "$build")"
+    "Xvfb 1200x2000x24 -noreset, SDL_AUDIODRIVER=dummy, build $(basename "$build")"
+  echo "- Load: $load_before (before) / $(cut -d' ' -f1-3 /proc/loadavg) (after), 1-, 5- and 15-minute averages"
 }
 
 {

@@ -6,10 +6,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libvorbis-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  libsqlite3-dev
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
+  gettext appstream desktop-file-utils lintian dpkg-dev
+  emscripten chromium
 )
 
 missing=()
@@ -25,9 +28,9 @@ fi
 
 echo "install-deps: missing Debian packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-  apt_cmd=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  apt_cmd=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  apt_cmd=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+  apt_cmd=(sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 else
   echo "install-deps: cannot install them: not root and no password-less sudo." >&2
   echo "install-deps: run this, then try again:" >&2

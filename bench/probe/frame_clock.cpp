@@ -2,7 +2,8 @@
 // figure: LD_PRELOAD=libms-frame-clock.so MS_FRAME_CLOCK_LOG=FILE.
 //
 // A frame's work runs from the first event poll of a loop turn to the return
-// of its present; the wait for the next tick is not work. At exit every
+// of its present (SDL_RenderPresent, or SDL_UpdateWindowSurfaceRects for a
+// frame redrawn in part); the wait for the next tick is not work. At exit every
 // presented frame is written to FILE as "start_ns end_ns" (CLOCK_MONOTONIC),
 // so the probe can keep the frames of the stretch it cares about.
 #include <SDL.h>
@@ -84,6 +85,15 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   static const auto next = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
   next(renderer);
   clock_.presented();
+}
+
+// The game shows a frame that changed in part through the window surface.
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static const auto next =
+      real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  const int result = next(window, rects, count);
+  clock_.presented();
+  return result;
 }
 
 }  // extern "C"

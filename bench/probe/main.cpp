@@ -5,6 +5,8 @@
 //   ms-bench-probe idle        [opts] --seconds S -- PROGRAM ARGS...
 //   ms-bench-probe frames      [opts] --seconds S --frame-clock LIB [--quiz] -- PROGRAM ARGS...
 //   ms-bench-probe play        [opts] --seconds S --data-dir DIR -- GAME ARGS...
+//   ms-bench-probe quizzes     [opts] --quizzes N -- GAME ARGS...
+//   ms-bench-probe close       [opts] -- PROGRAM ARGS...
 //
 // opts: --log FILE (the program's stderr), --window WxH (for clicks).
 // The program must write trace lines on stdout (the game: --trace /dev/stdout).
@@ -25,6 +27,7 @@ struct Command {
   double seconds = 10.0;
   int windowW = 540, windowH = 960;
   bool quiz = false;
+  int quizzes = 30;
   std::string frameClock, dataDir;
 };
 
@@ -43,6 +46,8 @@ bool parse(int argc, char** argv, Command& c) {
       c.seconds = std::atof(argv[++i]);
     } else if (a == "--window" && hasValue) {
       if (std::sscanf(argv[++i], "%dx%d", &c.windowW, &c.windowH) != 2) return false;
+    } else if (a == "--quizzes" && hasValue) {
+      c.quizzes = std::atoi(argv[++i]);
     } else if (a == "--frame-clock" && hasValue) {
       c.frameClock = argv[++i];
     } else if (a == "--data-dir" && hasValue) {
@@ -59,6 +64,10 @@ int run(Command& c) {
   using namespace ms::bench;
   if (c.name == "first-frame") return measureFirstFrame(c.launch);
   if (c.name == "peak") return measurePeak(c.launch);
+  if (c.name == "close") return measureClose(c.launch);
+  if (c.name == "quizzes" && c.quizzes > 0) {
+    return measureQuizzes(c.launch, c.quizzes, c.windowW, c.windowH);
+  }
   if (c.name == "idle") return measureIdle(c.launch, c.seconds);
   if (c.name == "play" && !c.dataDir.empty()) {
     return measurePlay(c.launch, c.seconds, c.windowW, c.windowH, c.dataDir);
@@ -80,10 +89,12 @@ int main(int argc, char** argv) {
   Command command;
   const int status = parse(argc, argv, command) ? run(command) : 2;
   if (status == 2) {
-    std::fprintf(stderr,
-                 "usage: ms-bench-probe first-frame|peak|idle|frames|play [--log FILE] "
-                 "[--window WxH] [--seconds S] [--frame-clock LIB] [--quiz] [--data-dir DIR] "
-                 "-- PROGRAM ARGS...\n");
+    std::fprintf(
+        stderr,
+        "usage: ms-bench-probe first-frame|peak|idle|frames|play|quizzes|close [--log FILE] "
+        "[--window WxH] [--seconds S] [--frame-clock LIB] [--quiz] [--data-dir DIR] "
+        "[--quizzes N] "
+        "-- PROGRAM ARGS...\n");
   }
   return status;
 }

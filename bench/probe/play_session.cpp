@@ -5,22 +5,14 @@
 
 #include "game_input.hpp"
 #include "proc_stats.hpp"
+#include "quiz_driver.hpp"
 #include "session_kit.hpp"
 #include "sessions.hpp"
 
 namespace ms::bench {
-namespace {
 
 constexpr double kQuizPatience = 200.0;  // ten questions that all time out take 110 s
 
-struct PauseTotals {
-  int pauses = 0;
-  double wallSeconds = 0;
-  std::uint64_t cpu = 0;
-};
-
-// Answers each question as it opens and sums the CPU the game uses while its
-// time stands still, until the score screen opens.
 bool playQuiz(Child& child, const GameInput& input, PauseTotals& totals) {
   const std::uint64_t deadline = monotonicNs() + static_cast<std::uint64_t>(kQuizPatience * 1e9);
   bool questionOpen = true;  // the scene opens on its first question
@@ -47,8 +39,6 @@ bool playQuiz(Child& child, const GameInput& input, PauseTotals& totals) {
   fail("the quiz never reached the score screen");
   return false;
 }
-
-}  // namespace
 
 int measurePlay(const Launch& launch, double secs, int windowW, int windowH,
                 const std::filesystem::path& dataDir) {

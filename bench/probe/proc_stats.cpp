@@ -21,13 +21,23 @@ std::uint64_t cpuNs(pid_t pid) {
   return total;
 }
 
-long vmHwmKb(pid_t pid) {
+namespace {
+long statusKb(pid_t pid, const std::string& field) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
   }
   return 0;
+}
+}  // namespace
+
+long vmHwmKb(pid_t pid) {
+  return statusKb(pid, "VmHWM:");
+}
+
+long vmRssKb(pid_t pid) {
+  return statusKb(pid, "VmRSS:");
 }
 
 FolderWatch::FolderWatch(const std::filesystem::path& folder) {

@@ -11,6 +11,8 @@ namespace ms::bench {
 std::uint64_t cpuNs(pid_t pid);
 // Its peak resident memory so far (VmHWM), in KiB; 0 when it is gone.
 long vmHwmKb(pid_t pid);
+// Its resident memory now (VmRSS), in KiB; 0 when it is gone.
+long vmRssKb(pid_t pid);
 
 // Counts what happens to the files of one folder (inotify), so disk writes
 // are seen from outside the game without slowing it down.

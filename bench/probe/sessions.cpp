@@ -95,10 +95,11 @@ int measureFrames(const Launch& launch, double secs, bool driveToQuiz, int windo
     return 1;
   }
   drainFor(child, 0.3);
-  const std::uint64_t from = monotonicNs();
+  const std::uint64_t from = monotonicNs(), cpu0 = cpuNs(child.pid());
   drainFor(child, secs);
-  const std::uint64_t to = monotonicNs();
+  const std::uint64_t to = monotonicNs(), cpu1 = cpuNs(child.pid());
   if (child.stop() != 0) return fail("the program did not end cleanly");
+  std::printf("cpu_share=%.5f\n", share(cpu1 - cpu0, seconds(from, to)));
   const Percentiles p = frameTimes(frameLog, from, to);
   if (p.count == 0) return fail("no frames recorded (is the frame clock preloaded?)");
   std::printf("frames=%zu\nframe_p50_ms=%.3f\nframe_p99_ms=%.3f\nframe_max_ms=%.3f\n", p.count,

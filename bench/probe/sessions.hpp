@@ -32,4 +32,11 @@ int measureFrames(const Launch& launch, double seconds, bool driveToQuiz, int wi
 int measurePlay(const Launch& launch, double seconds, int windowW, int windowH,
                 const std::filesystem::path& dataDir);
 
+// `quizzes` whole quizzes from the main menu and back: launch to the usable
+// menu, the stall of each menu entry, memory in the menu after the first and
+// the last, the peak, then the window closed as its close box would.
+int measureQuizzes(const Launch& launch, int quizzes, int windowW, int windowH);
+// A program's resident memory once its first frame is up, then its close.
+int measureClose(const Launch& launch);
+
 }  // namespace ms::bench

@@ -40,7 +40,6 @@ class Autoplay {
   engine::SeededRandom bot_;
   AutoplaySummary sum_;
   int lastScene_ = -1;
-  double sceneSince_ = 0;
   double actAt_ = 0;  // when the bot makes its next move in this scene
   bool questionOpen_ = false;
   bool pressedThisQuestion_ = false;

@@ -1,5 +1,6 @@
 #include "app/data_folder.hpp"
 
+#include <cstdlib>
 #include <system_error>
 
 #ifndef MS_SOURCE_ASSETS_DIR
@@ -44,6 +45,20 @@ std::optional<fs::path> findAssets(const std::string& override, const char* argv
     if (!c.empty() && looksLikeAssets(c)) return fs::weakly_canonical(c);
   }
   return std::nullopt;
+}
+
+}  // namespace ms::app
+
+namespace ms::app {
+
+std::filesystem::path dataFolder(const std::string& override) {
+  if (!override.empty()) return override;
+  // The folder SDL gives the game on Linux, without starting SDL.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::filesystem::path(xdg) / "math-sprint";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "math-sprint";
+  return {};
 }
 
 }  // namespace ms::app

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/options.hpp"
+#include "app/progress_book.hpp"
 #include "app/runners.hpp"
 
 #ifndef MS_VERSION
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     std::printf("math-sprint %s\n", MS_VERSION);
     return 0;
   }
+  if (!options.exportProgress.empty()) return ms::app::exportProgress(options);
+  if (options.progressSummary) return ms::app::printProgress(options);
   if (options.headless) return ms::app::runHeadless(options);
   return ms::app::runWindow(options, argc > 0 ? argv[0] : nullptr);
 }

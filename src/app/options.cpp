@@ -26,18 +26,20 @@ bool parseWindow(const std::string& s, int& w, int& h) {
 std::string usage() {
   return "Usage: math-sprint [options]\n"
          "An arithmetic quiz game for children.\n\n"
-         "  --window WxH          window size in pixels (default 540x960 or fit the screen)\n"
-         "  --fullscreen          fill the screen\n"
-         "  --renderer software   use SDL's software renderer\n"
-         "  --no-audio            play silently\n"
-         "  --data-dir DIR        keep the settings file in DIR\n"
-         "  --assets DIR          load the game's assets from DIR\n"
-         "  --trace FILE          write what the player sees change to FILE (JSON Lines)\n"
-         "  --debug-log           print the game's debug log\n"
-         "  --exit-after-frames N quit after N frames\n"
-         "  --headless            run without a window (with --autoplay)\n"
-         "  --autoplay N          let a bot play N quizzes, then print a summary\n"
-         "  --seed S              seed of the game's and the bot's random draws\n"
+         "  --window WxH           window size in pixels (default 540x960 or fit the screen)\n"
+         "  --fullscreen           fill the screen\n"
+         "  --renderer software    use SDL's software renderer\n"
+         "  --no-audio             play silently\n"
+         "  --data-dir DIR         keep the settings file in DIR\n"
+         "  --assets DIR           load the game's assets from DIR\n"
+         "  --trace FILE           write what the player sees change to FILE (JSON Lines)\n"
+         "  --debug-log            print the game's debug log\n"
+         "  --exit-after-frames N  quit after N frames\n"
+         "  --headless             run without a window (with --autoplay)\n"
+         "  --autoplay N           let a bot play N quizzes, then print a summary\n"
+         "  --seed S               seed of the game's and the bot's random draws\n"
+         "  --progress             print the progress book's summary (no window)\n"
+         "  --export-progress FILE  write every recorded question to FILE as CSV (no window)\n"
          "  --help, --version\n";
 }
 
@@ -86,6 +88,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.softwareRenderer = v == "software";
     } else if (a == "--trace") {
       if (!value(o.traceFile) || o.traceFile.empty()) return fail("--trace needs a file name");
+    } else if (a == "--progress") {
+      o.progressSummary = true;
+    } else if (a == "--export-progress") {
+      if (!value(o.exportProgress) || o.exportProgress.empty())
+        return fail("--export-progress needs a file name");
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--assets") {

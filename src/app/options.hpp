@@ -21,6 +21,8 @@ struct Options {
   bool softwareRenderer = false;
   bool noAudio = false;
   long exitAfterFrames = 0;
+  std::string exportProgress;    // write the progress book as CSV to this file, no window
+  bool progressSummary = false;  // print the progress book's summary, no window
 };
 
 struct ParseResult {

@@ -1,9 +1,12 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/language.hpp"
+#include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
 #include "platform/ads/house_ads.hpp"
@@ -15,7 +18,7 @@ namespace ms::app {
 namespace {
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
-// score screen. They press the same objects a finger would.
+// score screen; any key skips the intro. They press the same objects a finger would.
 std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
   return {{"1", {"1"}},
           {"2", {"2"}},
@@ -23,8 +26,28 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"Keypad 1", {"1"}},
           {"Keypad 2", {"2"}},
           {"Keypad 3", {"3"}},
-          {"Escape", {"btnMenu", "back"}}};
+          {"Escape", {"btnMenu", "back"}},
+          {"*", {"VideoController"}}};
 }
+
+// What the game in the window runs on, built in this order.
+struct WindowGame {
+  WindowGame(const std::filesystem::path& dataDir, std::optional<engine::MoCatalogue> words)
+      : store(dataDir, printWarning),
+        // The game's draws differ from run to run; --seed is for the bot.
+        random(std::random_device{}()),
+        language(std::move(words)),
+        book(openProgressBook(dataDir)),
+        engine(gameScenes(), engine::Services{store, random, ads, book.get()}) {
+    if (language) engine.setTranslator(&*language);
+  }
+  WindowStore store;
+  engine::SeededRandom random;
+  ads::HouseAds ads;
+  std::optional<engine::MoCatalogue> language;
+  std::unique_ptr<progress::Journal> book;
+  engine::Engine engine;
+};
 
 }  // namespace
 
@@ -64,14 +87,11 @@ int runWindow(const Options& options, const char* argv0) {
     }
     dataDir = *pref;
   }
-  WindowStore store(dataDir, printWarning);
-  // The game's draws differ from run to run; --seed is for the bot.
-  engine::SeededRandom random(std::random_device{}());
-  ads::HouseAds ads;
-  engine::Engine engine(gameScenes(), engine::Services{store, random, ads});
-  if (!applyLogAndTrace(engine, options)) return 1;
-  const int status = backend->run(engine, ads);
-  store.flush();
+  // On the heap: in a browser the frames go on after this function is left.
+  auto game = std::make_unique<WindowGame>(dataDir, loadPlayerLanguage(assets));
+  if (!applyLogAndTrace(game->engine, options)) return 1;
+  const int status = backend->run(game->engine, game->ads);
+  game->store.flush();
   return status;
 }
 

@@ -29,6 +29,14 @@ void VideoController::CheckOver(media::VideoPlayer& /*vp*/) {
   openMainMenu();
 }
 
+void VideoController::onPress() {
+  if (media::VideoPlayer* vp = player()) {
+    CheckOver(*vp);
+  } else {
+    openMainMenu();
+  }
+}
+
 void VideoController::onPlaybackError(int token) {
   if (media::VideoPlayer* vp = player()) vp->removeError(token);
   std::erase(errorTokens_, token);

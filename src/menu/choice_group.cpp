@@ -4,7 +4,8 @@
 
 namespace ms {
 
-void wireChoiceGroup(std::vector<engine::GameObject*> buttons, std::function<void()> action) {
+void wireChoiceGroup(const std::vector<engine::GameObject*>& buttons,
+                     std::function<void()> action) {
   auto group = std::make_shared<std::vector<engine::ObjectRef>>();
   for (engine::GameObject* o : buttons) {
     if (o && o->button()) group->emplace_back(*o);

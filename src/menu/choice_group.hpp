@@ -10,6 +10,6 @@ namespace ms {
 // every press chooses the pressed button: the group's other buttons become
 // pressable again, the pressed one is greyed, then `action` runs and reads the
 // choice from the greyed button. Objects without a button are skipped.
-void wireChoiceGroup(std::vector<engine::GameObject*> buttons, std::function<void()> action);
+void wireChoiceGroup(const std::vector<engine::GameObject*>& buttons, std::function<void()> action);
 
 }  // namespace ms

@@ -5,6 +5,7 @@
 #include "intro/ad_manager.hpp"
 #include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
+#include "quiz/answer_capture.hpp"
 #include "quiz/quiz_state.hpp"
 
 namespace ms {
@@ -24,13 +25,21 @@ void Score::Operations() {
   }
 }
 
+// The quiz just finished goes into the progress book once, as the screen opens.
+void Score::keepInProgressBook(QuizState& q) {
+  if (q.answered.empty()) return;
+  engine().journal().record(quiz::finishedQuiz(q, engine().settings().read(keys::kLastLevel)));
+  q.answered.clear();
+}
+
 void Score::onStart() {
   Operations();
-  const QuizState* q = shownRecord(engine().settings());
+  QuizState* q = quizRecord(engine().settings().read(keys::kLastLevel));
   if (!q) return;  // the texts keep what the scene gave them
+  keepInProgressBook(*q);
   txtcor.setText(std::to_string(q->correctAnswers));
   txtincor.setText(std::to_string(q->incorrectAnswers));
-  if (q->text) txtdif.setText(*q->text);
+  if (q->text) txtdif.setText(engine().tr(*q->text));
 }
 
 void Score::onFrame() {

@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/engine/translator.hpp"
+
 // The constants that make one level's questions: operand ranges, distractor
 // offsets, the random-mode table and the titles. Every range is a draw in
 // [from, to).
@@ -51,6 +53,10 @@ inline constexpr OperandPair kFreshB{{0, 99}, {0, 9}};
 
 inline constexpr std::array<std::string_view, 4> kOperatorTexts{" + ", " - ", " * ", " / "};
 
+// The titles are the English texts, kept as they stand in the settings store
+// and translated where they are shown.
+using engine::N_;
+
 struct LevelRules {
   OperandDraw operandDraw;
   OperandPair divisionRedraw;              // dividend, divisor; the divisor never 0
@@ -75,8 +81,10 @@ inline constexpr LevelRules kEasy{
     .operandDraw = {.first = {0, 9}, .second = {0, 9}, .secondAddsFirst = true, .wrap = true},
     .divisionRedraw = {{0, 9}, {1, 9}},
     .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +1, +2}, {+1, -1, +5}}},
-    .titles = {"Addition - Easy", "Substraction - Easy", "Multiplication - Easy", "Divide - Easy"},
-    .randomTitle = "Random - Easy",
+    // TRANSLATORS: the quiz titles, "sum - level", shown above the question
+    // and on the score screen; keep them short.
+    .titles = {N_("Addition - Easy"), N_("Substraction - Easy"), N_("Multiplication - Easy"), N_("Divide - Easy")},
+    .randomTitle = N_("Random - Easy"),
     .randomMode = {{
         {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  0
         {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  1
@@ -97,9 +105,9 @@ inline constexpr LevelRules kMedium{
     .operandDraw = {.first = {0, 99}, .second = {0, 9}, .secondAddsFirst = false, .wrap = false},
     .divisionRedraw = {{0, 99}, {1, 9}},
     .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +10, +2}, {+1, -1, +5}}},
-    .titles = {"Addition - Medium", "Substraction - Medium", "Multiplication - Medium",
-               "Divide - Medium"},
-    .randomTitle = "Random - Medium",
+    .titles = {N_("Addition - Medium"), N_("Substraction - Medium"), N_("Multiplication - Medium"),
+               N_("Divide - Medium")},
+    .randomTitle = N_("Random - Medium"),
     .randomMode = {{
         {detail::kAdd, detail::kDraw, {+1, -1, +2}},   //  0
         {detail::kSub, detail::kDraw, {+1, +2, -1}},   //  1
@@ -120,8 +128,8 @@ inline constexpr LevelRules kHard{
     .operandDraw = {.first = {0, 99}, .second = {0, 99}, .secondAddsFirst = false, .wrap = false},
     .divisionRedraw = {{0, 99}, {1, 99}},
     .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +10, +2}, {+1, -1, +5}}},
-    .titles = {"Addition - Hard", "Substraction - Hard", "Multiplication - Hard", "Divide - Hard"},
-    .randomTitle = "Random - Hard",
+    .titles = {N_("Addition - Hard"), N_("Substraction - Hard"), N_("Multiplication - Hard"), N_("Divide - Hard")},
+    .randomTitle = N_("Random - Hard"),
     .randomMode = {{
         {detail::kAdd, detail::kDraw, {+1, +2, +3}},  //  0
         {detail::kSub, detail::kDraw, {+1, +2, +3}},  //  1

@@ -7,6 +7,7 @@
 #include "names/build_list.hpp"
 #include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
+#include "quiz/answer_capture.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/countdown_text.hpp"
 #include "quiz/question_generator.hpp"
@@ -37,6 +38,7 @@ void QuizController<Level>::Reset() {
   restartBar();
   q.timeLeft = kQuestionSeconds;
   q.randomInstance = -1;
+  q.answered.clear();
 }
 
 template <int Level>
@@ -85,6 +87,7 @@ void QuizController<Level>::timeOut(QuizState& q) {
   play(audioUnCorrect);
   q.timeLeft = 0.0f;
   ++q.incorrectAnswers;
+  q.answered.push_back(quiz::answeredQuestion<Level>(q, 0, false, kQuestionSeconds));
   showRevealCopies();
   startFeedbackPause();
 }
@@ -101,6 +104,8 @@ void QuizController<Level>::judge(QuizState& q) {
     unmatched(q);
     return;
   }
+  q.answered.push_back(
+      quiz::answeredQuestion<Level>(q, pressed, pressed == right, kQuestionSeconds));
   if (pressed == right) {
     ++q.correctAnswers;
     play(audioCorrect);
@@ -120,6 +125,7 @@ void QuizController<Level>::judge(QuizState& q) {
 template <int Level>
 void QuizController<Level>::unmatched(QuizState& q) {
   ++q.incorrectAnswers;
+  q.answered.push_back(quiz::answeredQuestion<Level>(q, 0, false, kQuestionSeconds));
   play(audioUnCorrect);
   q.randomInstance = drawLayout();
   restartBar();
@@ -159,7 +165,7 @@ engine::Sequence QuizController<Level>::Timer() {
 template <int Level>
 void QuizController<Level>::showQuestionTexts(const QuizState& q) {
   txtTime.setText(quiz::countdownText(q.timeLeft));
-  txtDifficulty.setText(q.text.value_or(""));
+  txtDifficulty.setText(engine().tr(q.text.value_or("")));
   this->prompt().setText(q.vypis.value_or(""));
 }
 

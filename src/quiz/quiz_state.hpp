@@ -1,6 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/progress/journal.hpp"
 
 namespace ms {
 
@@ -24,6 +27,9 @@ struct QuizState {
   int oper = 0;
   std::optional<std::string> vypis;
   std::optional<std::string> text;
+  // The questions answered so far, for the progress book once the score
+  // screen opens; a quiz left and never finished is never kept.
+  std::vector<progress::AnsweredQuestion> answered;
 };
 
 // The record of level 1, 2 or 3; nullptr for any other value (the countdown

@@ -11,7 +11,9 @@ namespace {
 using engine::Engine;
 using engine::GameObject;
 
-constexpr int kPanelY = 1420;
+// Two rows of 150 px switches, 36 px apart, just above the banner.
+constexpr int kPanelY = 1362;
+constexpr int kRowH = 150;
 
 struct SwitchRow {
   GameObject* on;
@@ -20,10 +22,11 @@ struct SwitchRow {
 
 SwitchRow addSwitchRow(Engine& e, GameObject& panel, int y, const char* icon, const char* onName,
                        const char* offName) {
-  kit::picture(e, std::string(icon) + "Icon", {96, y + 5, 110, 110}, std::string(icon) + ".png",
+  kit::picture(e, std::string(icon) + "Icon", {90, y + 20, 110, 110}, std::string(icon) + ".png",
                &panel);
-  GameObject& on = kit::toggle(e, onName, {240, y, 360, 120}, "On", &panel);
-  GameObject& off = kit::toggle(e, offName, {630, y, 360, 120}, "Off", &panel);
+  // TRANSLATORS: the two switches beside the music and the sound pictures.
+  GameObject& on = kit::toggle(e, onName, {230, y, 360, kRowH}, kit::N_("On"), &panel);
+  GameObject& off = kit::toggle(e, offName, {630, y, 360, kRowH}, kit::N_("Off"), &panel);
   return {&on, &off};
 }
 
@@ -34,15 +37,16 @@ void buildAudioPanel(Engine& e) {
   auto& keeper = root.addComponent<DontDestroy>();
 
   GameObject& game = e.createObject("game", &root);
-  game.rect = {60, kPanelY, 960, 300};
+  game.rect = {60, kPanelY, 960, 380};
   game.look.background = theme::kPanel;
   game.look.border = theme::kOutline;
   game.look.borderWidth = 6;
   game.look.radius = 48;
   game.look.z = 1;
   auto& music = game.addComponent<Music>();
-  const SwitchRow musicRow = addSwitchRow(e, game, kPanelY + 24, "music", "toggle", "toggleOff");
-  const SwitchRow soundRow = addSwitchRow(e, game, kPanelY + 160, "sound", "toggleS", "toggleSOff");
+  const SwitchRow musicRow = addSwitchRow(e, game, kPanelY + 22, "music", "toggle", "toggleOff");
+  const SwitchRow soundRow =
+      addSwitchRow(e, game, kPanelY + 22 + kRowH + 36, "sound", "toggleS", "toggleSOff");
   music.toggle = *musicRow.on;
   music.toggleOff = *musicRow.off;
   music.toggleS = *soundRow.on;

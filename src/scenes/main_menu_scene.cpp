@@ -3,6 +3,7 @@
 #include "menu/choice_group.hpp"
 #include "menu/difficulty_set.hpp"
 #include "menu/loader.hpp"
+#include "menu/play_band.hpp"
 #include "menu/resume.hpp"
 #include "scenes/audio_panel.hpp"
 #include "scenes/scene_kit.hpp"
@@ -13,11 +14,20 @@ namespace {
 using engine::Engine;
 using engine::GameObject;
 
+// The band between "Mix them all" (bottom 860) and the audio panel (top
+// 1362): Play and Continue share it with even room around them, Play alone
+// sits in its middle.
+constexpr ui::Rect kPlayWithContinue{170, 907, 740, 200};
+constexpr ui::Rect kContinue{170, 1154, 740, 160};
+constexpr ui::Rect kPlayAlone{170, 1011, 740, 200};
+
 void addLevelButtons(Engine& e, DifficultySet& set) {
-  kit::label(e, "lblLevel", {40, 236, 1000, 72}, "Choose a level", 56, theme::kInkSoft);
-  GameObject& easy = kit::button(e, "easy", {40, 318, 320, 150}, "Easy", theme::kMint, 72);
-  GameObject& medium = kit::button(e, "medium", {380, 318, 320, 150}, "Medium", theme::kSun, 72);
-  GameObject& hard = kit::button(e, "hard", {720, 318, 320, 150}, "Hard", theme::kCoral, 72);
+  kit::label(e, "lblLevel", {40, 184, 1000, 64}, kit::N_("Choose a level"), 56, theme::kInkSoft);
+  GameObject& easy = kit::button(e, "easy", {40, 262, 308, 150}, kit::N_("Easy"), theme::kMint, 64);
+  GameObject& medium =
+      kit::button(e, "medium", {386, 262, 308, 150}, kit::N_("Medium"), theme::kSun, 64);
+  GameObject& hard =
+      kit::button(e, "hard", {732, 262, 308, 150}, kit::N_("Hard"), theme::kCoral, 64);
   set.easy = easy;
   set.medium = medium;
   set.hard = hard;
@@ -25,14 +35,14 @@ void addLevelButtons(Engine& e, DifficultySet& set) {
 }
 
 void addOperationButtons(Engine& e, DifficultySet& set) {
-  kit::label(e, "lblOperation", {40, 500, 1000, 72}, "Choose a sum", 56, theme::kInkSoft);
-  GameObject& plus = kit::button(e, "btn_plus", {60, 582, 225, 170}, "+", theme::kSky, 120);
-  GameObject& minus = kit::button(e, "btn_minus", {305, 582, 225, 170}, "\u2212", theme::kSky, 120);
-  GameObject& times = kit::button(e, "btn_x", {550, 582, 225, 170}, "\u00d7", theme::kSky, 120);
+  kit::label(e, "lblOperation", {40, 432, 1000, 64}, kit::N_("Choose a sum"), 56, theme::kInkSoft);
+  GameObject& plus = kit::button(e, "btn_plus", {40, 510, 220, 160}, "+", theme::kSky, 120);
+  GameObject& minus = kit::button(e, "btn_minus", {300, 510, 220, 160}, "\u2212", theme::kSky, 120);
+  GameObject& times = kit::button(e, "btn_x", {560, 510, 220, 160}, "\u00d7", theme::kSky, 120);
   GameObject& divide =
-      kit::button(e, "btn_divide", {795, 582, 225, 170}, "\u00f7", theme::kSky, 120);
+      kit::button(e, "btn_divide", {820, 510, 220, 160}, "\u00f7", theme::kSky, 120);
   GameObject& all =
-      kit::button(e, "btn_all", {60, 772, 960, 140}, "Mix them all", theme::kLilac, 68);
+      kit::button(e, "btn_all", {40, 710, 1000, 150}, kit::N_("Mix them all"), theme::kLilac, 68);
   set.btn_plus = plus;
   set.btn_minus = minus;
   set.btn_x = times;
@@ -43,10 +53,10 @@ void addOperationButtons(Engine& e, DifficultySet& set) {
 
 void addPlayAndContinue(Engine& e, DifficultySet& set) {
   auto& loader = e.createObject("Loader").addComponent<Loader>();
-  const ui::Rect playRect{170, 960, 740, 220};
-  GameObject& p1 = kit::button(e, "play1_plus", playRect, "Play Easy", theme::kPlay, 96);
-  GameObject& p2 = kit::button(e, "play2_plus", playRect, "Play Medium", theme::kPlay, 96);
-  GameObject& p3 = kit::button(e, "play3_plus", playRect, "Play Hard", theme::kPlay, 96);
+  const ui::Rect playRect = kPlayAlone;
+  GameObject& p1 = kit::button(e, "play1_plus", playRect, kit::N_("Play Easy"), theme::kPlay, 96);
+  GameObject& p2 = kit::button(e, "play2_plus", playRect, kit::N_("Play Medium"), theme::kPlay, 96);
+  GameObject& p3 = kit::button(e, "play3_plus", playRect, kit::N_("Play Hard"), theme::kPlay, 96);
   p1.button()->onClick(loader.action(&Loader::Play1));
   p2.button()->onClick(loader.action(&Loader::Play2));
   p3.button()->onClick(loader.action(&Loader::Play3));
@@ -56,17 +66,24 @@ void addPlayAndContinue(Engine& e, DifficultySet& set) {
   set.play2_plus = p2;
   set.play3_plus = p3;
 
-  GameObject& resume = kit::button(e, "resume", {170, 1210, 740, 170}, "Continue", theme::kSun, 84);
+  GameObject& resume = kit::button(e, "resume", kContinue, kit::N_("Continue"), theme::kSun, 84);
   resume.button()->onClick(resume.addComponent<Resume>().action(&Resume::Continue));
   resume.setShown(false);
   set.resume = resume;
+
+  // After the refresh (created later, so it runs later in the frame).
+  auto& band = e.createObject("PlayBand").addComponent<PlayBand>();
+  band.plays = {engine::ObjectRef(p1), engine::ObjectRef(p2), engine::ObjectRef(p3)};
+  band.resume = resume;
+  band.withContinue = kPlayWithContinue;
+  band.alone = kPlayAlone;
 }
 
 }  // namespace
 
 void buildMainMenuScene(Engine& e) {
   kit::backdrop(e);
-  kit::label(e, "title", {40, 50, 1000, 170}, "Math Sprint", 140, theme::kOutline);
+  kit::label(e, "title", {40, 30, 1000, 140}, "Math Sprint", 120, theme::kOutline);
   auto& set = e.createObject("DifficultySet").addComponent<DifficultySet>();
   addLevelButtons(e, set);
   addOperationButtons(e, set);

@@ -14,12 +14,14 @@ namespace {
 using engine::Engine;
 using engine::GameObject;
 
-constexpr int kSlotX = 130;
-constexpr int kSlotW = 680;
+// The faces stand in the middle of the canvas; the marks sit in the margin
+// on their right, clear of the faces.
+constexpr int kSlotW = 660;
+constexpr int kSlotX = (1080 - kSlotW) / 2;
 constexpr int kSlotH = 250;
 constexpr std::array<int, 3> kSlotY{880, 1170, 1460};  // 40 px between slots
-constexpr int kMarkerX = 850;
-constexpr int kMarkerSize = 170;
+constexpr int kMarkerSize = 160;
+constexpr int kMarkerX = kSlotX + kSlotW + 20;
 
 ui::Rect slotRect(int slot) {
   return {kSlotX, kSlotY[static_cast<std::size_t>(slot)], kSlotW, kSlotH};
@@ -75,7 +77,7 @@ void wirePrompt(QuizController<Level>& c, GameObject& prompt) {
 template <int Level>
 void buildQuizScene(Engine& e) {
   kit::backdrop(e);
-  auto& menu = kit::button(e, "btnMenu", {36, 36, 230, 110}, "Menu", theme::kLilac, 60);
+  auto& menu = kit::button(e, "btnMenu", {36, 36, 250, 150}, kit::N_("Menu"), theme::kLilac, 64);
   menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
 
   // The bar comes before the controller: it reads the countdown before this
@@ -97,14 +99,14 @@ void buildQuizScene(Engine& e) {
   constexpr std::array<const char*, 3> kControllerNames{"GameController", "GameController2",
                                                         "GameController3"};
   auto& ctl = e.createObject(kControllerNames[Level - 1]).addComponent<QuizController<Level>>();
-  ctl.txtDifficulty = kit::label(e, "txtDifficulty", {290, 36, 754, 110}, "", 60, theme::kInkSoft);
+  ctl.txtDifficulty = kit::label(e, "txtDifficulty", {310, 36, 734, 150}, "", 60, theme::kInkSoft);
 
-  ctl.txtCorrect = kit::label(e, "txtCorrect", {250, 190, 220, 130}, "0", 100);
+  ctl.txtCorrect = kit::label(e, "txtCorrect", {250, 205, 220, 130}, "0", 100);
   ctl.txtCorrect->look.align = ui::Align::Left;
-  kit::picture(e, "iconCorrect", {120, 200, 110, 110}, "tick.png");
-  ctl.txtInCorrect = kit::label(e, "txtInCorrect", {740, 190, 220, 130}, "0", 100);
+  kit::picture(e, "iconCorrect", {120, 215, 110, 110}, "tick.png");
+  ctl.txtInCorrect = kit::label(e, "txtInCorrect", {740, 205, 220, 130}, "0", 100);
   ctl.txtInCorrect->look.align = ui::Align::Left;
-  kit::picture(e, "iconInCorrect", {610, 200, 110, 110}, "cross.png");
+  kit::picture(e, "iconInCorrect", {610, 215, 110, 110}, "cross.png");
 
   auto& prompt =
       kit::label(e, Level == 1 ? "operations" : "txtVypis", {30, 360, 1020, 230}, "", 170);

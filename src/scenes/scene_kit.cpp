@@ -17,7 +17,7 @@ engine::GameObject& label(engine::Engine& e, std::string name, ui::Rect rect, st
   o.look.fontSize = fontSize;
   o.look.textColor = color;
   o.look.z = 10;
-  o.addText(text);
+  o.addText(e.tr(text));  // every shown text in the player's language
   return o;
 }
 
@@ -29,7 +29,7 @@ engine::GameObject& button(engine::Engine& e, std::string name, ui::Rect rect,
   o.look.border = theme::kOutline;
   o.look.borderWidth = 6;
   o.look.radius = theme::kRadius;
-  o.look.disabledBackground = theme::kChosen;
+  o.look.disabledBackground = face;  // chosen: its own colour, a bold ring and a check
   o.look.disabledText = theme::kInk;
   o.look.z = 20;
   o.addButton();

@@ -9,10 +9,14 @@
 // says only what it holds and where.
 namespace ms::kit {
 
+using engine::N_;
+
 // A full-canvas backdrop, drawn below everything.
 engine::GameObject& backdrop(engine::Engine& e, ui::Color color = theme::kBackground);
 
-// A text label (a 3D text object or a UI text: both are just shown text).
+// A text label: one string in a rectangle of the canvas.
+// Labels, buttons and toggles show `text` translated (Engine::tr); mark an
+// English text with N_ where it is written so it reaches the catalogues.
 engine::GameObject& label(engine::Engine& e, std::string name, ui::Rect rect, std::string_view text,
                           int fontSize, ui::Color color = theme::kInk,
                           engine::GameObject* parent = nullptr);

@@ -8,7 +8,7 @@ namespace ms {
 
 void buildScoreScene(engine::Engine& e) {
   kit::backdrop(e);
-  kit::label(e, "title", {40, 110, 1000, 180}, "Well done!", 130, theme::kOutline);
+  kit::label(e, "title", {40, 110, 1000, 180}, kit::N_("Well done!"), 130, theme::kOutline);
   auto& card = e.createObject("card");
   card.rect = {110, 470, 860, 640};
   card.look.background = theme::kPanel;
@@ -20,13 +20,15 @@ void buildScoreScene(engine::Engine& e) {
   auto& score = e.createObject("Score").addComponent<Score>();
   score.txtdif = kit::label(e, "txtdif", {40, 320, 1000, 110}, "", 68, theme::kInkSoft);
   kit::picture(e, "iconCorrect", {230, 540, 200, 200}, "tick.png");
-  kit::label(e, "lblCorrect", {470, 520, 400, 80}, "right", 56, theme::kInkSoft);
+  // TRANSLATORS: "right" and "wrong" stand above the counts of right and
+  // wrong answers on the score screen.
+  kit::label(e, "lblCorrect", {470, 520, 400, 80}, kit::N_("right"), 56, theme::kInkSoft);
   score.txtcor = kit::label(e, "txtcor", {470, 580, 400, 200}, "0", 180);
   kit::picture(e, "iconInCorrect", {230, 840, 200, 200}, "cross.png");
-  kit::label(e, "lblInCorrect", {470, 820, 400, 80}, "wrong", 56, theme::kInkSoft);
+  kit::label(e, "lblInCorrect", {470, 820, 400, 80}, kit::N_("wrong"), 56, theme::kInkSoft);
   score.txtincor = kit::label(e, "txtincor", {470, 880, 400, 200}, "0", 180);
 
-  auto& back = kit::button(e, "back", {170, 1300, 740, 220}, "Back", theme::kPlay, 96);
+  auto& back = kit::button(e, "back", {170, 1300, 740, 220}, kit::N_("Back"), theme::kPlay, 96);
   score.back = back;
   auto& closer = back.addComponent<ScoreBack>();
   closer.back = back;

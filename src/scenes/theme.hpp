@@ -22,11 +22,12 @@ inline constexpr ui::Color kPeach = rgb(0xFFC99A);
 inline constexpr ui::Color kLilac = rgb(0xD3C2F5);
 inline constexpr ui::Color kSun = rgb(0xFFE38F);
 inline constexpr ui::Color kCoral = rgb(0xFFB3A7);
-inline constexpr ui::Color kChosen = rgb(0xCFD5DC);  // a chosen button: grey, still readable
 inline constexpr ui::Color kPlay = rgb(0x46B978);
 inline constexpr ui::Color kRight = rgb(0x2E9E5B);
 inline constexpr ui::Color kWrong = rgb(0xD9534F);
-inline constexpr ui::Color kBarTrack = rgb(0xE4E8EE);
+// The countdown is the one thing a child watches: the bar's every colour
+// stands out at least 3:1 from its dark track.
+inline constexpr ui::Color kBarTrack = rgb(0x3C4A5C);
 inline constexpr ui::Color kBarFill = rgb(0x4CC38A);
 inline constexpr ui::Color kBarWarm = rgb(0xFF8A3D);
 

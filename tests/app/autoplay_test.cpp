@@ -8,15 +8,13 @@
 #include "quiz/bar.hpp"
 #include "quiz/quiz_state.hpp"
 #include "scenes/game_scenes.hpp"
+#include "support/game_state.hpp"
 
 namespace ms::app {
 namespace {
 
 AutoplaySummary playWithSeed(std::uint64_t seed, int quizzes) {
-  resetAllQuizRecords();
-  Bar::resetRecord();
-  DontDestroy::instance = nullptr;
-  AdManager::bannerView = {};
+  testsupport::resetGameState();
   settings::MemoryStore store;
   engine::SeededRandom random(seed);
   headless::Harness harness(gameScenes(), store, random);

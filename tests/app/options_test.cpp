@@ -23,14 +23,28 @@ TEST(Options, ParsesEveryFlagItKnows) {
   ASSERT_FALSE(bot.error);
   EXPECT_EQ(bot.options.autoplay, 5);
   EXPECT_EQ(bot.options.seed, 9u);
+  const ParseResult book = parseOptions({"--progress", "--export-progress", "out.csv"});
+  ASSERT_FALSE(book.error);
+  EXPECT_TRUE(book.options.progressSummary);
+  EXPECT_EQ(book.options.exportProgress, "out.csv");
 }
 
 TEST(Options, RefusesBadInputWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--window", "wide"},  {"--window", "50x50"}, {"--window"},
-      {"--renderer", "gpu"}, {"--autoplay", "0"},   {"--headless", "--autoplay", "x"},
-      {"--autoplay", "3"},   {"--seed", "-1"},      {"--exit-after-frames", "0"},
-      {"--data-dir"},        {"--bogus"},           {"--trace", ""},
+      {"--window", "wide"},
+      {"--window", "50x50"},
+      {"--window"},
+      {"--renderer", "gpu"},
+      {"--autoplay", "0"},
+      {"--headless", "--autoplay", "x"},
+      {"--autoplay", "3"},
+      {"--seed", "-1"},
+      {"--exit-after-frames", "0"},
+      {"--data-dir"},
+      {"--bogus"},
+      {"--trace", ""},
+      {"--export-progress"},
+      {"--export-progress", ""},
   };
   for (const auto& args : bad) {
     const ParseResult r = parseOptions(args);

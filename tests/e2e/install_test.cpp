@@ -16,7 +16,7 @@ TEST(InstallE2e, TheInstalledGameHasItsFilesAndFindsItsAssetsFromAnotherFolder) 
   TempDir dir;
   const fs::path prefix = dir.path() / "prefix";
   runTool("'" MS_CMAKE_COMMAND "' --install '" MS_BUILD_DIR "' --prefix '" + prefix.string() + "'");
-  const fs::path binary = prefix / "bin" / "math-sprint";
+  const fs::path binary = prefix / "games" / "math-sprint";
   const fs::path assets = prefix / "share" / "math-sprint" / "assets";
   ASSERT_TRUE(fs::is_regular_file(binary));
   EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none);
@@ -27,7 +27,8 @@ TEST(InstallE2e, TheInstalledGameHasItsFilesAndFindsItsAssetsFromAnotherFolder) 
     EXPECT_TRUE(fs::is_regular_file(assets / file)) << file;
   }
   EXPECT_FALSE(fs::exists(assets / "make-assets.sh")) << "the recipe is no asset";
-  const fs::path desktop = prefix / "share" / "applications" / "math-sprint.desktop";
+  const fs::path desktop =
+      prefix / "share" / "applications" / "io.github.mathsprint.MathSprint.desktop";
   std::ifstream in(desktop);
   const std::string entry{std::istreambuf_iterator<char>(in), {}};
   EXPECT_NE(entry.find("\nExec=math-sprint\n"), std::string::npos) << entry;

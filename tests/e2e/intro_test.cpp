@@ -7,6 +7,7 @@
 
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
+#include "e2e/quiz_kit.hpp"
 #include "e2e/temp_dir.hpp"
 
 namespace ms::e2e {
@@ -32,6 +33,71 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   EXPECT_GT(shot.share(placeOf("MainMenu", "play1_plus"), near(0x46B978)), 0.5)
       << "the green Play button of the first level";
   EXPECT_GT(shot.share(placeOf("MainMenu", "hard"), near(0xFFB3A7)), 0.5) << "the coral Hard";
+  // The chosen level and sum wear a white check badge on their top corner;
+  // the others, which can still be picked, do not.
+  const auto corner = [](const ui::Rect& r) { return ui::Rect{r.x + r.w - 50, r.y, 40, 40}; };
+  for (const char* chosen : {"easy", "btn_plus"}) {
+    EXPECT_GT(shot.share(corner(placeOf("MainMenu", chosen)), near(0xFFFFFF)), 0.3) << chosen;
+  }
+  for (const char* other : {"medium", "hard", "btn_minus", "btn_all"}) {
+    EXPECT_LT(shot.share(corner(placeOf("MainMenu", other)), near(0xFFFFFF)), 0.02) << other;
+  }
+}
+
+// The very first drawn frame already shows something: the title or the clip.
+TEST(IntroE2e, TheFirstFrameShowsTheTitleAtOnce) {
+  TempDir dir;
+  Game game(dir.path() / "data", dir.path());
+  game.await(scene("Intro"));
+  game.await(drawn());
+  const Picture first = game.screenshot("intro-first-frame");
+  const auto cream = near(0xFFF6E5);  // the empty page
+  const double drawn = first.share({0, 0, 1080, 1700}, [&](const Rgb& c) { return !cream(c); });
+  EXPECT_GT(drawn, 0.02) << "the title or the clip's first picture, not a blank page";
+}
+
+// A click or any key during the clip opens the menu at once, and it works.
+class IntroSkipE2e : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(IntroSkipE2e, SkipsTheClipToAWorkingMenu) {
+  TempDir dir;
+  Game game(dir.path() / "data", dir.path());
+  game.await(scene("Intro"));
+  game.await(drawn());
+  const std::string how = GetParam();
+  const auto sent = std::chrono::steady_clock::now();
+  if (how == "click") {
+    game.tap("Intro", "VideoController");
+  } else {
+    game.key(how);
+  }
+  const TraceEvent menu = game.await(scene("MainMenu"));
+  EXPECT_LT(secondsSince(sent, menu), 1.5) << "the clip was not skipped";
+  game.awaitAll({shown("play1_plus"), sound("myAudio", "play")});
+  game.tap("MainMenu", "hard");
+  game.await(shown("play3_plus"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, IntroSkipE2e, ::testing::Values("click", "space", "Escape"),
+                         [](const ::testing::TestParamInfo<const char*>& way) {
+                           return std::string(way.param);
+                         });
+
+// A button held under the mouse looks pressed in (darker) until it is let go.
+TEST(MenuE2e, AHeldButtonLooksPressedUntilTheMouseLetsGo) {
+  TempDir dir;
+  Game game(dir.path() / "data", dir.path());
+  awaitMainMenu(game);
+  const ui::Rect medium = placeOf("MainMenu", "medium");
+  const ui::Rect faceBand{medium.x + 40, medium.y + medium.h - 45, medium.w - 80, 20};
+  const auto sunny = near(0xFFE38F);  // Medium's own face
+  EXPECT_GT(game.screenshot("menu-before-press").share(faceBand, sunny), 0.8);
+  game.window().buttonDown(medium);
+  game.await(press("medium"));
+  EXPECT_LT(game.screenshot("menu-pressed").share(faceBand, sunny), 0.05) << "pressed: darker";
+  game.window().buttonUp();
+  game.await(drawn());
+  EXPECT_GT(game.screenshot("menu-released").share(faceBand, sunny), 0.8) << "let go: its own face";
 }
 
 struct DamagedClip {

@@ -59,6 +59,17 @@ void GameWindow::tap(const ui::Rect& r) const {
           " click 1");
 }
 
+void GameWindow::buttonDown(const ui::Rect& r) const {
+  const CanvasFit fit = CanvasFit::of(width_, height_);
+  const int x = fit.x(r.x + r.w / 2.0), y = fit.y(r.y + r.h / 2.0);
+  runTool("xdotool mousemove --window " + id() + " " + std::to_string(x) + " " + std::to_string(y) +
+          " mousedown 1");
+}
+
+void GameWindow::buttonUp() const {
+  runTool("xdotool mouseup 1");
+}
+
 void GameWindow::key(std::string_view keysym) const {
   runTool("xdotool windowfocus --sync " + id() + " key " + std::string(keysym));
 }

@@ -24,6 +24,9 @@ class GameWindow {
   int height() const { return height_; }
   // A left click at the centre of a canvas rectangle.
   void tap(const ui::Rect& canvasRect) const;
+  // The left button held down at the centre of a canvas rectangle, then let go.
+  void buttonDown(const ui::Rect& canvasRect) const;
+  void buttonUp() const;
   void key(std::string_view keysym) const;
   // Minimises the window and brings it back, as a window manager's buttons
   // do (both need a window manager on the display).

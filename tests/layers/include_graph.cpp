@@ -9,8 +9,7 @@ namespace fs = std::filesystem;
 
 std::vector<Include> scanIncludes(const fs::path& srcRoot) {
   static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
-      std::vector<Include>
-          found;
+  std::vector<Include> found;
   for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
     const auto ext = entry.path().extension();
     if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;

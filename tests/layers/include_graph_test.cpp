@@ -14,8 +14,11 @@ namespace {
 const UnitTable& gameLayers() {
   static const UnitTable table{
       {"ms_settings", {{"platform/settings"}, {}}},
+      {"ms_progress", {{"platform/progress"}, {}}},
+      {"ms_progress_sqlite", {{"platform/progress/sqlite"}, {"ms_progress"}}},
       {"ms_engine",
-       {{"platform/engine", "platform/ui", "platform/media", "platform/ads"}, {"ms_settings"}}},
+       {{"platform/engine", "platform/ui", "platform/media", "platform/ads"},
+        {"ms_settings", "ms_progress"}}},
       {"ms_headless", {{"platform/headless"}, {"ms_engine"}}},
       {"ms_sdl", {{"platform/sdl"}, {"ms_engine"}}},
       {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
@@ -28,7 +31,7 @@ const UnitTable& gameLayers() {
        {{"scenes"},
         {"ms_game_quiz", "ms_game_menu", "ms_game_audio", "ms_game_intro", "ms_game_names",
          "ms_engine"}}},
-      {"ms_app", {{"app"}, {"ms_game", "ms_headless", "ms_sdl"}}},
+      {"ms_app", {{"app"}, {"ms_game", "ms_headless", "ms_sdl", "ms_progress_sqlite"}}},
   };
   return table;
 }
@@ -39,13 +42,13 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
   const std::set<std::string> game{"ms_game_names", "ms_game_quiz", "ms_game_audio",
                                    "ms_game_intro", "ms_game_menu", "ms_game",
                                    "ms_app"};
-  for (const std::string platform :
-       {"ms_settings", "ms_engine", "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
+  for (const std::string platform : {"ms_settings", "ms_progress", "ms_progress_sqlite",
+                                     "ms_engine", "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
     for (const auto& used : reachable(table, platform)) {
       EXPECT_FALSE(game.contains(used)) << platform << " reaches the game unit " << used;
     }
   }
-  const std::set<std::string> engineOnly{"ms_engine", "ms_settings"};
+  const std::set<std::string> engineOnly{"ms_engine", "ms_settings", "ms_progress"};
   for (const std::string backEnd : {"ms_headless", "ms_sdl"}) {
     for (const auto& used : table.at(backEnd).uses) {
       EXPECT_TRUE(engineOnly.contains(used)) << backEnd << " uses " << used;
@@ -111,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"platform/sdl/window.cpp", "platform/headless/harness.hpp", false},
         EdgeCase{"platform/headless/harness.cpp", "names/settings_keys.hpp", false},
         EdgeCase{"platform/sdl/painter.cpp", "platform/sdl/demo/demo_scene.hpp", false},
+        EdgeCase{"quiz/quiz_state.hpp", "platform/progress/journal.hpp", true},
+        EdgeCase{"menu/score.cpp", "platform/progress/sqlite/sqlite_journal.hpp", false},
         // Paths the table does not know.
         EdgeCase{"progress/journal.cpp", "platform/engine/engine.hpp", false},
         EdgeCase{"quiz/bar.cpp", "bar.hpp", false}));

@@ -4,11 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/bar.hpp"
+#include "quiz/quiz_controller.hpp"
 #include "quiz_test_support.hpp"
+#include "support/answer_layout_table.hpp"
 
 namespace ms {
 namespace {
@@ -50,6 +54,16 @@ TEST_P(QuizSlotTest, EveryLayoutShowsTheAnswerOnTheListedSlotOnly) {
     }
     EXPECT_EQ(showingAnswer, 1);
   }
+}
+
+// The controller judges by its own list; it must be the table of the rules.
+TEST(QuizLayouts, EachControllersListIsTheTableOfTheRules) {
+  const auto asVector = [](auto list) {
+    return std::vector<std::string_view>(list.begin(), list.end());
+  };
+  EXPECT_EQ(asVector(QuizController<1>::correctInstances), asVector(testsupport::kLevel1Layouts));
+  EXPECT_EQ(asVector(QuizController<2>::correctInstances), asVector(testsupport::kLevel2Layouts));
+  EXPECT_EQ(asVector(QuizController<3>::correctInstances), asVector(testsupport::kLevel3Layouts));
 }
 
 TEST_P(QuizSlotTest, NewValuesShowNextFrameAndNoLayoutLeavesTextsAlone) {

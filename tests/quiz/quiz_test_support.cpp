@@ -6,6 +6,7 @@
 #include "quiz/answer_slot.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
+#include "support/answer_layout_table.hpp"
 
 namespace ms::quiztest {
 namespace {
@@ -116,7 +117,7 @@ void buildSlotScene(engine::Engine& e) {
 
 template <int Level>
 LevelHooks hooksFor(std::string_view prompt) {
-  return {Level, &QuizController<Level>::Reset, QuizController<Level>::correctInstances, prompt};
+  return {Level, &QuizController<Level>::Reset, testsupport::answerLayouts(Level), prompt};
 }
 
 }  // namespace

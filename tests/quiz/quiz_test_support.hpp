@@ -37,7 +37,7 @@ class RecordingRandom final : public engine::RandomSource {
 struct LevelHooks {
   int level;
   void (*reset)();                           // the level's Reset
-  std::span<const std::string_view> layout;  // its correctInstances
+  std::span<const std::string_view> layout;  // its layouts, from support/answer_layout_table.hpp
   std::string_view promptName;               // the prompt object's name in its scene
 };
 const LevelHooks& hooks(int level);

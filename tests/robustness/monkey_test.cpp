@@ -23,6 +23,7 @@
 #include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
 #include "scenes/game_scenes.hpp"
+#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -135,11 +136,7 @@ class Monkey {
 };
 
 TEST(MonkeyTest, RandomPressesInEverySceneKeepTheGameSound) {
-  resetAllQuizRecords();
-  Bar::resetRecord();
-  DontDestroy::instance = nullptr;
-  AdManager::bannerView = {};
-  BackToMenu::currentSceneIndex = 0;
+  testsupport::resetGameState();
   settings::MemoryStore store;
   engine::SeededRandom random(kSeed);
   headless::Harness h(gameScenes(), store, random);

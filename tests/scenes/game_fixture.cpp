@@ -7,19 +7,17 @@
 #include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
 #include "scenes/game_scenes.hpp"
+#include "support/answer_layout_table.hpp"
+#include "support/game_state.hpp"
 
 namespace ms::test {
 
 void GameFixture::SetUp() {
-  resetAllQuizRecords();
-  Bar::resetRecord();
-  DontDestroy::instance = nullptr;
-  AdManager::bannerView = {};
-  BackToMenu::currentSceneIndex = 0;
+  testsupport::resetGameState();
 }
 
 void GameFixture::launch(headless::HeadlessMedia::VideoPlan plan) {
-  h = std::make_unique<headless::Harness>(gameScenes(), store, random);
+  h = std::make_unique<headless::Harness>(gameScenes(), store, random, journal);
   h->media().setVideoPlan(std::move(plan));
 }
 
@@ -57,14 +55,7 @@ void GameFixture::startQuiz(const std::string& level, const std::string& operati
 
 namespace {
 std::string slotAt(int level, int index) {
-  switch (level) {
-    case 1:
-      return std::string(GameController::correctInstances[static_cast<std::size_t>(index)]);
-    case 2:
-      return std::string(GameController2::correctInstances[static_cast<std::size_t>(index)]);
-    default:
-      return std::string(GameController3::correctInstances[static_cast<std::size_t>(index)]);
-  }
+  return std::string(testsupport::answerLayouts(level)[static_cast<std::size_t>(index)]);
 }
 }  // namespace
 

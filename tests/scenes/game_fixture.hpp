@@ -35,6 +35,7 @@ class GameFixture : public ::testing::Test {
 
   settings::MemoryStore store;
   engine::SeededRandom random{99};
+  progress::Journal* journal = nullptr;  // the progress book the game is given, if any
   std::unique_ptr<headless::Harness> h;
 };
 

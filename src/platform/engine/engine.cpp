@@ -193,6 +193,20 @@ GameObject* Engine::hitTest(int canvasX, int canvasY) const {
   return best;
 }
 
+void Engine::pointerDown(int canvasX, int canvasY) {
+  GameObject* o = hitTest(canvasX, canvasY);
+  // A chosen button takes no press, so it does not look pressed either.
+  if (o && o->button_ && !o->button_->interactable()) o = nullptr;
+  held_ = o ? o->id_ : ObjectId{};
+  touch();
+}
+
+void Engine::pointerUp() {
+  if (!held_) return;
+  held_ = {};
+  touch();
+}
+
 void Engine::applyPendingLoad() {
   if (!pending_) return;
   const int index = *pending_;

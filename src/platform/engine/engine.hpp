@@ -14,12 +14,14 @@
 #include "platform/engine/services.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/trace.hpp"
+#include "platform/engine/translator.hpp"
 
 namespace ms::engine {
 
 // The engine context: the world of scene objects, the scene manager, time,
-// sequences and the services. One frame runs in the fixed order of DESIGN.md;
-// the headless and the SDL back ends both call frame().
+// sequences and the services. One frame runs its steps in a fixed order (see
+// "One frame" in docs/architecture.md); the headless and the SDL back ends both
+// call frame().
 class Engine {
  public:
   Engine(SceneRegistry scenes, Services services);
@@ -46,6 +48,7 @@ class Engine {
   settings::SettingsStore& settings() const { return services_.settings; }
   RandomSource& random() const { return services_.random; }
   ads::AdNetwork& ads() const { return services_.ads; }
+  progress::Journal& journal() { return services_.journal ? *services_.journal : noJournal_; }
   int randomRange(int a, int b) const { return services_.random.range(a, b); }
   Log& log() { return log_; }
   Trace& trace() { return trace_; }
@@ -57,6 +60,12 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   media::MediaSink* mediaSink() const { return media_; }
   void setMediaSink(media::MediaSink* sink) { media_ = sink; }
+  // The text to show for an English text, in the player's language (the
+  // text itself without a translator). The translator outlives the engine.
+  std::string tr(std::string_view english) const {
+    return std::string(translator_ ? translator_->translate(english) : english);
+  }
+  void setTranslator(const Translator* translator) { translator_ = translator; }
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
@@ -82,6 +91,13 @@ class Engine {
   void videoEnded(ObjectId player);
   void videoFailed(ObjectId player, std::string message);
   GameObject* hitTest(int canvasX, int canvasY) const;
+  // The finger or mouse button is down on a point / came up: the object
+  // under it (one that takes presses now) is held, so the back end can draw it
+  // pressed in until the finger lifts. The press itself still goes through
+  // pressAt().
+  void pointerDown(int canvasX, int canvasY);
+  void pointerUp();
+  GameObject* held() const { return get(held_); }
 
   // Bumped by every visible change, so a back end can skip drawing an
   // unchanged screen.
@@ -118,11 +134,13 @@ class Engine {
 
   SceneRegistry scenes_;
   Services services_;
+  progress::NullJournal noJournal_;
   Log log_;
   Trace trace_;
   Time time_;
   Scheduler scheduler_;
   media::MediaSink* media_ = nullptr;
+  const Translator* translator_ = nullptr;
 
   struct Slot {
     std::unique_ptr<GameObject> object;
@@ -139,6 +157,7 @@ class Engine {
   std::deque<Input> input_;
   bool quit_ = false;
   bool paused_ = false;
+  ObjectId held_;
   std::vector<ObjectId> pausedAudio_;  // sources the pause silenced
   unsigned long revision_ = 0;
 };

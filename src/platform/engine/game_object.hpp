@@ -48,7 +48,6 @@ class GameObject {
   ui::Image* image() const { return image_.get(); }
   ui::Button* button() const { return button_.get(); }
   ui::Toggle* toggle() const { return toggle_.get(); }
-  bool hasPressArea() const { return pressArea_; }
   bool pressable() const { return pressArea_ || button_ || toggle_; }
   media::AudioSource* audio() const { return audio_.get(); }
   media::VideoPlayer* video() const { return video_.get(); }

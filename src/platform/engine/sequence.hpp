@@ -44,8 +44,8 @@ class Sequence {
   Handle handle_;
 };
 
-// Resumes waiting sequences at the two points of the frame that DESIGN fixes:
-// real-time waits at step 5, end-of-frame waits at step 7.
+// Resumes waiting sequences at two fixed points of the frame: real-time waits
+// at step 5, end-of-frame waits at step 7 (docs/architecture.md, "One frame").
 class Scheduler {
  public:
   void waitEndOfFrame(Sequence::Handle h) { endOfFrame_.push_back(h); }

@@ -1,16 +1,19 @@
 #pragma once
 #include "platform/ads/ads.hpp"
 #include "platform/engine/random.hpp"
+#include "platform/progress/journal.hpp"
 #include "platform/settings/settings_store.hpp"
 
 namespace ms::engine {
 
 // What the engine is given from outside: the settings store, the random
-// source and the advertising network. Tests pass in-memory and scripted ones.
+// source, the advertising network and the progress book (none: quizzes are
+// not kept). Tests pass in-memory and scripted ones.
 struct Services {
   settings::SettingsStore& settings;
   RandomSource& random;
   ads::AdNetwork& ads;
+  progress::Journal* journal = nullptr;
 };
 
 }  // namespace ms::engine

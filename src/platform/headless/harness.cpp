@@ -5,9 +5,9 @@
 namespace ms::headless {
 
 Harness::Harness(engine::SceneRegistry scenes, settings::SettingsStore& store,
-                 engine::RandomSource& random)
+                 engine::RandomSource& random, progress::Journal* journal)
     : engine_(std::make_unique<engine::Engine>(std::move(scenes),
-                                               engine::Services{store, random, ads_})) {
+                                               engine::Services{store, random, ads_, journal})) {
   media_ = std::make_unique<HeadlessMedia>(*engine_);
   engine_->setMediaSink(media_.get());
   engine_->log().setSink(log_.sink());

@@ -15,7 +15,7 @@ namespace ms::headless {
 class Harness {
  public:
   Harness(engine::SceneRegistry scenes, settings::SettingsStore& store,
-          engine::RandomSource& random);
+          engine::RandomSource& random, progress::Journal* journal = nullptr);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;

@@ -42,7 +42,7 @@ class HeadlessMedia final : public media::MediaSink {
  private:
   struct Playing {
     engine::ObjectId player;
-    double endsAt;
+    double endsAt = 0;
   };
   engine::Engine& engine_;
   VideoPlan plan_;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/sdl/frame_loop.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
@@ -27,6 +29,42 @@ constexpr float kLongestFrame = 0.1f;  // a stall must not eat a child's countdo
 // idle menu wakes ten times a second instead of sixty.
 constexpr double kStillAfter = 0.5;
 
+// Binds the media and the warnings to the engine for one run, and unbinds
+// them however the run ends: the engine may outlive the back end.
+class Binding {
+ public:
+  Binding(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : engine_(engine), media_(media), warnings_(warnings) {
+    warnings_.attach(engine_.log());
+    media_.attach(&engine_);
+    engine_.setMediaSink(&media_);
+  }
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() {
+    media_.stopAll();
+    media_.attach(nullptr);
+    engine_.setMediaSink(nullptr);
+    warnings_.detach();
+  }
+
+ private:
+  engine::Engine& engine_;
+  SdlMedia& media_;
+  Warnings& warnings_;
+};
+
+// One run of the frame loop: what it binds to the engine, and its clock.
+struct Running {
+  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : binding(engine, media, warnings), page(engine) {}
+  Binding binding;
+  PageWatch page;
+  double last = 0;   // when the last frame began; negative after a pause
+  double start = 0;  // when this frame began
+  bool away = false;
+};
+
 }  // namespace
 
 // Members in the order they are built; they are torn down the other way, so
@@ -47,14 +85,19 @@ struct Backend::Impl {
   bool dirty = true;
   unsigned long drawnRevision = 0, drawnBanner = 0;
   double drawnAt = 0;
+  bool iconSet = false;
   Uint64 clockStart = SDL_GetPerformanceCounter();
   double awaySeconds = 0;  // real time spent paused: clips do not play on through it
   double awaySince = 0;
+  std::unique_ptr<Running> running;  // during run(); held here, as a browser's frames outlive it
 
   double now() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
            static_cast<double>(SDL_GetPerformanceFrequency());
   }
+  bool frame(engine::Engine& engine, const ads::HouseAds& ads);
+  void wait(engine::Engine& engine);
+  void endRun();
   bool pumpEvents(engine::Engine& engine, const Letterbox& box);
   bool drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads);
   void waitForNextFrame(double iterationStart, engine::Engine& engine);
@@ -106,71 +149,74 @@ Backend::Stats Backend::stats() const {
   return impl_->stats;
 }
 
-namespace {
-// Binds the media and the warnings to the engine for one run, and unbinds
-// them however the run ends: the engine may outlive the back end.
-class Binding {
- public:
-  Binding(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
-      : engine_(engine), media_(media), warnings_(warnings) {
-    warnings_.attach(engine_.log());
-    media_.attach(&engine_);
-    engine_.setMediaSink(&media_);
-  }
-  Binding(const Binding&) = delete;
-  Binding& operator=(const Binding&) = delete;
-  ~Binding() {
-    media_.stopAll();
-    media_.attach(nullptr);
-    engine_.setMediaSink(nullptr);
-    warnings_.detach();
-  }
-
- private:
-  engine::Engine& engine_;
-  SdlMedia& media_;
-  Warnings& warnings_;
-};
-}  // namespace
-
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
-  Impl& s = *impl_;
-  const Binding binding(engine, *s.media, s.warnings);
-  const PageWatch page(engine);
+  Impl* s = impl_.get();
+  engine::Engine* game = &engine;
+  const ads::HouseAds* banner = &ads;
+  s->running = std::make_unique<Running>(engine, *s->media, s->warnings);
   engine.setLongestGameStep(kLongestFrame);
-  double last = s.now() - kFramePeriod;
-  while (!engine.quitting()) {
-    const double start = s.now();
-    if (s.pumpEvents(engine, s.letterbox())) {
-      engine.quit();
-      break;
-    }
-    if (s.followWindow(engine, start)) {
-      // Put away: no frame, no clip, no drawing; sleep until the window changes.
-      SDL_WaitEventTimeout(nullptr, 250);
-      last = -1.0;
-      continue;
-    }
-    if (last < 0) last = start - kFramePeriod;  // back from a pause: an ordinary frame
-    const auto delta = static_cast<float>(std::max(start - last, 0.0));
-    last = start;
-    if (s.media->advance(s.now() - s.awaySeconds)) s.dirty = true;
-    engine.frame(delta, [&] {
-      if (s.drawIfNeeded(engine, ads)) {
-        ++s.stats.presented;
-        engine.trace().frameDrawn();
-      }
-    });
-    ++s.stats.frames;
-    s.drawer->trim(s.now());
-    if (s.options.exitAfterFrames > 0 && s.stats.frames >= s.options.exitAfterFrames) {
-      engine.quit();
-      break;
-    }
-    s.waitForNextFrame(start, engine);
-  }
-  s.leave();
+  s->running->last = s->now() - kFramePeriod;
+  // Ends the run however the loop is left on the desktop (a browser leaves
+  // this call at once and ends it from the last frame).
+  struct EndRun {
+    Impl* s;
+    ~EndRun() { s->endRun(); }
+  } const end{s};
+  runFrameLoop([s, game, banner] { return s->frame(*game, *banner); },
+               [s, game] { s->wait(*game); });
   return 0;
+}
+
+// One turn of the loop; false once the game is over.
+bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
+  Running& r = *running;
+  r.start = now();
+  if (engine.quitting() || pumpEvents(engine, letterbox())) {
+    engine.quit();
+    endRun();
+    return false;
+  }
+  r.away = followWindow(engine, r.start);
+  if (r.page.takeTimeAway()) r.last = -1.0;  // the page was hidden between two frames
+  if (r.away) {
+    r.last = -1.0;  // put away: no frame, no clip, no drawing
+    return true;
+  }
+  if (r.last < 0) r.last = r.start - kFramePeriod;  // back from a pause: an ordinary frame
+  const auto delta = static_cast<float>(std::max(r.start - r.last, 0.0));
+  r.last = r.start;
+  if (media->advance(now() - awaySeconds)) dirty = true;
+  engine.frame(delta, [&] {
+    if (drawIfNeeded(engine, ads)) {
+      ++stats.presented;
+      engine.trace().frameDrawn();
+    }
+  });
+  ++stats.frames;
+  if (stats.presented == 1 && !iconSet) {
+    window.setIcon(options, warnings);  // the first frame is on screen
+    iconSet = true;
+  }
+  drawer->trim(now());
+  if (options.exitAfterFrames > 0 && stats.frames >= options.exitAfterFrames) engine.quit();
+  if (!engine.quitting()) return true;
+  endRun();
+  return false;
+}
+
+void Backend::Impl::wait(engine::Engine& engine) {
+  // Put away, it sleeps until the window changes.
+  if (running->away) {
+    SDL_WaitEventTimeout(nullptr, 250);
+  } else {
+    waitForNextFrame(running->start, engine);
+  }
+}
+
+void Backend::Impl::endRun() {
+  if (!running) return;
+  leave();
+  running.reset();
 }
 
 bool Backend::Impl::pumpEvents(engine::Engine& engine, const Letterbox& box) {
@@ -191,16 +237,20 @@ bool Backend::Impl::pumpEvents(engine::Engine& engine, const Letterbox& box) {
 
 bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads) {
   if (!dirty && engine.revision() == drawnRevision && ads.revision() == drawnBanner) return false;
+  // A frame after an event (uncovered, resized, a renderer reset) or for a
+  // screenshot is drawn whole; otherwise only what changed is redrawn.
+  const bool whole = dirty || !screenshot.empty() || !window.keepsPixels();
   dirty = false;
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
-  drawer->draw(engine, ads, letterbox(), now());
+  const PaintList::Outcome drawn = drawer->draw(engine, ads, letterbox(), now(), whole);
   if (!screenshot.empty()) {
     std::string error;
     if (!window.saveScreenshot(screenshot.string(), error)) warnings.warn(error);
     screenshot.clear();
   }
-  SDL_RenderPresent(window.renderer());
+  if (drawn.kind == PaintList::Outcome::Kind::Whole) window.present(nullptr);
+  if (drawn.kind == PaintList::Outcome::Kind::Part) window.present(&drawn.part);
   drawnAt = now();
   return true;
 }

@@ -1,6 +1,14 @@
 #pragma once
+#include <cstdint>
 
 namespace ms::sdl {
+
+// A number no other cached texture has had: what a texture shows, for
+// comparing two frames (an address can be reused by a new texture).
+inline std::uint64_t newContentSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
 // When an entry of a drawing cache may go. Idle screens draw no frames, so
 // age is counted in wall time, not in frames: an entry goes once it is not

@@ -11,17 +11,13 @@ std::uint8_t lerp(std::uint8_t a, std::uint8_t b, float t) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
-double channel(std::uint8_t v) {
-  const double c = v / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 struct Hsl {
   float h, s, l;  // hue in degrees
 };
 
 Hsl toHsl(ui::Color c) {
-  const float r = c.r / 255.0f, g = c.g / 255.0f, b = c.b / 255.0f;
+  const float r = static_cast<float>(c.r) / 255.0f, g = static_cast<float>(c.g) / 255.0f,
+              b = static_cast<float>(c.b) / 255.0f;
   const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
   const float l = (hi + lo) / 2, d = hi - lo;
   if (d <= 0) return {0, 0, l};
@@ -90,16 +86,6 @@ ui::Color mix(ui::Color from, ui::Color to, float t) {
           lerp(from.a, to.a, t)};
 }
 
-double relativeLuminance(ui::Color c) {
-  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrastRatio(ui::Color a, ui::Color b) {
-  const double la = relativeLuminance(a);
-  const double lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 ui::Color readableFace(ui::Color face, ui::Color text, double minRatio) {
   if (contrastRatio(face, text) >= minRatio) return face;
   // Dark text wants a lighter face, light text a darker one.
@@ -125,6 +111,15 @@ ui::Color chosenFace(const ui::Look& look) {
     face.a = 255;
   }
   return readableFace(face, chosenText(look));
+}
+
+ui::Color pressedFace(ui::Color face, ui::Color text) {
+  // Toward the text's opposite would lighten a light face; pressed reads as darker.
+  for (float t = 0.2f; t > 0.0f; t -= 0.04f) {
+    const ui::Color darker = mix(face, kBlack, t);
+    if (contrastRatio(darker, text) >= kMinTextContrast) return darker;
+  }
+  return face;  // no darker shade keeps the text readable: the smaller size shows it
 }
 
 ui::Color barColor(const ui::Look& look, float fill) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/contrast.hpp"
 #include "platform/ui/look.hpp"
 
 namespace ms::sdl {
@@ -8,8 +9,8 @@ namespace ms::sdl {
 inline constexpr double kMinTextContrast = 4.5;
 
 ui::Color mix(ui::Color from, ui::Color to, float t);  // t = 0 gives `from`
-double relativeLuminance(ui::Color c);
-double contrastRatio(ui::Color a, ui::Color b);
+using ui::contrastRatio;
+using ui::relativeLuminance;
 // `face` moved toward white or black, whichever helps, until `text` on it
 // reaches the ratio; the face itself when it already does.
 ui::Color readableFace(ui::Color face, ui::Color text, double minRatio = kMinTextContrast);
@@ -17,6 +18,8 @@ ui::Color readableFace(ui::Color face, ui::Color text, double minRatio = kMinTex
 // A chosen (non-interactable) button: greyed, yet its text stays readable.
 ui::Color chosenText(const ui::Look& look);
 ui::Color chosenFace(const ui::Look& look);
+// A face held under a finger: darker, its text still readable.
+ui::Color pressedFace(ui::Color face, ui::Color text);
 // The filled part of a countdown bar: its colour warms as the fill nears 0.
 ui::Color barColor(const ui::Look& look, float fill);
 

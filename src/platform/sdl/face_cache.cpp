@@ -9,7 +9,7 @@ namespace ms::sdl {
 namespace {
 
 constexpr std::size_t kMaxFaces = 64;
-constexpr long kMaxPixels = 4 * 1024 * 1024;  // 16 MB of textures at most
+constexpr long kMaxPixels = 4L * 1024 * 1024;  // 16 MB of textures at most
 
 std::int32_t sixtyFourths(float v) {
   return static_cast<std::int32_t>(std::lround(v * 64.0f));
@@ -40,7 +40,8 @@ std::optional<FaceCache::Placed> FaceCache::get(const FaceShape& face) {
     const float insetX = r.x - x0, insetY = r.y - y0;
     SDL_Texture* texture = make(face, width, height, insetX, insetY);
     if (!texture) return std::nullopt;
-    entries_.push_front({key, texture, width, height, insetX, insetY, clock_.stamp()});
+    entries_.push_front(
+        {key, texture, width, height, insetX, insetY, newContentSerial(), clock_.stamp()});
     keepWithinBudget();
     it = entries_.begin();
   } else if (it != entries_.begin()) {
@@ -50,7 +51,8 @@ std::optional<FaceCache::Placed> FaceCache::get(const FaceShape& face) {
   return Placed{it->texture,
                 {static_cast<int>(x0), static_cast<int>(y0), it->width, it->height},
                 it->insetX,
-                it->insetY};
+                it->insetY,
+                it->serial};
 }
 
 SDL_Texture* FaceCache::make(const FaceShape& face, int width, int height, float insetX,

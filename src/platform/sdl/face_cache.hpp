@@ -31,6 +31,7 @@ class FaceCache {
     SDL_Texture* texture = nullptr;
     SDL_Rect target{};             // whole output pixels; the texture's own size
     float insetX = 0, insetY = 0;  // where the face's rect starts in the texture
+    std::uint64_t serial = 0;      // newContentSerial() of the texture
   };
 
   explicit FaceCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -48,15 +49,16 @@ class FaceCache {
 
  private:
   struct Key {
-    std::int32_t w, h, fracX, fracY, radius, borderWidth;
+    std::int32_t w = 0, h = 0, fracX = 0, fracY = 0, radius = 0, borderWidth = 0;
     ui::Color fill, border;
     friend bool operator==(const Key&, const Key&) = default;
   };
   struct Entry {
     Key key;
-    SDL_Texture* texture;
-    int width, height;
-    float insetX, insetY;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    float insetX = 0, insetY = 0;
+    std::uint64_t serial = 0;
     CacheClock::Stamp used;
   };
   SDL_Texture* make(const FaceShape& face, int width, int height, float insetX, float insetY);

@@ -54,7 +54,10 @@ std::vector<std::uint32_t> rasterFace(const FaceShape& face, int width, int heig
       std::uint32_t out = argb(f.r, f.g, f.b, 0.0f);
       if (a > 0) {
         const float wf = af * (1.0f - ab) / a, wb = ab / a;
-        out = argb(f.r * wf + b.r * wb, f.g * wf + b.g * wb, f.b * wf + b.b * wb, a);
+        const auto mix = [&](std::uint8_t fc, std::uint8_t bc) {
+          return static_cast<float>(fc) * wf + static_cast<float>(bc) * wb;
+        };
+        out = argb(mix(f.r, b.r), mix(f.g, b.g), mix(f.b, b.b), a);
       }
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
              static_cast<std::size_t>(x)] = out;

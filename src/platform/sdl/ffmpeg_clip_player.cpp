@@ -27,9 +27,11 @@ class FfmpegClipPlayer final : public ClipPlayer {
   const std::string& error() const override { return playback_.error(); }
   void show(Painter& painter, const SDL_FRect& area) const override {
     if (!playback_.texture()) return;
+    // Each new picture is new content in the same streaming texture.
     painter.texture(playback_.texture(), nullptr,
                     fitInside(area, static_cast<float>(playback_.width()),
-                              static_cast<float>(playback_.height())));
+                              static_cast<float>(playback_.height())),
+                    static_cast<std::uint64_t>(playback_.picturesShown()));
   }
 
  private:

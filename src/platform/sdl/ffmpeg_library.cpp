@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace ms::sdl {
 namespace {
@@ -85,6 +86,14 @@ struct Holds {
   std::unique_ptr<Loader> loader;
   int count = 0;
   std::string failure;  // set once a load failed
+  std::thread unloading;
+  Holds() = default;
+  Holds(const Holds&) = delete;
+  Holds& operator=(const Holds&) = delete;
+  ~Holds() { finishUnload(); }
+  void finishUnload() {
+    if (unloading.joinable()) unloading.join();
+  }
 };
 
 Holds& holds() {
@@ -96,6 +105,7 @@ Holds& holds() {
 
 const FfmpegLibrary* FfmpegLibrary::acquire(std::string& error) {
   Holds& h = holds();
+  h.finishUnload();  // a clip right after the last one loads FFmpeg afresh
   if (!h.failure.empty()) {
     error = h.failure;
     return nullptr;
@@ -116,11 +126,21 @@ const FfmpegLibrary* FfmpegLibrary::acquire(std::string& error) {
 void FfmpegLibrary::release() {
   Holds& h = holds();
   if (h.count <= 0 || --h.count > 0) return;
-  h.loader.reset();
+  // Unloading 80-odd libraries takes tens of milliseconds, and the last clip
+  // closes just as the next scene opens: that work goes to a thread of its
+  // own, so the scene's first frame is not kept waiting.
+  h.finishUnload();
+  h.unloading = std::thread([loader = std::move(h.loader)]() mutable {
+    loader.reset();
 #if defined(__GLIBC__)
-  // The decoder's frames and threads leave freed arenas behind; hand them back.
-  malloc_trim(0);
+    // The decoder's frames and threads leave freed arenas behind; hand them back.
+    malloc_trim(0);
 #endif
+  });
+}
+
+void FfmpegLibrary::finishUnload() {
+  holds().finishUnload();
 }
 
 const FfmpegLibrary* FfmpegLibrary::current() {
@@ -129,6 +149,7 @@ const FfmpegLibrary* FfmpegLibrary::current() {
 }
 
 bool FfmpegLibrary::mapped() {
+  finishUnload();
   void* handle = dlopen(avformatName().c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (!handle) return false;
   dlclose(handle);

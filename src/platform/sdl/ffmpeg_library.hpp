@@ -47,11 +47,15 @@ struct FfmpegLibrary {
   // Loads FFmpeg, or takes one more hold on it; nullptr with `error` saying
   // what is missing (a failed load is not retried).
   static const FfmpegLibrary* acquire(std::string& error);
-  // Gives back a hold from acquire(); the last one unloads FFmpeg.
+  // Gives back a hold from acquire(); the last one unloads FFmpeg, on a
+  // thread of its own (see finishUnload()).
   static void release();
+  // Waits until an unload in progress is done.
+  static void finishUnload();
   // The library while someone holds it, else nullptr.
   static const FfmpegLibrary* current();
-  // Whether FFmpeg's libraries are mapped into the process at all.
+  // Whether FFmpeg's libraries are mapped into the process at all, once any
+  // unload in progress is done.
   static bool mapped();
 };
 

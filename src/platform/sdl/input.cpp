@@ -24,8 +24,15 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
       press(box.pointToCanvas(event.button.x, event.button.y, windowW, windowH), engine);
       break;
     }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        engine.pointerUp();
+      break;
     case SDL_FINGERDOWN:
       press(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
+      break;
+    case SDL_FINGERUP:
+      engine.pointerUp();
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) pressKey(event.key.keysym.sym, engine);
@@ -38,22 +45,33 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
 
 void InputRouter::press(std::optional<CanvasPoint> point, engine::Engine& engine) const {
   // Empty in the letterbox bars: a press there is nobody's.
-  if (point) engine.pressAt(point->x, point->y);
+  if (!point) return;
+  engine.pointerDown(point->x, point->y);
+  engine.pressAt(point->x, point->y);
 }
 
 void InputRouter::pressKey(SDL_Keycode key, engine::Engine& engine) const {
   const char* name = SDL_GetKeyName(key);
-  for (const auto& [keyName, objects] : bindings_) {
-    if (strcasecmp(keyName.c_str(), name) != 0) continue;
-    for (const std::string& objectName : objects) {
-      for (engine::GameObject* o : engine.liveObjects()) {
-        if (o->name() == objectName && o->shown()) {
-          engine.pressObject(o->id());
-          return;
-        }
+  // The key's own bindings first; "*" binds every key that pressed nothing.
+  for (const char* wanted : {name, "*"}) {
+    for (const auto& [keyName, objects] : bindings_) {
+      if (strcasecmp(keyName.c_str(), wanted) != 0) continue;
+      if (pressFirstShown(objects, engine)) return;
+    }
+  }
+}
+
+bool InputRouter::pressFirstShown(const std::vector<std::string>& objects,
+                                  engine::Engine& engine) const {
+  for (const std::string& objectName : objects) {
+    for (engine::GameObject* o : engine.liveObjects()) {
+      if (o->name() == objectName && o->shown()) {
+        engine.pressObject(o->id());
+        return true;
       }
     }
   }
+  return false;
 }
 
 }  // namespace ms::sdl

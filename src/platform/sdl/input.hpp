@@ -18,7 +18,8 @@ using KeyBindings = std::vector<std::pair<std::string, std::vector<std::string>>
 
 // Turns SDL events into the engine's presses. Mouse and touch both press,
 // once per touch; the letterbox bars press nothing; bound keys press the first
-// shown object of their names, through the same path as a tap.
+// shown object of their names, through the same path as a tap; a binding
+// named "*" takes every other key.
 class InputRouter {
  public:
   enum class Result { None, Redraw, Quit };
@@ -31,6 +32,7 @@ class InputRouter {
  private:
   void press(std::optional<CanvasPoint> point, engine::Engine& engine) const;
   void pressKey(SDL_Keycode key, engine::Engine& engine) const;
+  bool pressFirstShown(const std::vector<std::string>& objects, engine::Engine& engine) const;
 
   SDL_Window* window_;
   KeyBindings bindings_;

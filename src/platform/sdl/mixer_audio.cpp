@@ -27,11 +27,20 @@ MixerAudio::MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& w
   }
   open_ = true;
   channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(16)));
+  DeviceFormat device;
+  int channels = 0;
+  if (Mix_QuerySpec(&device.rate, &device.format, &channels) != 0) {
+    device.channels = channels;
+    loops_ = std::make_unique<StreamedLoops>(device);
+    Mix_HookMusic(&StreamedLoops::hook, loops_.get());
+  }
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  Mix_HookMusic(nullptr, nullptr);  // the audio thread lets go of the loops
+  loops_.reset();
   for (auto& [clip, c] : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();
   Mix_Quit();
@@ -43,18 +52,15 @@ void MixerAudio::call(const media::AudioSource& source, media::AudioCall call) {
   const engine::ObjectId id = source.owner().id();
   if (call == media::AudioCall::Stop) {
     release(id);
+    if (loops_) loops_->stop(id);
     return;
   }
   if (call == media::AudioCall::Play) {
-    Mix_Chunk* c = chunk(source.clip());
-    if (!c) return;
-    const int channel = channelFor(id);
-    const float volume = std::clamp(source.settings().volume, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    // Playing on the source's own channel replaces what it played: a restart.
-    if (Mix_PlayChannel(channel, c, source.settings().loop ? -1 : 0) < 0) {
-      warnings_.warn("cannot play " + source.clip() + ": " + Mix_GetError());
-    }
+    play(source);
+    return;
+  }
+  if (loops_ && loops_->has(id)) {
+    loops_->setPaused(id, call == media::AudioCall::Pause);
     return;
   }
   const auto it = std::find(channels_.begin(), channels_.end(), id);
@@ -67,9 +73,35 @@ void MixerAudio::call(const media::AudioSource& source, media::AudioCall call) {
   }
 }
 
+void MixerAudio::play(const media::AudioSource& source) {
+  if (source.settings().loop && stream(source)) return;
+  Mix_Chunk* c = chunk(source.clip());
+  if (!c) return;
+  const int channel = channelFor(source.owner().id());
+  const float volume = std::clamp(source.settings().volume, 0.0f, 1.0f);
+  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  // Playing on the source's own channel replaces what it played: a restart.
+  if (Mix_PlayChannel(channel, c, source.settings().loop ? -1 : 0) < 0) {
+    warnings_.warn("cannot play " + source.clip() + ": " + Mix_GetError());
+  }
+}
+
+// A loop that cannot be streamed (not Ogg Vorbis) is played as a chunk.
+bool MixerAudio::stream(const media::AudioSource& source) {
+  if (!loops_) return false;
+  std::string unused;
+  if (!loops_->play(source.owner().id(), assetsDir_ / source.clip(), source.settings().volume,
+                    unused)) {
+    return false;
+  }
+  release(source.owner().id());  // it may have played as a chunk before
+  return true;
+}
+
 void MixerAudio::stopAll() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  if (loops_) loops_->stopAll();
   std::fill(channels_.begin(), channels_.end(), engine::ObjectId{});
 }
 

@@ -3,18 +3,22 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/ids.hpp"
 #include "platform/media/media.hpp"
+#include "platform/sdl/streamed_loops.hpp"
 #include "platform/sdl/warnings.hpp"
 
 namespace ms::sdl {
 
-// Sound through SDL2_mixer: every audio source is one chunk on a channel of
-// its own, so play restarts it and pause/unpause keep its place. Without an
-// audio device the game goes on silently, and says so once.
+// Sound through SDL2_mixer: a short sound is one chunk on a channel of its
+// own, a looping one (the music, the ambient loop) is streamed through the
+// mixer's music hook (StreamedLoops) rather than decoded whole. Either way
+// play restarts it and pause/unpause keep its place. Without an audio device
+// the game goes on silently, and says so once.
 class MixerAudio {
  public:
   MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& warnings);
@@ -27,6 +31,8 @@ class MixerAudio {
   void stopAll();
 
  private:
+  void play(const media::AudioSource& source);
+  bool stream(const media::AudioSource& source);
   Mix_Chunk* chunk(const std::string& clip);
   int channelFor(engine::ObjectId source);
   void release(engine::ObjectId source);
@@ -36,6 +42,7 @@ class MixerAudio {
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // null: missing, already reported
   std::vector<engine::ObjectId> channels_;    // channel -> its source; empty = free
+  std::unique_ptr<StreamedLoops> loops_;
 };
 
 }  // namespace ms::sdl

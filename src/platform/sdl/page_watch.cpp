@@ -3,7 +3,9 @@
 // The desktop build: no page to watch.
 namespace ms::sdl {
 
-PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {}
+PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {
+  static_cast<void>(engine_);  // kept for the web build, which drives the engine
+}
 PageWatch::~PageWatch() = default;
 void PageWatch::pageHidden(bool) {}
 void PageWatch::pageClosing() {}

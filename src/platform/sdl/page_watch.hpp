@@ -17,7 +17,8 @@ class PageWatch {
   explicit PageWatch(engine::Engine& engine);
   PageWatch(const PageWatch&) = delete;
   PageWatch& operator=(const PageWatch&) = delete;
-  ~PageWatch();
+  // The web build's destructor and handlers use what the desktop's leaves idle.
+  ~PageWatch();  // NOLINT(performance-trivially-destructible)
 
   void pageHidden(bool hidden);
   void pageClosing();

@@ -29,33 +29,12 @@ int segmentsFor(float radius) {
 
 void Painter::begin(const Letterbox& box, ui::Color bars, ui::Color canvas) {
   box_ = box;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_FRect area = toOutput({0, 0, kCanvasWidth, kCanvasHeight});
-  const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
-                      static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
-  // Without bars (a 9:16 window) one clear in the canvas colour does both.
-  const bool noBars = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= box.outputWidth &&
-                      clip.y + clip.h >= box.outputHeight;
-  const ui::Color first = noBars ? canvas : bars;
-  SDL_SetRenderDrawColor(renderer_, first.r, first.g, first.b, 255);
-  SDL_RenderClear(renderer_);
-  if (!noBars) {
-    SDL_SetRenderDrawColor(renderer_, canvas.r, canvas.g, canvas.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
-  }
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  list_.begin(box, bars, canvas);
 }
 
 void Painter::fillRect(const SDL_FRect& r, ui::Color color) {
   if (color.a == 0 || r.w <= 0 || r.h <= 0) return;
-  // An opaque colour is copied, not blended: the software renderer's plain
-  // fill is many times faster than its blend.
-  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRectF(renderer_, &r);
-  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  list_.fill(r, color);
 }
 
 SDL_FRect Painter::toOutput(const ui::Rect& r) const {
@@ -70,7 +49,7 @@ Painter::Outline Painter::outline(const SDL_FRect& r, float radius, int segments
                                  {r.x + radius, r.y + r.h - radius},
                                  {r.x + radius, r.y + radius}};
   Outline points;
-  points.reserve(static_cast<std::size_t>(4 * (segments + 1)));
+  points.reserve(4 * static_cast<std::size_t>(segments + 1));
   const float quarter = std::numbers::pi_v<float> / 2.0f;
   for (int corner = 0; corner < 4; ++corner) {
     const float start = -quarter + static_cast<float>(corner) * quarter;
@@ -98,10 +77,7 @@ void Painter::strip(const Outline& a, ui::Color ca, const Outline& b, ui::Color 
 }
 
 void Painter::flush() {
-  if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-  }
+  list_.geometry(vertices_, indices_);
   vertices_.clear();
   indices_.clear();
 }
@@ -156,7 +132,10 @@ void Painter::face(const FaceShape& shape) {
   const bool bordered = shape.borderWidth > 0 && shape.border.a > 0;
   if (shape.rect.w <= 0 || shape.rect.h <= 0 || (shape.fill.a == 0 && !bordered)) return;
   if (const auto placed = faces_.get(shape)) {
-    SDL_RenderCopy(renderer_, placed->texture, nullptr, &placed->target);
+    const SDL_Rect& t = placed->target;
+    list_.copy(placed->texture, placed->serial, nullptr,
+               {static_cast<float>(t.x), static_cast<float>(t.y), static_cast<float>(t.w),
+                static_cast<float>(t.h)});
     return;
   }
   fillRounded(shape.rect, shape.radius, shape.fill);
@@ -193,7 +172,7 @@ bool cutBar(int n, int capEnd, int capStart, int shift, bool farMoves, Span (&ou
 }  // namespace
 
 bool Painter::copyPart(const FaceCache::Placed& placed, const SDL_FRect& whole, float radius,
-                       float fill, ui::FillDirection direction) {
+                       float fill, ui::FillDirection direction, ui::Color tint) {
   const bool across = direction != ui::FillDirection::BottomToTop;
   const float length = across ? whole.w : whole.h;
   const float inset = across ? placed.insetX : placed.insetY;
@@ -215,7 +194,10 @@ bool Painter::copyPart(const FaceCache::Placed& placed, const SDL_FRect& whole, 
     } else {
       src.y = s.src, src.h = s.len, dst.y += s.dst, dst.h = s.len;
     }
-    SDL_RenderCopy(renderer_, placed.texture, &src, &dst);
+    list_.copy(placed.texture, placed.serial, &src,
+               {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                static_cast<float>(dst.h)},
+               tint);
   }
   return true;
 }
@@ -227,12 +209,7 @@ void Painter::filledPart(const SDL_FRect& whole, float radius, float fill,
   // One white face per bar size, tinted: the colour warms every frame, and
   // no texture is made for it.
   if (const auto placed = faces_.get({whole, radius, ui::rgb(0xffffff), 0, {}})) {
-    SDL_SetTextureColorMod(placed->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(placed->texture, color.a);
-    const bool done = copyPart(*placed, whole, radius, fill, direction);
-    SDL_SetTextureColorMod(placed->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(placed->texture, 255);
-    if (done) return;
+    if (copyPart(*placed, whole, radius, fill, direction, color)) return;
   }
   // Nearly empty (the two ends would overlap) or no texture: drawn in place.
   SDL_FRect part = whole;
@@ -252,8 +229,9 @@ void Painter::filledPart(const SDL_FRect& whole, float radius, float fill,
   fillRounded(part, radius, color);
 }
 
-void Painter::texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target) {
-  if (texture) SDL_RenderCopyF(renderer_, texture, source, &target);
+void Painter::texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                      std::uint64_t content) {
+  list_.copy(texture, content, source, target);
 }
 
 SDL_FRect fitInside(const SDL_FRect& into, float w, float h) {

@@ -5,19 +5,24 @@
 
 #include "platform/sdl/face_cache.hpp"
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/paint_list.hpp"
 #include "platform/ui/look.hpp"
 
 namespace ms::sdl {
 
 // Shapes in output pixels, placed through the letterbox. Rounded shapes are
 // triangle meshes with a soft one-pixel rim, so their edges do not look jagged
-// on any renderer, the software one included.
+// on any renderer, the software one included. A frame is collected between
+// begin() and finish() and drawn there, whole or only where it changed.
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), faces_(renderer) {}
 
   // Starts a frame: bars in `bars`, the canvas in `canvas`, clipped to it.
   void begin(const Letterbox& box, ui::Color bars, ui::Color canvas);
+  // Draws the frame collected since begin(): whole when `whole`, else only
+  // the part that differs from the last one (see PaintList).
+  PaintList::Outcome finish(bool whole) { return list_.draw(renderer_, whole); }
   const Letterbox& box() const { return box_; }
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_FRect toOutput(const ui::Rect& canvasRect) const;
@@ -37,7 +42,9 @@ class Painter {
   void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
   void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color);  // round caps
-  void texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
+  // `content` names what the texture shows (0: the texture alone says it).
+  void texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+               std::uint64_t content = 0);
 
  private:
   using Outline = std::vector<SDL_FPoint>;
@@ -45,11 +52,12 @@ class Painter {
   void strip(const Outline& a, ui::Color ca, const Outline& b, ui::Color cb);
   void flush();
   bool copyPart(const FaceCache::Placed& placed, const SDL_FRect& whole, float radius, float fill,
-                ui::FillDirection direction);
+                ui::FillDirection direction, ui::Color tint);
 
   SDL_Renderer* renderer_;
   Letterbox box_;
   FaceCache faces_;
+  PaintList list_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -13,6 +13,8 @@ namespace {
 constexpr ui::Color kToggleOn = ui::rgb(0x3a9d5d);
 constexpr ui::Color kBoxFace = ui::rgb(0xffffff);
 constexpr ui::Color kCheckMark = ui::rgb(0x1e6b3a);
+constexpr int kChosenBadge = 72;        // canvas pixels across
+constexpr float kPressedInset = 0.05f;  // of the short side, on every side
 
 bool isChosen(const engine::GameObject& o) {
   return o.button() && !o.button()->interactable();
@@ -24,8 +26,7 @@ ui::Color textColorOf(const engine::GameObject& o) {
 
 // Text keeps clear of rounded corners and borders.
 float textPadding(const engine::GameObject& o, const Painter& p) {
-  if (o.look.background.a == 0 && o.look.borderWidth == 0) return 0;
-  return p.toOutput(std::max(o.look.borderWidth + 12, o.look.radius / 2));
+  return p.toOutput(ui::textPadding(o.look));
 }
 
 // An opaque square face over the whole canvas with nothing else on it: its
@@ -38,10 +39,15 @@ bool coversCanvasPlainly(const engine::GameObject& o) {
          !o.button() && !o.toggle() && !o.text() && !o.image() && !o.video();
 }
 
+SDL_FRect pressedIn(const SDL_FRect& r) {
+  const float inset = std::min(r.w, r.h) * kPressedInset;
+  return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+}
+
 }  // namespace
 
-void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box,
-                       double now) {
+PaintList::Outcome SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads,
+                                     const Letterbox& box, double now, bool whole) {
   std::vector<engine::GameObject*> shown = engine.liveObjects();
   std::erase_if(shown, [](const engine::GameObject* o) { return !o->shown(); });
   std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
@@ -53,13 +59,19 @@ void SceneDrawer::draw(const engine::Engine& engine, const ads::HouseAds& ads, c
   text_.beginFrame(now);
   painter_.beginFrame(now);
   painter_.begin(box, kBarColor, canvas);
+  held_ = engine.held();
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (ads.shownBanner()) drawBanner();
+  return painter_.finish(whole);
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
-  const SDL_FRect r = painter_.toOutput(o.rect);
+  SDL_FRect r = painter_.toOutput(o.rect);
   if (r.w <= 0 || r.h <= 0) return;
+  // Held under a finger: pressed in, a little smaller and darker, so the
+  // child sees the tap landed.
+  pressedNow_ = &o == held_ && o.look.background.a != 0;
+  if (pressedNow_) r = pressedIn(r);
   drawFace(o, r);
   SDL_FRect content = r;
   if (o.toggle()) content = drawToggleBox(o, r);
@@ -70,12 +82,32 @@ void SceneDrawer::drawObject(const engine::GameObject& o) {
   }
   if (o.video()) drawVideo(o, r);
   if (o.text()) drawText(o, content);
+  if (isChosen(o)) drawChosenBadge(o, r);
+}
+
+// A white disc with a dark check on the chosen button's top corner: "chosen"
+// reads by shape, for a child who cannot tell the colours apart too.
+void SceneDrawer::drawChosenBadge(const engine::GameObject& o, const SDL_FRect& r) {
+  const float d = std::min(painter_.toOutput(kChosenBadge), std::min(r.w, r.h) * 0.6f);
+  const SDL_FRect disc{r.x + r.w - d * 0.82f, r.y - d * 0.18f, d, d};
+  const ui::Color ink = chosenText(o.look);
+  painter_.face({disc, d / 2, kBoxFace, std::max(d * 0.08f, 1.0f), ink});
+  const float w = std::max(d * 0.13f, 2.0f);
+  const SDL_FPoint a{disc.x + d * 0.26f, disc.y + d * 0.52f};
+  const SDL_FPoint b{disc.x + d * 0.43f, disc.y + d * 0.69f};
+  const SDL_FPoint c{disc.x + d * 0.75f, disc.y + d * 0.33f};
+  painter_.line(a, b, w, ink);
+  painter_.line(b, c, w, ink);
 }
 
 ui::Color SceneDrawer::faceColor(const engine::GameObject& o) const {
-  if (isChosen(o)) return chosenFace(o.look);
-  if (o.toggle() && o.toggle()->isOn()) return o.look.fillColor.a ? o.look.fillColor : kToggleOn;
-  return o.look.background;
+  ui::Color face = o.look.background;
+  if (isChosen(o)) {
+    face = chosenFace(o.look);
+  } else if (o.toggle() && o.toggle()->isOn()) {
+    face = o.look.fillColor.a ? o.look.fillColor : kToggleOn;
+  }
+  return pressedNow_ ? pressedFace(face, textColorOf(o)) : face;
 }
 
 void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {
@@ -83,10 +115,10 @@ void SceneDrawer::drawFace(const engine::GameObject& o, const SDL_FRect& r) {
     painter_.fillRect(r, faceColor(o));
     return;
   }
-  // A chosen button is grey; a ring twice as bold in the text's colour tells
-  // the child it is the one picked, not one that is switched off.
+  // A chosen button keeps its own colour; a bold ring in the text's colour
+  // (and the check badge) tells the child it is the one picked.
   const bool chosen = isChosen(o);
-  const int width = chosen ? o.look.borderWidth * 2 : o.look.borderWidth;
+  const int width = chosen ? o.look.borderWidth * 5 / 2 : o.look.borderWidth;
   painter_.face({r, painter_.toOutput(o.look.radius), faceColor(o),
                  o.look.borderWidth > 0 ? std::max(painter_.toOutput(width), 1.0f) : 0.0f,
                  chosen ? chosenText(o.look) : o.look.border});
@@ -172,7 +204,7 @@ void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
   if (o.look.align == ui::Align::Right) x = r.x + r.w - pad - w;
   // Whole pixels and the run's own size: no resampling, so text stays sharp.
   const SDL_FRect dst{std::round(x), std::round(r.y + (r.h - h) / 2), w, h};
-  painter_.texture(run->texture, nullptr, dst);
+  painter_.texture(run->texture, nullptr, dst, run->serial);
 }
 
 void SceneDrawer::drawBanner() {

@@ -27,10 +27,11 @@ class SceneDrawer {
   SceneDrawer(Painter& painter, TextCache& text, ImageCache& images, const SdlMedia& media)
       : painter_(painter), text_(text), images_(images), media_(media) {}
 
-  // Starts the frame (bars and canvas) and draws the scene into it; `now`
-  // (seconds) ages the text and face caches.
-  void draw(const engine::Engine& engine, const ads::HouseAds& ads, const Letterbox& box,
-            double now);
+  // Draws the scene: whole when `whole` (the window was uncovered, resized,
+  // or its pixels cannot be kept), else only where it changed since the last
+  // frame. `now` (seconds) ages the text and face caches.
+  PaintList::Outcome draw(const engine::Engine& engine, const ads::HouseAds& ads,
+                          const Letterbox& box, double now, bool whole);
   // Frees cached text and faces not drawn for a few seconds, drawn frame or not.
   void trim(double now) {
     text_.trim(now);
@@ -46,12 +47,15 @@ class SceneDrawer {
   SDL_FRect drawToggleBox(const engine::GameObject& o, const SDL_FRect& r);
   void drawVideo(const engine::GameObject& o, const SDL_FRect& r);
   void drawText(const engine::GameObject& o, const SDL_FRect& r);
+  void drawChosenBadge(const engine::GameObject& o, const SDL_FRect& r);
   void drawBanner();
 
   Painter& painter_;
   TextCache& text_;
   ImageCache& images_;
   const SdlMedia& media_;
+  const engine::GameObject* held_ = nullptr;  // under the finger this frame
+  bool pressedNow_ = false;                   // the object being drawn is held
 };
 
 }  // namespace ms::sdl

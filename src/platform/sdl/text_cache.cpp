@@ -56,6 +56,7 @@ const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui:
     Run fresh = render(text, pixelSize, color, wrapWidth, align);
     if (!fresh.texture) return nullptr;
     fresh.used = clock_.stamp();
+    fresh.serial = newContentSerial();
     it = runs_.emplace(std::move(key), fresh).first;
     bytes_ += bytesOf(fresh);
     keepWithinBytes();

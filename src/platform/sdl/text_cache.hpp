@@ -25,6 +25,7 @@ class TextCache {
   struct Run {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    std::uint64_t serial = 0;  // newContentSerial() of the texture
     CacheClock::Stamp used;
   };
   static constexpr std::size_t kMaxBytes = 16u << 20;

@@ -26,6 +26,7 @@ class VideoPlayback {
   State state() const { return state_; }
   const std::string& error() const { return error_; }
   SDL_Texture* texture() const { return texture_; }
+  long picturesShown() const { return shown_; }  // changes with every new picture
   int width() const { return decoder_->width(); }
   int height() const { return decoder_->height(); }
 

@@ -52,16 +52,23 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
   int w = options.windowWidth, h = options.windowHeight;
   if (w <= 0 || h <= 0) defaultSize(w, h);
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ =
-      SDL_CreateWindow("Math Sprint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect screen;
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made the screen's size where it stands: with no window manager to make
+    // it fullscreen, the window already covers the screen SDL draws for.
+    if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+      x = screen.x, y = screen.y, w = screen.w, h = screen.h;
+    }
+  }
+  window_ = SDL_CreateWindow("Math Sprint", x, y, w, h, flags);
   if (!window_) {
     error = sdlError("cannot open the game window");
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
   if (!createRenderer(options, warnings, error)) return false;
-  setIcon(options, warnings);
   // Nothing in the game follows the pointer: motion would only wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
@@ -110,6 +117,23 @@ void Window::hide() {
   if (!window_) return;
   SDL_HideWindow(window_);
   SDL_PumpEvents();  // hands the request to the display server now
+}
+
+bool Window::keepsPixels() const {
+  SDL_RendererInfo info;
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Window::present(const SDL_Rect* part) {
+  if (!part) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer's present is the window surface's update: this is
+  // the same for one rectangle.
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(window_, part, 1);
 }
 
 void Window::outputSize(int& w, int& h) const {

@@ -25,12 +25,19 @@ class Window {
   void outputSize(int& w, int& h) const;
   // Takes the window off the screen at once (quitting), before the teardown.
   void hide();
+  // True when the renderer draws into the window's own surface (software),
+  // whose pixels stay from frame to frame, so a frame may redraw a part only.
+  bool keepsPixels() const;
+  // Shows the frame drawn since the last present: whole, or only `part`.
+  void present(const SDL_Rect* part);
+  // The window's icon from the assets; decoded after the first frame is up,
+  // since nothing shows it before (a missing icon is one warning).
+  void setIcon(const Options& options, Warnings& warnings);
   // What is drawn so far this frame (before it is presented), as .png or .bmp.
   bool saveScreenshot(const std::string& path, std::string& error) const;
 
  private:
   bool createRenderer(const Options& options, Warnings& warnings, std::string& error);
-  void setIcon(const Options& options, Warnings& warnings);
 
   bool sdl_ = false, ttf_ = false, image_ = false;
   SDL_Window* window_ = nullptr;

@@ -43,4 +43,11 @@ struct Look {
   int z = 0;                 // draw and hit order: higher is on top
 };
 
+// Text keeps this far (canvas pixels) from each side of a face, clear of its
+// rounded corners and border; a bare label uses its whole rect.
+inline int textPadding(const Look& look) {
+  if (look.background.a == 0 && look.borderWidth == 0) return 0;
+  return look.borderWidth + 12 > look.radius / 2 ? look.borderWidth + 12 : look.radius / 2;
+}
+
 }  // namespace ms::ui

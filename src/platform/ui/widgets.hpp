@@ -26,7 +26,7 @@ class Widget {
   engine::GameObject* owner_;
 };
 
-// A 3D text object or a UI text element: both just show a string.
+// A shown string: a label, a title, a count or a button's caption.
 class Text final : public Widget {
  public:
   using Widget::Widget;

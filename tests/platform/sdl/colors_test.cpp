@@ -72,5 +72,32 @@ TEST(ColorsTest, BarWarmsAsItEmpties) {
   EXPECT_EQ(barColor(look, 0.05f), look.fillColor);
 }
 
+// A held face is darker than the face (it reads as pressed in) and its text
+// stays readable; the game's faces with their dark ink, and white text too.
+TEST(ColorsTest, PressedFacesAreDarkerAndKeepTheirTextReadable) {
+  const ui::Color ink = rgb(0x1D2B3A);
+  for (const auto& [face, text] :
+       {std::pair{rgb(0xA6E8C2), ink}, std::pair{rgb(0xFFE38F), ink}, std::pair{rgb(0xFFB3A7), ink},
+        std::pair{rgb(0x9ED2F7), ink}, std::pair{rgb(0xD3C2F5), ink}, std::pair{rgb(0x46B978), ink},
+        std::pair{rgb(0xFFFFFF), ink}, std::pair{rgb(0x2F6FB8), rgb(0xFFFFFF)}}) {
+    const ui::Color pressed = pressedFace(face, text);
+    EXPECT_LT(relativeLuminance(pressed), relativeLuminance(face)) << std::hex << face.r << face.g;
+    EXPECT_GE(contrastRatio(pressed, text), kMinTextContrast);
+  }
+}
+
+// The quiz's bar (green warming to orange) on its dark track: every shade
+// it passes through stands out at least 3:1, not only the two ends.
+TEST(ColorsTest, EveryShadeOfTheQuizBarStandsOutFromItsTrack) {
+  ui::Look look;
+  look.fillColor = rgb(0x4CC38A);
+  look.fillWarmColor = rgb(0xFF8A3D);
+  const ui::Color track = rgb(0x3C4A5C);
+  for (int i = 0; i <= 100; ++i) {
+    const float fill = static_cast<float>(i) / 100.0f;
+    EXPECT_GE(contrastRatio(barColor(look, fill), track), 3.0) << "fill " << fill;
+  }
+}
+
 }  // namespace
 }  // namespace ms::sdl

@@ -1,6 +1,6 @@
-// Where our quiz deliberately differs from the letter of its rules: a tap
-// beats a timeout in the same frame, the countdown never reads "-0s", the
-// sound switch silences the quiz, and leaving mid-pause still closes the pause.
+// The quiz at its edges: a tap beats a timeout in the same frame, the
+// countdown never reads "-0s", the sound switch silences the quiz, and leaving
+// mid-pause still closes the pause.
 #include <gtest/gtest.h>
 
 #include <string>

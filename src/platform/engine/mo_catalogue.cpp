@@ -1,0 +1,111 @@
+#include "platform/engine/mo_catalogue.hpp"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+namespace ms::engine {
+namespace {
+
+constexpr std::uint32_t kMagic = 0x950412de;
+constexpr std::uint32_t kMagicSwapped = 0xde120495;
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
+// The fixed-size words of a .mo file in the byte order its magic number says.
+class Words {
+ public:
+  Words(std::string_view bytes, bool swapped) : bytes_(bytes), swapped_(swapped) {}
+
+  std::optional<std::uint32_t> at(std::size_t offset) const {
+    if (offset > bytes_.size() || bytes_.size() - offset < 4) return std::nullopt;
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) {
+      const auto byte = static_cast<std::uint8_t>(bytes_[offset + static_cast<std::size_t>(i)]);
+      const int shift = swapped_ ? 8 * (3 - i) : 8 * i;
+      v |= static_cast<std::uint32_t>(byte) << shift;
+    }
+    return v;
+  }
+
+  // The string described by the (length, offset) pair at `entry`.
+  std::optional<std::string_view> string(std::size_t entry) const {
+    const auto length = at(entry);
+    const auto offset = at(entry + 4);
+    if (!length || !offset || *offset > bytes_.size() || bytes_.size() - *offset < *length) {
+      return std::nullopt;
+    }
+    return bytes_.substr(*offset, *length);
+  }
+
+ private:
+  std::string_view bytes_;
+  bool swapped_;
+};
+
+std::optional<bool> byteOrder(std::string_view bytes) {
+  const auto little = Words(bytes, false).at(0);
+  if (little == kMagic) return false;
+  if (little == kMagicSwapped) return true;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MoCatalogue> MoCatalogue::parse(std::string_view bytes, std::string& error) {
+  const auto swapped = byteOrder(bytes);
+  if (!swapped) {
+    error = "not a compiled gettext catalogue (no .mo magic number)";
+    return std::nullopt;
+  }
+  const Words words(bytes, *swapped);
+  const auto revision = words.at(4), count = words.at(8);
+  const auto originals = words.at(12), translations = words.at(16);
+  if (!revision || !count || !originals || !translations || (*revision >> 16) != 0) {
+    error = "unsupported or truncated .mo header";
+    return std::nullopt;
+  }
+  MoCatalogue catalogue;
+  for (std::uint32_t i = 0; i < *count; ++i) {
+    const auto english = words.string(std::size_t{*originals} + 8u * i);
+    const auto shown = words.string(std::size_t{*translations} + 8u * i);
+    if (!english || !shown) {
+      error = "entry " + std::to_string(i) + " points outside the file";
+      return std::nullopt;
+    }
+    // The header (empty msgid) is metadata; a plural entry keeps its
+    // singular form before the first NUL.
+    if (english->empty()) continue;
+    const std::string_view key = english->substr(0, english->find('\0'));
+    const std::string_view value = shown->substr(0, shown->find('\0'));
+    if (!value.empty()) catalogue.texts_.emplace(key, value);
+  }
+  return catalogue;
+}
+
+std::optional<MoCatalogue> MoCatalogue::load(const std::filesystem::path& file,
+                                             std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + file.string();
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(4096);
+  std::istreambuf_iterator<char> it(in), end;
+  for (; it != end && bytes.size() <= kMaxFileBytes; ++it) bytes.push_back(*it);
+  if (bytes.size() > kMaxFileBytes) {
+    error = file.string() + " is too large for a catalogue";
+    return std::nullopt;
+  }
+  auto catalogue = parse(bytes, error);
+  if (!catalogue) error = file.string() + ": " + error;
+  return catalogue;
+}
+
+std::string_view MoCatalogue::translate(std::string_view english) const {
+  if (english.empty()) return english;
+  const auto it = texts_.find(std::string(english));
+  return it == texts_.end() ? english : std::string_view(it->second);
+}
+
+}  // namespace ms::engine

@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ms::progress {
+
+// One question of a finished quiz, as the child saw and answered it.
+struct AnsweredQuestion {
+  std::string prompt;          // as shown, e.g. "7 * 8 = "
+  std::array<int, 3> shown{};  // the three answers, slot 1 to 3
+  std::optional<int> pressed;  // the answer pressed; none after a time-out
+  bool right = false;
+  bool timedOut = false;
+  float seconds = 0.0f;  // from the question showing to the answer (or the time-out)
+};
+
+// The operations a quiz is filed under: one of the four, or a mix of them.
+inline constexpr std::array<std::string_view, 5> kOperations{"+", "-", "x", "/", "mix"};
+
+// A quiz that reached the score screen.
+struct FinishedQuiz {
+  int level = 0;          // 1 easy, 2 medium, 3 hard
+  std::string operation;  // one of kOperations
+  int right = 0;
+  int wrong = 0;  // time-outs included, as on the score screen
+  std::vector<AnsweredQuestion> questions;
+};
+
+// A fact the child finds hard: "7 x 8" missed (wrong or timed out) 4 of 5 times.
+struct HardFact {
+  std::string fact;
+  int missed = 0;
+  int asked = 0;
+  friend bool operator==(const HardFact&, const HardFact&) = default;
+};
+
+// Everything the progress screen and the terminal summary show.
+struct Figures {
+  static constexpr int kChartQuizzes = 30;
+  static constexpr int kHardFacts = 10;
+  // Per entry of kOperations: right answers of its last 30 quizzes, oldest first.
+  std::array<std::vector<int>, kOperations.size()> lastRights;
+  double secondsThisWeek = 0;  // answering time since Monday 00:00 local time
+  double secondsAllTime = 0;
+  std::vector<HardFact> hardFacts;  // most missed first, at most 10
+  long quizzes = 0;
+};
+
+// The progress book: every finished quiz, kept for the parents. The game
+// records a quiz when its score screen opens and reads the figures for the
+// progress screen. Failures are the journal's to report; the game plays on.
+class Journal {
+ public:
+  Journal() = default;
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+  virtual ~Journal() = default;
+
+  // False when the quiz could not be kept (already warned about).
+  virtual bool record(const FinishedQuiz& quiz) = 0;
+  virtual Figures figures() = 0;
+};
+
+// Keeps nothing: for builds and tests without a progress book.
+class NullJournal final : public Journal {
+ public:
+  bool record(const FinishedQuiz&) override { return false; }
+  Figures figures() override { return {}; }
+};
+
+}  // namespace ms::progress

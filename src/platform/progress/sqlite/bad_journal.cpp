@@ -1,0 +1,48 @@
+#include "platform/progress/sqlite/bad_journal.hpp"
+
+#include <array>
+#include <cstdio>
+#include <system_error>
+
+namespace ms::progress {
+namespace {
+
+std::string stamp(std::time_t now) {
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+  return text.data();
+}
+
+std::filesystem::path freeName(const std::filesystem::path& folder, const std::string& base) {
+  for (int n = 1;; ++n) {
+    const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+    std::string name = "progress.bad-";
+    name.append(base).append(suffix).append(".sqlite3");
+    std::filesystem::path candidate = folder / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
+    if (ec) return {};
+  }
+}
+
+}  // namespace
+
+MoveAsideResult moveJournalAside(const std::filesystem::path& file, std::time_t now) {
+  const std::filesystem::path target = freeName(file.parent_path(), stamp(now));
+  if (target.empty()) return {{}, "cannot read the folder"};
+  std::error_code ec;
+  std::filesystem::rename(file, target, ec);
+  if (ec) return {{}, ec.message()};
+  for (const char* side : {"-wal", "-shm"}) {
+    const std::filesystem::path from = file.string() + side;
+    std::error_code sideError;
+    if (std::filesystem::exists(from, sideError)) {
+      std::filesystem::rename(from, target.string() + side, sideError);
+    }
+  }
+  return {target, {}};
+}
+
+}  // namespace ms::progress

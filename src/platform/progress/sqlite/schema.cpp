@@ -1,0 +1,105 @@
+#include "platform/progress/sqlite/schema.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace ms::progress {
+namespace {
+
+struct Migration {
+  int to;
+  std::string_view sql;
+};
+
+// Never edit a step once released: add the next one.
+constexpr std::array<Migration, 2> kMigrations{{
+    {1, R"sql(
+CREATE TABLE schema_version (version INTEGER NOT NULL);
+INSERT INTO schema_version (version) VALUES (0);
+CREATE TABLE quiz (
+  id INTEGER PRIMARY KEY,
+  ended_at INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  operation TEXT NOT NULL,
+  right_answers INTEGER NOT NULL,
+  wrong_answers INTEGER NOT NULL,
+  timeouts INTEGER NOT NULL,
+  seconds REAL NOT NULL
+);
+CREATE TABLE question (
+  quiz_id INTEGER NOT NULL REFERENCES quiz (id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  prompt TEXT NOT NULL,
+  answer1 INTEGER NOT NULL,
+  answer2 INTEGER NOT NULL,
+  answer3 INTEGER NOT NULL,
+  pressed INTEGER,
+  right INTEGER NOT NULL,
+  timed_out INTEGER NOT NULL,
+  seconds REAL NOT NULL,
+  PRIMARY KEY (quiz_id, position)
+);
+)sql"},
+    {2, R"sql(
+CREATE INDEX quiz_by_operation ON quiz (operation, id);
+CREATE INDEX quiz_by_end ON quiz (ended_at);
+CREATE INDEX question_by_prompt ON question (prompt, right);
+)sql"},
+}};
+static_assert(kMigrations.back().to == kSchemaVersion);
+
+bool hasTable(Database& db, std::string_view name) {
+  Statement s(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+  s.bind(1, name);
+  return s.step();
+}
+
+void applyStep(Database& db, const Migration& step) {
+  db.exec(step.sql);
+  Statement s(db, "UPDATE schema_version SET version = ?1");
+  s.bind(1, std::int64_t{step.to}).run();
+}
+
+}  // namespace
+
+int storedVersion(Database& db) {
+  if (!hasTable(db, "schema_version")) return 0;
+  return static_cast<int>(db.integer("SELECT max(version) FROM schema_version").value_or(0));
+}
+
+Shape inspect(Database& db) {
+  // A damaged page or a file that is no database fails here.
+  const auto check = db.text("PRAGMA quick_check(1)");
+  if (check != "ok") throw SqlFailure(SQLITE_CORRUPT, "integrity check: " + check.value_or("?"));
+  const auto tables = db.integer("SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
+  if (tables.value_or(0) == 0) return Shape::Empty;
+  if (!hasTable(db, "schema_version") || !hasTable(db, "quiz") || !hasTable(db, "question")) {
+    return Shape::Foreign;
+  }
+  return storedVersion(db) > kSchemaVersion ? Shape::Newer : Shape::Ours;
+}
+
+int migrate(Database& db) {
+  // IMMEDIATE takes the write lock first, so of two games starting at once
+  // one migrates and the other then finds nothing left to do.
+  db.exec("BEGIN IMMEDIATE");
+  try {
+    const int found = storedVersion(db);
+    for (const Migration& step : kMigrations) {
+      if (step.to > found) applyStep(db, step);
+    }
+    db.exec("COMMIT");
+    return found;
+  } catch (...) {
+    sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void createVersion1(Database& db) {
+  db.exec("BEGIN");
+  applyStep(db, kMigrations.front());
+  db.exec("COMMIT");
+}
+
+}  // namespace ms::progress

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/progress/sqlite/sqlite_db.hpp"
+
+namespace ms::progress {
+
+// The journal's tables, version by version. Version 1 holds the quizzes and
+// their questions; version 2 adds the indexes the progress screen reads by.
+inline constexpr int kSchemaVersion = 2;
+
+// What a file holds before the journal uses it.
+enum class Shape {
+  Empty,    // a new file (or one SQLite sees as empty)
+  Ours,     // a journal of this or an earlier version
+  Newer,    // a journal written by a newer game: left as it is
+  Foreign,  // some other database
+};
+
+// Reads the tables; throws SqlFailure when the file is damaged or no database.
+Shape inspect(Database& db);
+// The version in the file; 0 for an empty file.
+int storedVersion(Database& db);
+// Brings the file up to kSchemaVersion in one transaction, safe against
+// a second game migrating at the same time. Returns the version found.
+int migrate(Database& db);
+// Version 1 exactly as the first game wrote it (for the migration tests).
+void createVersion1(Database& db);
+
+}  // namespace ms::progress

@@ -1,0 +1,174 @@
+#include "platform/progress/sqlite/sqlite_journal.hpp"
+
+#include <system_error>
+
+#include "platform/progress/sqlite/bad_journal.hpp"
+#include "platform/progress/sqlite/schema.hpp"
+
+namespace ms::progress {
+
+// The writes of one quiz, prepared once.
+struct SqliteJournal::Statements {
+  explicit Statements(Database& db)
+      : quiz(db,
+             "INSERT INTO quiz (ended_at, level, operation, right_answers, wrong_answers, "
+             "timeouts, seconds) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
+        question(db,
+                 "INSERT INTO question (quiz_id, position, prompt, answer1, answer2, answer3, "
+                 "pressed, right, timed_out, seconds) "
+                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)") {}
+  Statement quiz;
+  Statement question;
+};
+
+namespace {
+
+bool damaged(const SqlFailure& e) {
+  return e.primary() == SQLITE_CORRUPT || e.primary() == SQLITE_NOTADB;
+}
+
+std::time_t wallClock() {
+  return std::time(nullptr);
+}
+
+}  // namespace
+
+SqliteJournal::SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock)
+    : file_(folder / kFileName),
+      warn_(std::move(warn)),
+      clock_(clock ? std::move(clock) : wallClock) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  try {
+    openFile();
+  } catch (const SqlFailure& e) {
+    openInMemory(e.what());
+  }
+}
+
+SqliteJournal::SqliteJournal(Clock clock) : clock_(clock ? std::move(clock) : wallClock) {
+  openInMemory({});
+}
+
+SqliteJournal::~SqliteJournal() = default;
+
+void SqliteJournal::warn(const std::string& message) const {
+  if (warn_) warn_(message);
+}
+
+void SqliteJournal::openFile() {
+  db_ = std::make_unique<Database>(file_.string());
+  // From the first read on: another game may be recovering or writing the file.
+  sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
+  Shape shape = Shape::Empty;
+  try {
+    shape = inspect(*db_);
+  } catch (const SqlFailure& e) {
+    if (!damaged(e)) throw;
+    setAside(std::string("it is damaged (") + e.what() + ")");
+    return;
+  }
+  if (shape == Shape::Foreign) {
+    setAside("it is not Math Sprint's progress book");
+    return;
+  }
+  if (shape == Shape::Newer) {
+    // A newer game's book is kept for it, untouched.
+    openInMemory("it was written by a newer version of the game");
+    return;
+  }
+  setUp();
+  persistent_ = true;
+}
+
+void SqliteJournal::setUp() {
+  sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
+  if (db_->text("PRAGMA journal_mode = WAL") != "wal") {
+    throw SqlFailure(SQLITE_CANTOPEN, "cannot switch to write-ahead logging");
+  }
+  db_->exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+  migrate(*db_);
+  statements_ = std::make_unique<Statements>(*db_);
+}
+
+void SqliteJournal::setAside(const std::string& problem) {
+  statements_.reset();
+  db_.reset();
+  const MoveAsideResult moved = moveJournalAside(file_, clock_());
+  if (moved.movedTo.empty()) {
+    openInMemory(problem + " and cannot be moved aside: " + moved.error);
+    return;
+  }
+  warn("progress book " + file_.string() + ": " + problem + "; moved it to " +
+       moved.movedTo.filename().string() + " and started a new one");
+  db_ = std::make_unique<Database>(file_.string());
+  setUp();
+  persistent_ = true;
+}
+
+void SqliteJournal::openInMemory(const std::string& why) {
+  statements_.reset();
+  db_.reset();
+  persistent_ = false;
+  if (!why.empty()) {
+    warn("progress book " + file_.string() + ": " + why +
+         "; this session's quizzes are kept until the game quits only");
+  }
+  db_ = std::make_unique<Database>(":memory:");
+  db_->exec("PRAGMA foreign_keys = ON");
+  migrate(*db_);
+  statements_ = std::make_unique<Statements>(*db_);
+}
+
+bool SqliteJournal::record(const FinishedQuiz& quiz) {
+  try {
+    db_->exec("BEGIN IMMEDIATE");
+    try {
+      writeQuiz(quiz);
+      db_->exec("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  } catch (const SqlFailure& e) {
+    if (!recordFailing_) {
+      warn("progress book " + file_.string() + ": cannot record the quiz (" + e.what() +
+           "); the game plays on");
+    }
+    recordFailing_ = true;
+    return false;
+  }
+  recordFailing_ = false;
+  return true;
+}
+
+void SqliteJournal::writeQuiz(const FinishedQuiz& quiz) {
+  int timeouts = 0;
+  double seconds = 0;
+  for (const AnsweredQuestion& q : quiz.questions) {
+    timeouts += q.timedOut ? 1 : 0;
+    seconds += q.seconds;
+  }
+  Statement& s = statements_->quiz;
+  s.bind(1, std::int64_t{clock_()}).bind(2, std::int64_t{quiz.level}).bind(3, quiz.operation);
+  s.bind(4, std::int64_t{quiz.right}).bind(5, std::int64_t{quiz.wrong});
+  s.bind(6, std::int64_t{timeouts}).bind(7, seconds).run();
+  const std::int64_t id = db_->lastInsertId();
+  Statement& row = statements_->question;
+  for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
+    const AnsweredQuestion& q = quiz.questions[i];
+    row.bind(1, id).bind(2, static_cast<std::int64_t>(i + 1)).bind(3, q.prompt);
+    for (int slot = 0; slot < 3; ++slot) {
+      row.bind(4 + slot, std::int64_t{q.shown[static_cast<std::size_t>(slot)]});
+    }
+    if (q.pressed) {
+      row.bind(7, std::int64_t{*q.pressed});
+    } else {
+      row.bindNull(7);
+    }
+    row.bind(8, std::int64_t{q.right}).bind(9, std::int64_t{q.timedOut});
+    row.bind(10, static_cast<double>(q.seconds)).run();
+  }
+}
+
+}  // namespace ms::progress

@@ -1,0 +1,82 @@
+#include "platform/sdl/loop_stream.hpp"
+
+#include <cstdio>
+
+namespace ms::sdl {
+namespace {
+
+constexpr int kDecodeBytes = 4096;  // one ov_read at most
+
+}  // namespace
+
+std::unique_ptr<LoopStream> LoopStream::open(const std::filesystem::path& path,
+                                             const DeviceFormat& device, std::string& error) {
+  std::unique_ptr<LoopStream> s(new LoopStream());
+  if (ov_fopen(path.string().c_str(), &s->file_) != 0) {
+    error = "cannot read " + path.string() + " as Ogg Vorbis";
+    return nullptr;
+  }
+  s->fileOpen_ = true;
+  const vorbis_info* info = ov_info(&s->file_, -1);
+  if (!info || info->channels <= 0 || info->rate <= 0 || ov_seekable(&s->file_) == 0) {
+    error = path.string() + " declares no usable sound";
+    return nullptr;
+  }
+  s->format_ = device.format;
+  s->converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
+                                     static_cast<int>(info->rate), device.format,
+                                     static_cast<Uint8>(device.channels), device.rate);
+  if (!s->converter_) {
+    error = std::string("cannot convert ") + path.string() + ": " + SDL_GetError();
+    return nullptr;
+  }
+  s->decoded_.resize(kDecodeBytes);
+  return s;
+}
+
+LoopStream::~LoopStream() {
+  if (converter_) SDL_FreeAudioStream(converter_);
+  if (fileOpen_) ov_clear(&file_);
+}
+
+void LoopStream::rewind() {
+  if (broken_) return;
+  if (ov_pcm_seek(&file_, 0) != 0) broken_ = true;
+  SDL_AudioStreamClear(converter_);
+}
+
+// One read of the decoder into the converter; at the end it seeks back to
+// the start, so the next read carries on with the first sample.
+bool LoopStream::decodeSome() {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int section = 0;
+    const long got = ov_read(&file_, reinterpret_cast<char*>(decoded_.data()), kDecodeBytes,
+                             SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+    if (got > 0) {
+      return SDL_AudioStreamPut(converter_, decoded_.data(), static_cast<int>(got)) == 0;
+    }
+    if (got == OV_HOLE) continue;  // a gap in the data: read on
+    if (got < 0 || ov_pcm_seek(&file_, 0) != 0) return false;
+  }
+  return false;  // an empty sound, or the start is damaged too
+}
+
+bool LoopStream::refill(int wanted) {
+  while (SDL_AudioStreamAvailable(converter_) < wanted) {
+    if (!decodeSome()) return false;
+  }
+  return true;
+}
+
+void LoopStream::mixInto(Uint8* out, int len, int volume) {
+  if (broken_ || len <= 0) return;
+  if (!refill(len)) {
+    broken_ = true;
+    return;
+  }
+  mixed_.resize(static_cast<std::size_t>(len));
+  const int got = SDL_AudioStreamGet(converter_, mixed_.data(), len);
+  if (got > 0) SDL_MixAudioFormat(out, mixed_.data(), format_, static_cast<Uint32>(got), volume);
+}
+
+}  // namespace ms::sdl

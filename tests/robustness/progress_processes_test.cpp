@@ -1,0 +1,196 @@
+// The progress book against real games: two bots playing into one book at
+// once, and both killed with SIGKILL at random moments, round after round.
+// No quiz committed before a kill is ever lost, none is half there, the file
+// always passes SQLite's integrity check, and --progress and --export-progress
+// read it without a window.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/progress/sqlite/sqlite_db.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
+
+extern char** environ;
+
+namespace ms::test {
+namespace {
+
+using progress::Database;
+
+struct Folder {
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ms-book-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+// Starts the game with these arguments, its output to `log`.
+pid_t start(const std::vector<std::string>& args, const std::filesystem::path& log) {
+  std::vector<std::string> all{MS_GAME_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&files);
+  return pid;
+}
+
+int finish(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string readAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> botArgs(const Folder& dir, int quizzes, int seed) {
+  return {"--headless",         "--autoplay", std::to_string(quizzes), "--seed",
+          std::to_string(seed), "--data-dir", dir.path.string()};
+}
+
+// What a check of the book finds: quizzes, and quizzes not of exactly ten questions.
+struct BookCheck {
+  std::string integrity;
+  std::int64_t quizzes = 0;
+  std::int64_t partial = 0;
+  std::int64_t orphans = 0;
+};
+
+BookCheck check(const Folder& dir) {
+  Database db((dir.path / progress::SqliteJournal::kFileName).string());
+  BookCheck c;
+  c.integrity = db.text("PRAGMA integrity_check").value_or("?");
+  c.quizzes = db.integer("SELECT count(*) FROM quiz").value_or(-1);
+  c.partial = db.integer(
+                    "SELECT count(*) FROM quiz q WHERE (SELECT count(*) FROM question a "
+                    "WHERE a.quiz_id = q.id) != 10 OR right_answers + wrong_answers != 10")
+                  .value_or(-1);
+  c.orphans = db.integer("SELECT count(*) FROM question WHERE quiz_id NOT IN (SELECT id FROM quiz)")
+                  .value_or(-1);
+  return c;
+}
+
+TEST(ProgressProcesses, TwoGamesAtOnceBothRecordEveryQuiz) {
+  Folder dir;
+  const auto log = dir.path / "games.log";
+  const pid_t a = start(botArgs(dir, 12, 1), log);
+  const pid_t b = start(botArgs(dir, 12, 2), log);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  EXPECT_EQ(finish(a), 0) << readAll(log);
+  EXPECT_EQ(finish(b), 0) << readAll(log);
+  EXPECT_EQ(readAll(log).find("progress book"), std::string::npos) << readAll(log);
+  const BookCheck c = check(dir);
+  EXPECT_EQ(c.integrity, "ok");
+  EXPECT_EQ(c.quizzes, 24);
+  EXPECT_EQ(c.partial, 0);
+}
+
+TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
+  Folder dir;
+  const auto log = dir.path / "games.log";
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<int> waitMs(30, 400);
+  std::int64_t before = 0;
+  for (int round = 0; round < 25; ++round) {
+    const std::array<pid_t, 2> games{start(botArgs(dir, 100000, 2 * round + 1), log),
+                                     start(botArgs(dir, 100000, 2 * round + 2), log)};
+    for (const pid_t g : games) {
+      ASSERT_GT(g, 0);
+      ::usleep(static_cast<useconds_t>(waitMs(random)) * 1000);
+      ::kill(g, SIGKILL);
+    }
+    for (const pid_t g : games) EXPECT_EQ(finish(g), 128 + SIGKILL);
+    const BookCheck c = check(dir);
+    ASSERT_EQ(c.integrity, "ok") << "round " << round;
+    ASSERT_EQ(c.partial, 0) << "round " << round;
+    ASSERT_EQ(c.orphans, 0) << "round " << round;
+    ASSERT_GE(c.quizzes, before) << "round " << round << " lost committed quizzes";
+    before = c.quizzes;
+  }
+  EXPECT_GT(before, 0) << "the games recorded quizzes between the kills";
+  EXPECT_EQ(readAll(log).find("progress book"), std::string::npos) << readAll(log);
+}
+
+// Splits one CSV record of the export (no field there holds a line break).
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> out(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+        out.back() += '"';
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+    } else if (c == ',' && !quoted) {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+TEST(ProgressProcesses, ExportAndSummaryReadTheBookWithoutAWindow) {
+  Folder dir;
+  const auto log = dir.path / "game.log";
+  ASSERT_EQ(finish(start(botArgs(dir, 3, 7), log)), 0) << readAll(log);
+  const auto csv = dir.path / "progress.csv";
+  ASSERT_EQ(
+      finish(start({"--export-progress", csv.string(), "--data-dir", dir.path.string()}, log)), 0)
+      << readAll(log);
+  ASSERT_EQ(finish(start({"--progress", "--data-dir", dir.path.string()}, log)), 0);
+
+  const std::string text = readAll(csv);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  EXPECT_EQ(at, text.size()) << "every record ends in CRLF";
+  ASSERT_EQ(lines.size(), 1u + 30u);
+  EXPECT_EQ(lines[0],
+            "quiz,ended_at,level,operation,question,prompt,answer_1,answer_2,answer_3,pressed,"
+            "result,seconds");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto f = fields(lines[i]);
+    ASSERT_EQ(f.size(), 12u) << lines[i];
+    EXPECT_EQ(f[4], std::to_string((i - 1) % 10 + 1)) << lines[i];
+    EXPECT_TRUE(f[10] == "right" || f[10] == "wrong" || f[10] == "timeout") << lines[i];
+    EXPECT_EQ(f[9].empty(), f[10] == "timeout") << "a time-out presses nothing: " << lines[i];
+  }
+  const std::string out = readAll(log);
+  EXPECT_NE(out.find("wrote 30 questions"), std::string::npos) << out;
+  EXPECT_NE(out.find("Quizzes finished: 3"), std::string::npos) << out;
+  EXPECT_NE(out.find("Facts most often missed:"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace ms::test

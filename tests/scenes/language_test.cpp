@@ -1,0 +1,178 @@
+// The game in each of its languages: the menu, a quiz and the score screen
+// show the texts of that language's catalogue (nothing left in English), and
+// every text fits its face at its size, measured with the game's own font as
+// SDL_ttf draws it.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "game_fixture.hpp"
+#include "names/build_list.hpp"
+#include "platform/engine/mo_catalogue.hpp"
+#include "quiz/level_rules.hpp"
+#include "quiz/quiz_controller.hpp"
+
+namespace ms::test {
+namespace {
+
+// The game's font at each canvas size, opened once for the whole run.
+class FontRuler {
+ public:
+  FontRuler() { ready_ = TTF_Init() == 0; }
+  ~FontRuler() {
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (ready_) TTF_Quit();
+  }
+  FontRuler(const FontRuler&) = delete;
+  FontRuler& operator=(const FontRuler&) = delete;
+
+  // The width of one line of `text` at `size` canvas pixels; -1 if unmeasured.
+  int width(const std::string& text, int size) {
+    TTF_Font*& font = fonts_[size];
+    if (!font && ready_) font = TTF_OpenFont(MS_FONT, size);
+    int w = -1, h = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return -1;
+    return w;
+  }
+
+ private:
+  bool ready_ = false;
+  std::map<int, TTF_Font*> fonts_;
+};
+
+FontRuler& ruler() {
+  static FontRuler r;
+  return r;
+}
+
+// Numbers, sums, the countdown and the game's name are the same in every
+// language.
+bool languageFree(std::string text) {
+  if (text == "Math Sprint") return true;
+  for (const char* sign : {"\u2212", "\u00d7", "\u00f7"}) {
+    for (auto at = text.find(sign); at != std::string::npos; at = text.find(sign)) {
+      text.replace(at, std::string_view(sign).size(), " ");
+    }
+  }
+  static const std::regex neutral(R"(^[-0-9 +=*/s?]*$)");
+  return std::regex_match(text, neutral);
+}
+
+// Everything the game can show as a quiz title, in English.
+std::vector<std::string_view> allTitles() {
+  std::vector<std::string_view> out;
+  for (const quiz::LevelRules* rules : {&quiz::kEasy, &quiz::kMedium, &quiz::kHard}) {
+    out.insert(out.end(), rules->titles.begin(), rules->titles.end());
+    out.push_back(rules->randomTitle);
+  }
+  return out;
+}
+
+class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    std::string error;
+    const std::string base = MS_LOCALE_DIR "/";
+    // Every language's English texts (the msgids) come from the German file;
+    // a test below makes sure each catalogue has them all.
+    english = engine::MoCatalogue::load(base + "de/LC_MESSAGES/math-sprint.mo", error);
+    ASSERT_TRUE(english) << error;
+    if (GetParam() != "en") {
+      catalogue =
+          engine::MoCatalogue::load(base + GetParam() + "/LC_MESSAGES/math-sprint.mo", error);
+      ASSERT_TRUE(catalogue) << error;
+    }
+    launch();
+    if (catalogue) h->engine().setTranslator(&*catalogue);
+  }
+
+  std::string shownFor(std::string_view englishText) const {
+    return catalogue ? std::string(catalogue->translate(englishText)) : std::string(englishText);
+  }
+
+  // Every text object of the screen, shown or waiting to be: its language
+  // and its width on its face.
+  void checkScreen(const std::string& screen) {
+    int fromCatalogue = 0;
+    for (const engine::GameObject* o : h->engine().liveObjects()) {
+      if (!o->text() || o->text()->value().empty()) continue;
+      const std::string& text = o->text()->value();
+      const std::string where = screen + " " + o->name() + " \"" + text + "\"";
+      checkFits(text, *o, where);
+      if (languageFree(text)) continue;
+      bool known = false;
+      for (const auto& [en, translated] : english->texts()) {
+        if (text == shownFor(en)) known = true;
+        if (catalogue && text == en && shownFor(en) != en) ADD_FAILURE() << where << " is English";
+      }
+      EXPECT_TRUE(known) << where << " is not from the " << GetParam() << " catalogue";
+      fromCatalogue += known ? 1 : 0;
+    }
+    EXPECT_GT(fromCatalogue, 0) << screen << " shows no text of the catalogue";
+  }
+
+  void checkFits(const std::string& text, const engine::GameObject& o, const std::string& where) {
+    const int w = ruler().width(text, o.look.fontSize);
+    ASSERT_GE(w, 0) << "cannot measure " << where << ": " << TTF_GetError();
+    const int face = o.rect.w - 2 * ui::textPadding(o.look);
+    EXPECT_LE(w, face) << where << " at " << o.look.fontSize << " px is wider than its face";
+  }
+
+  // Every title the game can draw, in the box of the object that shows it.
+  void checkAllTitlesFitIn(const std::string& objectName) {
+    const engine::GameObject* box = h->engine().find(objectName);
+    ASSERT_NE(box, nullptr) << objectName;
+    for (std::string_view title : allTitles()) {
+      checkFits(shownFor(title), *box, objectName + " \"" + shownFor(title) + "\"");
+    }
+  }
+
+  std::optional<engine::MoCatalogue> english, catalogue;
+};
+
+TEST_P(LanguageRun, MenuQuizAndScoreSpeakTheLanguageAndFitTheirFaces) {
+  toMainMenu();
+  checkScreen("main menu");
+  EXPECT_EQ(h->shownObject("easy")->text()->value(), shownFor("Easy"));
+  startQuiz("medium", "btn_divide");
+  ASSERT_EQ(scene(), build::kPlay2);
+  checkScreen("quiz");
+  EXPECT_EQ(h->shownObject("txtDifficulty")->text()->value(), shownFor("Divide - Medium"));
+  checkAllTitlesFitIn("txtDifficulty");
+  for (int i = 0; i < 10; ++i) answer(2, i % 2 == 0);
+  ASSERT_TRUE(runUntilScene(build::kScore, 2.0));
+  h->step();
+  checkScreen("score screen");
+  EXPECT_EQ(h->shownObject("txtdif")->text()->value(), shownFor("Divide - Medium"));
+  checkAllTitlesFitIn("txtdif");
+  ASSERT_NE(quizRecord(2), nullptr);
+  EXPECT_EQ(quizRecord(2)->text.value_or(""), "Divide - Medium")
+      << "the quiz keeps its English title whatever the language";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageRun, ::testing::Values("en", "de", "fr", "es", "cs"),
+                         [](const auto& param) { return param.param; });
+
+// Every catalogue translates every text of the others: none falls back to
+// English alone.
+TEST(Catalogues, EachTranslatesTheSameTexts) {
+  std::map<std::string, std::set<std::string>> keys;
+  for (const char* lang : {"de", "fr", "es", "cs"}) {
+    std::string error;
+    const auto c = engine::MoCatalogue::load(
+        std::string(MS_LOCALE_DIR "/") + lang + "/LC_MESSAGES/math-sprint.mo", error);
+    ASSERT_TRUE(c) << error;
+    for (const auto& [en, shown] : c->texts()) keys[lang].insert(en);
+  }
+  for (const auto& [lang, set] : keys) EXPECT_EQ(set, keys["de"]) << lang;
+  for (std::string_view title : allTitles()) EXPECT_TRUE(keys["de"].contains(std::string(title)));
+}
+
+}  // namespace
+}  // namespace ms::test
