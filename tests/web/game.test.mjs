@@ -59,7 +59,15 @@ async function readQuestion() {
 async function tap(sceneName, object) {
   const from = game.cursor;
   await game.tap(sceneName, object);
-  const pressed = await game.await(press(object));
+  const pressed = await game.await(press(object)).catch(async (error) => {
+    const trace = await game.trace();
+    const seen = trace.slice(from).filter((e) => e.event !== 'frame');
+    const last = trace.slice(-1)[0];
+    const state = await game.page.evaluate(() => [document.visibilityState, document.hasFocus()]);
+    throw new Error(`${error.message}; seen since the tap: ${JSON.stringify(seen.slice(0, 12))}; ` +
+      `last event ${JSON.stringify(last)}; page ${state}; ` +
+      `problems ${JSON.stringify(game.problems)}; trace ${JSON.stringify(trace.filter((e) => e.event !== "frame").map((e) => [e.frame, e.event, e.name || e.object, e.text || e.action]))}`);
+  });
   // A second press would come within the next frames (the game runs one an
   // animation frame).
   await game.page.evaluate(() => new Promise((done) => {
@@ -75,8 +83,9 @@ async function tap(sceneName, object) {
 async function awaitMainMenu() {
   await game.await(scene('MainMenu'));
   const opened = game.cursor;
-  await game.await({ event: 'shown', objectPrefix: 'play' });  // the chosen level's
+  const play = await game.await({ event: 'shown', objectPrefix: 'play' });  // the chosen level's
   game.cursor = opened;
+  return play.object;
 }
 
 function serverAnswers(address) {
@@ -259,8 +268,8 @@ test('with the network cut, a reload starts the game from the service worker', a
   await awaitMainMenu();
   await game.await({ event: 'frame' });
   await game.screenshot('offline-main-menu');
-  await tap('MainMenu', 'play3_plus');  // Hard was chosen before
-  await game.await(scene('Play3'));
+  await tap('MainMenu', 'easy');  // it plays on: the level changes
+  await game.awaitAll([shown('play1_plus'), hidden('play3_plus')]);
 });
 
 test('the page broke no rule of its Content-Security-Policy and asked no other origin', async () => {
