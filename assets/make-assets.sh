@@ -120,6 +120,7 @@ main() {
     make_hicolor_icons "$ASSETS/icons" "$work"
     make_web_icons "$ASSETS/../web/page/icons" "$work"
     make_banner_image "$ASSETS/images/banner.png" "$work"
+    make_language_banners "$ASSETS/images" "$work"
 
     echo "intro video..."
     make_intro_video "$ASSETS/video/intro.mp4" "$work"

@@ -100,19 +100,39 @@ make_app_icon() {
     save_png "$work/icon.png" "$1" 256x256
 }
 
-# The house advert: a star and one line of dark navy text on pale cream.
+# The house advert: a star and one line of dark navy text on pale cream, in
+# each of the game's languages (banner.png is English; the game picks
+# banner.<code>.png for the player's language).
 readonly BANNER_TEXT='Practise every day with Math Sprint!'
+readonly -A BANNER_TEXTS=(
+    [cs]='Počítej každý den s Math Sprint!'
+    [de]='Übe jeden Tag mit Math Sprint!'
+    [es]='¡Practica cada día con Math Sprint!'
+    [fr]='Joue chaque jour à Math Sprint !'
+)
 readonly BANNER_PAPER='#FFF8E6'
 readonly BANNER_TEXT_COLOUR='#1F3A60'
 
+# make_banner_image OUT WORK [TEXT]
 make_banner_image() {
-    local work=$2
+    local work=$2 text=${3:-$BANNER_TEXT} width
+    # The text starts at 488 px of 4320 and must end before the right border.
+    width=$(convert -font "$FONT" -pointsize 208 label:"$text" -format %w info:)
+    ((width <= 4320 - 488 - 80)) || fail "the banner text is too long ($width px): $text"
     convert -size 4320x680 xc:none \
         -fill "$BANNER_PAPER" -stroke '#8CC8F2' -strokewidth 20 \
         -draw "roundrectangle 10,10 4309,669 90,90" \
         -fill '#FFC933' -stroke '#D98A12' -strokewidth 22 \
         -draw "stroke-linejoin round $(star_points 256 350 168)" \
         -stroke none -fill "$BANNER_TEXT_COLOUR" -font "$FONT" -pointsize 208 \
-        -gravity west -annotate +488+0 "$BANNER_TEXT" "$work/banner.png"
+        -gravity west -annotate +488+0 "$text" "$work/banner.png"
     save_png "$work/banner.png" "$1" 1080x170
+}
+
+# make_language_banners IMAGES WORK: IMAGES/banner.<code>.png for each language.
+make_language_banners() {
+    local code
+    for code in "${!BANNER_TEXTS[@]}"; do
+        make_banner_image "$1/banner.$code.png" "$2" "${BANNER_TEXTS[$code]}"
+    done
 }

@@ -1,6 +1,6 @@
 #include "app/language.hpp"
 
-#include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/engine_setup.hpp"
@@ -11,17 +11,30 @@
 
 namespace ms::app {
 
-std::optional<engine::MoCatalogue> loadPlayerLanguage(
-    const std::optional<std::filesystem::path>& assets, const engine::EnvironmentLookup& env) {
+PlayerLanguage loadPlayerLanguage(const std::optional<std::filesystem::path>& assets,
+                                  const engine::EnvironmentLookup& env) {
   std::vector<std::filesystem::path> dirs;
   if (assets) dirs.push_back(assets->parent_path() / "locale");
   if (*MS_BUILD_LOCALE_DIR) dirs.emplace_back(MS_BUILD_LOCALE_DIR);
   const auto file = engine::findCatalogue(engine::preferredLanguages(env), dirs, "math-sprint");
-  if (!file) return std::nullopt;
+  if (!file) return {};
   std::string error;
   auto catalogue = engine::MoCatalogue::load(*file, error);
-  if (!catalogue) printWarning("the texts stay in English: " + error);
-  return catalogue;
+  if (!catalogue) {
+    printWarning("the texts stay in English: " + error);
+    return {};
+  }
+  // DIR/<code>/LC_MESSAGES/math-sprint.mo
+  return {file->parent_path().parent_path().filename().string(), std::move(catalogue)};
+}
+
+std::string bannerImageFor(const PlayerLanguage& language, const std::filesystem::path& assets) {
+  const std::string own = "banner." + language.code + ".png";
+  std::error_code ec;
+  if (!language.code.empty() && std::filesystem::is_regular_file(assets / "images" / own, ec)) {
+    return own;
+  }
+  return "banner.png";
 }
 
 }  // namespace ms::app

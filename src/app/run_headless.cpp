@@ -31,7 +31,7 @@ int runHeadless(const Options& options) {
   // player's language, as in a window.
   const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
   headless::Harness harness(gameScenes(), *store, random, book.get());
-  if (language) harness.engine().setTranslator(&*language);
+  harness.engine().setTranslator(language.translator());
   if (!applyLogAndTrace(harness.engine(), options)) return 1;
   Autoplay bot(harness, options.seed);
   // Generous: a quiz takes at most ten questions of 11 s each plus the menus.

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <random>
 
 #include "app/data_folder.hpp"
@@ -32,19 +31,19 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
 
 // What the game in the window runs on, built in this order.
 struct WindowGame {
-  WindowGame(const std::filesystem::path& dataDir, std::optional<engine::MoCatalogue> words)
+  WindowGame(const std::filesystem::path& dataDir, PlayerLanguage words)
       : store(dataDir, printWarning),
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
         language(std::move(words)),
         book(openProgressBook(dataDir)),
         engine(gameScenes(), engine::Services{store, random, ads, book.get()}) {
-    if (language) engine.setTranslator(&*language);
+    engine.setTranslator(language.translator());
   }
   WindowStore store;
   engine::SeededRandom random;
   ads::HouseAds ads;
-  std::optional<engine::MoCatalogue> language;
+  PlayerLanguage language;
   std::unique_ptr<progress::Journal> book;
   engine::Engine engine;
 };
@@ -69,6 +68,8 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
+  PlayerLanguage language = loadPlayerLanguage(assets);
+  sdlOptions.bannerImage = bannerImageFor(language, *assets);
 
   std::string error;
   auto backend = sdl::Backend::create(sdlOptions, error);
@@ -88,7 +89,7 @@ int runWindow(const Options& options, const char* argv0) {
     dataDir = *pref;
   }
   // On the heap: in a browser the frames go on after this function is left.
-  auto game = std::make_unique<WindowGame>(dataDir, loadPlayerLanguage(assets));
+  auto game = std::make_unique<WindowGame>(dataDir, std::move(language));
   if (!applyLogAndTrace(game->engine, options)) return 1;
   const int status = backend->run(game->engine, game->ads);
   game->store.flush();

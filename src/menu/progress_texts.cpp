@@ -5,20 +5,44 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/translator.hpp"
 #include "quiz/answer_capture.hpp"
 
 namespace ms::progress_text {
+namespace {
 
-std::string duration(double seconds) {
-  const long minutes = std::lround(std::max(seconds, 0.0) / 60.0);
-  if (minutes < 60) return std::to_string(minutes) + " min";
-  const long m = minutes % 60;
-  return std::to_string(minutes / 60) + " h " + (m < 10 ? "0" : "") + std::to_string(m) + " min";
+std::string translated(const Translate& tr, std::string_view english) {
+  return tr ? tr(english) : std::string(english);
 }
 
-std::string hardFact(const progress::HardFact& fact) {
-  return quiz::factText(fact.fact) + ": missed " + std::to_string(fact.missed) + " of " +
-         std::to_string(fact.asked);
+}  // namespace
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string> values) {
+  std::string out;
+  auto next = values.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.compare(i, 2, "{}") == 0 && next != values.end()) {
+      out += *next++;
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+std::string duration(double seconds, const Translate& tr) {
+  const long minutes = std::lround(std::max(seconds, 0.0) / 60.0);
+  if (minutes < 60) return fill(translated(tr, engine::N_("{} min")), {std::to_string(minutes)});
+  const long m = minutes % 60;
+  return fill(translated(tr, engine::N_("{} h {} min")),
+              {std::to_string(minutes / 60), (m < 10 ? "0" : "") + std::to_string(m)});
+}
+
+std::string hardFact(const progress::HardFact& fact, const Translate& tr) {
+  // TRANSLATORS: a sum the child often gets wrong: "7 x 8: missed 4 of 5" (times).
+  return fill(translated(tr, engine::N_("{}: missed {} of {}")),
+              {quiz::factText(fact.fact), std::to_string(fact.missed), std::to_string(fact.asked)});
 }
 
 std::string_view operationLabel(std::string_view operation) {
@@ -27,7 +51,8 @@ std::string_view operationLabel(std::string_view operation) {
       {"-", "\u2212"},
       {"x", "\u00d7"},
       {"/", "\u00f7"},
-      {"mix", "Mix"},
+      // TRANSLATORS: the chart row of quizzes that mix all four operations.
+      {"mix", engine::N_("Mix")},
   }};
   for (const auto& [key, label] : kLabels) {
     if (key == operation) return label;

@@ -1,18 +1,25 @@
 #pragma once
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/progress/journal.hpp"
 
 // The progress book's figures in words, for the progress screen and the
-// terminal summary alike.
+// terminal summary alike. Each takes the translation of its English pattern
+// (Engine::tr on the screen; none on the terminal).
 namespace ms::progress_text {
 
+using Translate = std::function<std::string(std::string_view)>;
+
+// `pattern` with each "{}" replaced by the next of `values`.
+std::string fill(std::string_view pattern, std::initializer_list<std::string> values);
 // "0 min", "12 min", "3 h 05 min".
-std::string duration(double seconds);
+std::string duration(double seconds, const Translate& tr = {});
 // "7 x 8: missed 4 of 5".
-std::string hardFact(const progress::HardFact& fact);
-// The label of a chart row: "+", "−", "×", "÷" or "Mix".
+std::string hardFact(const progress::HardFact& fact, const Translate& tr = {});
+// The English label of a chart row: "+", "−", "×", "÷" or "Mix".
 std::string_view operationLabel(std::string_view operation);
 
 }  // namespace ms::progress_text

@@ -11,6 +11,7 @@ inline constexpr int kPlay1 = 2;
 inline constexpr int kPlay2 = 3;
 inline constexpr int kPlay3 = 4;
 inline constexpr int kScore = 5;
+inline constexpr int kProgress = 6;  // the parents' progress book
 
 inline constexpr std::string_view kIntroName = "Intro";
 inline constexpr std::string_view kMainMenuName = "MainMenu";
@@ -18,6 +19,7 @@ inline constexpr std::string_view kPlay1Name = "Play1";
 inline constexpr std::string_view kPlay2Name = "Play2";
 inline constexpr std::string_view kPlay3Name = "Play3";
 inline constexpr std::string_view kScoreName = "Score";
+inline constexpr std::string_view kProgressName = "Progress";
 
 // The quiz level of a build index, or 0 when it is no quiz scene.
 constexpr int levelOfScene(int buildIndex) {

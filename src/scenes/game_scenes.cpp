@@ -3,6 +3,7 @@
 #include "names/build_list.hpp"
 #include "scenes/intro_scene.hpp"
 #include "scenes/main_menu_scene.hpp"
+#include "scenes/progress_scene.hpp"
 #include "scenes/quiz_scene.hpp"
 #include "scenes/score_scene.hpp"
 
@@ -16,6 +17,7 @@ engine::SceneRegistry gameScenes() {
   scenes.add(std::string(build::kPlay2Name), buildQuizScene<2>);
   scenes.add(std::string(build::kPlay3Name), buildQuizScene<3>);
   scenes.add(std::string(build::kScoreName), buildScoreScene);
+  scenes.add(std::string(build::kProgressName), buildProgressScene);
   return scenes;
 }
 

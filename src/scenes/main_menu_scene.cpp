@@ -3,6 +3,7 @@
 #include "menu/choice_group.hpp"
 #include "menu/difficulty_set.hpp"
 #include "menu/loader.hpp"
+#include "menu/parents_gate.hpp"
 #include "menu/play_band.hpp"
 #include "menu/resume.hpp"
 #include "scenes/audio_panel.hpp"
@@ -79,6 +80,32 @@ void addPlayAndContinue(Engine& e, DifficultySet& set) {
   band.alone = kPlayAlone;
 }
 
+// The parents' button, in the top right corner clear of every other button:
+// round, 150 px across, with the ring that fills while it is held.
+void addParentsButton(Engine& e) {
+  constexpr ui::Rect kCorner{926, 4, 150, 150};
+  GameObject& parents = e.createObject("btnParents");
+  parents.rect = kCorner;
+  parents.look.background = theme::kPanel;
+  parents.look.border = theme::kOutline;
+  parents.look.borderWidth = 5;
+  parents.look.radius = kCorner.w / 2;
+  parents.look.z = 20;
+  parents.addPressArea();
+  auto& gate = parents.addComponent<ParentsGate>();
+  // Its own label, so the round face's padding does not squeeze the word.
+  kit::label(e, "lblParents", kCorner, kit::N_("Parents"), 30, theme::kInk, &parents).look.z = 22;
+  auto& ring = e.createObject("ringParents", &parents);
+  ring.rect = kCorner;
+  ring.look.fillColor = theme::kPlay;
+  ring.look.borderWidth = 14;  // the ring's thickness; its track (border colour) is clear
+  ring.look.fillDirection = ui::FillDirection::Clockwise;
+  ring.look.z = 21;
+  ring.addImage("").setFill(0.0f);
+  ring.setShown(false);
+  gate.ring = ring;
+}
+
 }  // namespace
 
 void buildMainMenuScene(Engine& e) {
@@ -88,6 +115,7 @@ void buildMainMenuScene(Engine& e) {
   addLevelButtons(e, set);
   addOperationButtons(e, set);
   addPlayAndContinue(e, set);
+  addParentsButton(e);
   buildAudioPanel(e);
 }
 

@@ -80,10 +80,14 @@ struct BookCheck {
   std::int64_t orphans = 0;
 };
 
+// A game killed early may leave no book yet, or one without its tables.
 BookCheck check(const Folder& dir) {
-  Database db((dir.path / progress::SqliteJournal::kFileName).string());
+  const auto file = dir.path / progress::SqliteJournal::kFileName;
   BookCheck c;
+  if (!std::filesystem::exists(file)) return {"ok"};
+  Database db(file.string());
   c.integrity = db.text("PRAGMA integrity_check").value_or("?");
+  if (db.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'quiz'") != 1) return c;
   c.quizzes = db.integer("SELECT count(*) FROM quiz").value_or(-1);
   c.partial = db.integer(
                     "SELECT count(*) FROM quiz q WHERE (SELECT count(*) FROM question a "

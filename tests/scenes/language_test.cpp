@@ -12,8 +12,10 @@
 #include <string>
 
 #include "game_fixture.hpp"
+#include "menu/progress_texts.hpp"
 #include "names/build_list.hpp"
 #include "platform/engine/mo_catalogue.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "quiz/level_rules.hpp"
 #include "quiz/quiz_controller.hpp"
 
@@ -88,6 +90,7 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
           engine::MoCatalogue::load(base + GetParam() + "/LC_MESSAGES/math-sprint.mo", error);
       ASSERT_TRUE(catalogue) << error;
     }
+    journal = &book;
     launch();
     if (catalogue) h->engine().setTranslator(&*catalogue);
   }
@@ -134,6 +137,7 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
   }
 
   std::optional<engine::MoCatalogue> english, catalogue;
+  progress::SqliteJournal book;  // the progress book, in memory
 };
 
 TEST_P(LanguageRun, MenuQuizAndScoreSpeakTheLanguageAndFitTheirFaces) {
@@ -154,6 +158,36 @@ TEST_P(LanguageRun, MenuQuizAndScoreSpeakTheLanguageAndFitTheirFaces) {
   ASSERT_NE(quizRecord(2), nullptr);
   EXPECT_EQ(quizRecord(2)->text.value_or(""), "Divide - Medium")
       << "the quiz keeps its English title whatever the language";
+}
+
+// The parents' screen: its patterns filled in the player's language, and
+// every text, the longest fact included, fits its place.
+TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
+  progress::FinishedQuiz q{1, "x", 0, 10, {}};
+  for (int i = 0; i < 10; ++i) {
+    progress::AnsweredQuestion a;
+    a.prompt = "17 * 48 = ";
+    a.seconds = 9.0f;
+    q.questions.push_back(a);
+  }
+  for (int i = 0; i < 7; ++i) book.record(q);  // 70 of 70 missed, 10.5 minutes
+  toMainMenu();
+  const ui::Rect r = h->object("btnParents")->rect;
+  h->engine().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+  h->engine().pressAt(r.x + r.w / 2, r.y + r.h / 2);
+  ASSERT_TRUE(runUntilScene(build::kProgress, 3.0));
+  h->step();
+  const std::string minutes = progress_text::fill(shownFor("{} min"), {"11"});
+  EXPECT_EQ(h->text("txtWeek"), progress_text::fill(shownFor("This week: {}"), {minutes}));
+  EXPECT_EQ(h->text("fact0"),
+            progress_text::fill(shownFor("{}: missed {} of {}"), {"17 x 48", "70", "70"}));
+  EXPECT_EQ(h->text("lblRow4"), shownFor("Mix"));
+  for (const engine::GameObject* o : h->engine().liveObjects()) {
+    if (o->text() && !o->text()->value().empty() && o->shown()) {
+      checkFits(o->text()->value(), *o,
+                "progress " + o->name() + " \"" + o->text()->value() + "\"");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRun, ::testing::Values("en", "de", "fr", "es", "cs"),

@@ -89,6 +89,8 @@ struct Backend::Impl {
   Uint64 clockStart = SDL_GetPerformanceCounter();
   double awaySeconds = 0;  // real time spent paused: clips do not play on through it
   double awaySince = 0;
+  bool windowAway = false;           // minimised or hidden, as last seen
+  bool clipsStill = false;           // the engine was paused, as last seen
   std::unique_ptr<Running> running;  // during run(); held here, as a browser's frames outlive it
 
   double now() const {
@@ -124,6 +126,7 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   s.media = std::make_unique<SdlMedia>(s.window.renderer(), options.assetsDir, *s.audio);
   s.painter = std::make_unique<Painter>(s.window.renderer());
   s.drawer = std::make_unique<SceneDrawer>(*s.painter, *s.text, *s.images, *s.media);
+  s.drawer->setBannerImage(options.bannerImage);
   s.input = std::make_unique<InputRouter>(s.window.window(), options.keyBindings);
   s.clockStart = SDL_GetPerformanceCounter();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
@@ -256,20 +259,26 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
 }
 
 // A minimised or hidden window pauses the game; shown again, it goes on where
-// it was. True while paused.
+// it was. Only the window's own changes pause or unpause, so another source of
+// the pause (the web page's watch) is never undone here. True while paused.
 bool Backend::Impl::followWindow(engine::Engine& engine, double now) {
   const Uint32 flags = SDL_GetWindowFlags(window.window());
   const bool away = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-  if (away != engine.paused()) {
+  if (away != windowAway) {
+    windowAway = away;
     engine.setPaused(away);
-    if (away) {
+  }
+  // Clips stand still through every pause, whoever made it.
+  if (engine.paused() != clipsStill) {
+    clipsStill = engine.paused();
+    if (clipsStill) {
       awaySince = now;
     } else {
       awaySeconds += now - awaySince;
       dirty = true;
     }
   }
-  return away;
+  return engine.paused();
 }
 
 void Backend::Impl::waitForNextFrame(double iterationStart, engine::Engine& engine) {

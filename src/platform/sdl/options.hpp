@@ -15,6 +15,8 @@ struct Options {
   bool noAudio = false;
   std::filesystem::path assetsDir;  // holds fonts/, sounds/, video/, images/
   long exitAfterFrames = 0;         // > 0: quit after that many frames (benchmarks, tests)
+  std::string bannerImage =
+      "banner.png";  // under images/: the house banner, in the player's language
   // A key's SDL name ("1", "Escape") and the objects it presses: the first
   // shown object with one of the names, in the order given.
   std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings;

@@ -225,6 +225,9 @@ void Painter::filledPart(const SDL_FRect& whole, float radius, float fill,
       part.h = whole.h * fill;
       part.y = whole.y + whole.h - part.h;
       break;
+    case ui::FillDirection::Clockwise:
+      ring(whole, std::max(radius, 1.0f), fill, color);
+      return;
   }
   fillRounded(part, radius, color);
 }

@@ -42,6 +42,8 @@ class Painter {
   void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
   void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color);  // round caps
+  // The `fill` share of a ring `width` thick inside `box`, clockwise from the top.
+  void ring(const SDL_FRect& box, float width, float fill, ui::Color color);
   // `content` names what the texture shows (0: the texture alone says it).
   void texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
                std::uint64_t content = 0);

@@ -154,6 +154,8 @@ void SceneDrawer::drawImage(const engine::GameObject& o, const SDL_FRect& r) {
       dst.h = fitted.h * fill;
       dst.y = fitted.y + fitted.h - dst.h;
       break;
+    case ui::FillDirection::Clockwise:
+      break;  // pictures are not cut into rings; the whole one shows
   }
   if (src.w > 0 && src.h > 0) painter_.texture(image->texture, &src, dst);
 }
@@ -163,6 +165,13 @@ void SceneDrawer::drawBar(const engine::GameObject& o, const SDL_FRect& r) {
   const SDL_FRect track{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
   const float radius = std::max(painter_.toOutput(o.look.radius) - inset, 0.0f);
   const float fill = o.image()->fill();
+  if (o.look.fillDirection == ui::FillDirection::Clockwise) {
+    // A ring `borderWidth` thick: its whole track, then the filled share.
+    const float width = std::max(painter_.toOutput(o.look.borderWidth), 1.0f);
+    painter_.ring(r, width, 1.0f, o.look.border);
+    painter_.ring(r, width, fill, o.look.fillColor);
+    return;
+  }
   painter_.filledPart(track, radius, fill, o.look.fillDirection, barColor(o.look, fill));
 }
 
@@ -208,7 +217,8 @@ void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
 }
 
 void SceneDrawer::drawBanner() {
-  const ImageCache::Image* banner = images_.get("banner.png");
+  const ImageCache::Image* banner = images_.get(bannerImage_);
+  if (!banner) banner = images_.get("banner.png");
   if (!banner) return;
   const SDL_FRect strip = painter_.toOutput(kBannerStrip);
   painter_.texture(

@@ -27,6 +27,10 @@ class SceneDrawer {
   SceneDrawer(Painter& painter, TextCache& text, ImageCache& images, const SdlMedia& media)
       : painter_(painter), text_(text), images_(images), media_(media) {}
 
+  // The house banner's picture under images/ (banner.png unless the player's
+  // language has its own); banner.png stands in if it cannot be loaded.
+  void setBannerImage(std::string name) { bannerImage_ = std::move(name); }
+
   // Draws the scene: whole when `whole` (the window was uncovered, resized,
   // or its pixels cannot be kept), else only where it changed since the last
   // frame. `now` (seconds) ages the text and face caches.
@@ -54,6 +58,7 @@ class SceneDrawer {
   TextCache& text_;
   ImageCache& images_;
   const SdlMedia& media_;
+  std::string bannerImage_ = "banner.png";
   const engine::GameObject* held_ = nullptr;  // under the finger this frame
   bool pressedNow_ = false;                   // the object being drawn is held
 };

@@ -22,7 +22,8 @@ struct Rect {
 };
 
 enum class Align { Left, Center, Right };
-enum class FillDirection { LeftToRight, RightToLeft, BottomToTop };
+// Clockwise: a ring around the rect's centre filling from twelve o'clock.
+enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, Clockwise };
 
 // How an object looks on screen. The SDL back end draws only what this says;
 // the headless back end ignores it.
@@ -35,7 +36,7 @@ struct Look {
   int fontSize = 64;  // canvas pixels
   Align align = Align::Center;
   std::string image;    // asset name under assets/images, drawn inside the rect
-  Color fillColor;      // countdown bar: the filled part
+  Color fillColor;      // countdown bar: the filled part (a ring: its track is `border`)
   Color fillWarmColor;  // ... as it nears zero
   FillDirection fillDirection = FillDirection::LeftToRight;
   Color disabledBackground;  // a chosen (non-interactable) button; alpha 0 = derive a grey

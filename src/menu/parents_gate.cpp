@@ -1,0 +1,39 @@
+#include "menu/parents_gate.hpp"
+
+#include <algorithm>
+
+#include "names/build_list.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace ms {
+
+void ParentsGate::onPress() {
+  holding_ = true;
+  held_ = 0.0f;
+}
+
+// Real time: the hold takes two seconds on the clock whatever game time does.
+void ParentsGate::onFrame() {
+  if (opened_) return;
+  if (holding_ && engine().held() == &gameObject()) {
+    held_ += engine().time().realDelta();
+  } else {
+    holding_ = false;
+    held_ = 0.0f;
+  }
+  showRing();
+  if (held_ >= kHoldSeconds) {
+    opened_ = true;
+    engine().loadScene(build::kProgressName);
+  }
+}
+
+void ParentsGate::showRing() {
+  engine::GameObject* o = ring.get();
+  if (!o || !o->image()) return;
+  const float fill = std::min(held_ / kHoldSeconds, 1.0f);
+  o->image()->setFill(fill);
+  o->setShown(fill > 0.0f);
+}
+
+}  // namespace ms

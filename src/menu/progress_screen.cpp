@@ -1,0 +1,57 @@
+#include "menu/progress_screen.hpp"
+
+#include <cstddef>
+#include <string>
+
+#include "menu/progress_texts.hpp"
+#include "names/build_list.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace ms {
+
+void ProgressScreen::onStart() {
+  menuPanel.setShown(false);
+  const progress::Figures f = engine().journal().figures();
+  showChart(f);
+  const progress_text::Translate tr = [this](std::string_view english) {
+    return engine().tr(english);
+  };
+  thisWeek.setText(progress_text::fill(engine().tr(engine::N_("This week: {}")),
+                                       {progress_text::duration(f.secondsThisWeek, tr)}));
+  allTime.setText(progress_text::fill(engine().tr(engine::N_("All time: {}")),
+                                      {progress_text::duration(f.secondsAllTime, tr)}));
+  showFacts(f, tr);
+}
+
+void ProgressScreen::showChart(const progress::Figures& f) {
+  for (std::size_t row = 0; row < bars.size(); ++row) {
+    const std::vector<int>& rights = f.lastRights[row];
+    noQuizYet[row].setShown(rights.empty());
+    for (std::size_t i = 0; i < bars[row].size(); ++i) {
+      engine::GameObject* bar = bars[row][i].get();
+      if (!bar) continue;
+      bar->setShown(i < rights.size());
+      if (i < rights.size() && bar->image()) {
+        bar->image()->setFill(static_cast<float>(rights[i]) / 10.0f);
+      }
+    }
+  }
+}
+
+void ProgressScreen::showFacts(const progress::Figures& f, const progress_text::Translate& tr) {
+  for (std::size_t i = 0; i < facts.size(); ++i) {
+    if (i < f.hardFacts.size()) {
+      facts[i].setText(progress_text::hardFact(f.hardFacts[i], tr));
+    } else if (i == 0) {
+      facts[i].setText(engine().tr(engine::N_("None missed yet")));
+    } else {
+      facts[i].setText("");
+    }
+  }
+}
+
+void ProgressScreen::Back() {
+  engine().loadScene(build::kMainMenuName);
+}
+
+}  // namespace ms
