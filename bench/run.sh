@@ -18,7 +18,7 @@ frame_seconds=8
 autoplay_quizzes=300
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-cmake --build "$build" --target math-sprint ms-bench-logic ms-bench-floor ms-bench-probe \
+cmake --build "$build" --target math-sprint ms-bench-logic ms-bench-progress ms-bench-floor ms-bench-probe \
   ms-frame-clock >/dev/null
 
 game=${MS_BENCH_GAME:-$build/src/app/math-sprint}
@@ -268,6 +268,9 @@ machine() {
   echo "- Load: $load_before (before) / $(cut -d' ' -f1-3 /proc/loadavg) (after), 1-, 5- and 15-minute averages"
 }
 
+echo "bench: progress book (recording, its frame, size, progress screen with 10,000 quizzes)"
+"$build/bench/ms-bench-progress" >"$work/progress" 2>&1 || failures=$((failures + 1))
+
 {
   echo "# Benchmark results"
   echo
@@ -277,6 +280,8 @@ machine() {
   machine
   echo
   cat "$table"
+  echo
+  cat "$work/progress"
   echo
   cat bench/notes.md
 } >bench/results.md

@@ -1,5 +1,9 @@
 #include "app/data_folder.hpp"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -27,7 +31,33 @@ fs::path binaryFolder(const char* argv0) {
   return self.parent_path();
 }
 
+// Set, and an absolute path: anything else is to be ignored.
+std::optional<fs::path> absoluteFrom(const char* value) {
+  if (!value || value[0] != '/') return std::nullopt;
+  return fs::path(value);
+}
+
+std::optional<fs::path> homeFolder(const EnvLookup& env) {
+  if (auto home = absoluteFrom(env("HOME"))) return home;
+  const passwd* account = ::getpwuid(::getuid());
+  return account ? absoluteFrom(account->pw_dir) : std::nullopt;
+}
+
 }  // namespace
+
+std::optional<fs::path> userDataFolder(const EnvLookup& env) {
+  if (auto data = absoluteFrom(env("XDG_DATA_HOME"))) return *data / "math-sprint";
+  if (auto home = homeFolder(env)) return *home / ".local" / "share" / "math-sprint";
+  return std::nullopt;
+}
+
+void makePrivateFolders(const fs::path& folder) {
+  fs::path partial;
+  for (const fs::path& part : folder) {
+    partial /= part;
+    ::mkdir(partial.c_str(), 0700);
+  }
+}
 
 std::optional<fs::path> findAssets(const std::string& override, const char* argv0) {
   if (!override.empty()) {
@@ -53,12 +83,7 @@ namespace ms::app {
 
 std::filesystem::path dataFolder(const std::string& override) {
   if (!override.empty()) return override;
-  // The folder SDL gives the game on Linux, without starting SDL.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::filesystem::path(xdg) / "math-sprint";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "math-sprint";
-  return {};
+  return userDataFolder(std::getenv).value_or(std::filesystem::path{});
 }
 
 }  // namespace ms::app

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,22 @@ namespace ms::app {
 // install prefix, else the source tree the binary was built from.
 std::optional<std::filesystem::path> findAssets(const std::string& override, const char* argv0);
 
-// The game's data folder: --data-dir, else the user's one ($XDG_DATA_HOME/math-sprint,
-// as SDL gives it on Linux); empty when neither is known.
+// The game's data folder: --data-dir, else userDataFolder(); empty when
+// neither is known.
 std::filesystem::path dataFolder(const std::string& override);
+
+// Reads one environment variable; null when it is not set.
+using EnvLookup = std::function<const char*(const char*)>;
+
+// The user's folder for the game's settings: $XDG_DATA_HOME/math-sprint, or
+// $HOME/.local/share/math-sprint when XDG_DATA_HOME is unset, empty or not an
+// absolute path (the XDG base-directory rules), or below the home folder of
+// the user's account when HOME is no absolute path either. Nothing when no
+// home is known at all.
+std::optional<std::filesystem::path> userDataFolder(const EnvLookup& env);
+
+// Makes `folder` and the folders above it that are missing, each readable by
+// its owner only. Errors are left for the settings store to report.
+void makePrivateFolders(const std::filesystem::path& folder);
 
 }  // namespace ms::app

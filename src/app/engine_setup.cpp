@@ -4,6 +4,8 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/settings/printable.hpp"
+
 namespace ms::app {
 
 bool applyLogAndTrace(engine::Engine& engine, const Options& options) {
@@ -20,7 +22,10 @@ bool applyLogAndTrace(engine::Engine& engine, const Options& options) {
 }
 
 void printWarning(std::string_view line) {
-  std::fprintf(stderr, "math-sprint: warning: %.*s\n", static_cast<int>(line.size()), line.data());
+  // A warning names files: one in a folder named with a newline or an escape
+  // sequence must not break the line or drive the terminal.
+  const std::string shown = settings::printable(line);
+  std::fprintf(stderr, "math-sprint: warning: %s\n", shown.c_str());
 }
 
 }  // namespace ms::app

@@ -4,6 +4,7 @@
 #include "app/autoplay.hpp"
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/game_keys.hpp"
 #include "app/language.hpp"
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
@@ -22,7 +23,8 @@ int runHeadless(const Options& options) {
   if (options.dataDir.empty()) {
     store = std::make_unique<settings::MemoryStore>();
   } else {
-    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning);
+    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning,
+                                                  settings::FileStore::Clock{}, isGameKey);
   }
   // The bot's quizzes are kept like a child's: in the data folder's book, or in memory.
   const auto book = openProgressBook(options.dataDir);

@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
@@ -11,6 +13,8 @@
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
+#include "platform/settings/memory_store.hpp"
+#include "platform/settings/printable.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::app {
@@ -29,18 +33,46 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
           {"*", {"VideoController"}}};
 }
 
-// What the game in the window runs on, built in this order.
+// The folder of the settings and the progress book: --data-dir, else the
+// user's one, made private if new. Nothing (with a warning) when no folder is
+// known: both then live in memory for this run.
+std::optional<std::filesystem::path> gameFolder(const Options& options) {
+  if (!options.dataDir.empty()) return std::filesystem::path(options.dataDir);
+  auto folder = userDataFolder(std::getenv);
+  if (folder) {
+    makePrivateFolders(*folder);
+  } else {
+    printWarning(
+        "settings: no folder for the settings (neither XDG_DATA_HOME nor HOME is an absolute "
+        "path); settings will last only until the game quits; start the game with --data-dir DIR");
+  }
+  return folder;
+}
+
+// The store itself warns when the folder is unusable, and plays on in memory.
+std::unique_ptr<settings::SettingsStore> openSettings(
+    const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return std::make_unique<settings::MemoryStore>();
+  return std::make_unique<WindowStore>(*folder, printWarning);
+}
+
+void flushSettings(settings::SettingsStore& store) {
+  if (auto* kept = dynamic_cast<WindowStore*>(&store)) kept->flush();
+}
+
+// What the game in the window runs on, built in this order. On the heap: in a
+// browser the frames go on after runWindow() is left.
 struct WindowGame {
-  WindowGame(const std::filesystem::path& dataDir, PlayerLanguage words)
-      : store(dataDir, printWarning),
+  WindowGame(const std::optional<std::filesystem::path>& folder, PlayerLanguage words)
+      : store(openSettings(folder)),
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
         language(std::move(words)),
-        book(openProgressBook(dataDir)),
-        engine(gameScenes(), engine::Services{store, random, ads, book.get()}) {
+        book(openProgressBook(folder.value_or(std::filesystem::path{}))),
+        engine(gameScenes(), engine::Services{*store, random, ads, book.get()}) {
     engine.setTranslator(language.translator());
   }
-  WindowStore store;
+  std::unique_ptr<settings::SettingsStore> store;
   engine::SeededRandom random;
   ads::HouseAds ads;
   PlayerLanguage language;
@@ -56,9 +88,15 @@ int runWindow(const Options& options, const char* argv0) {
     std::fprintf(stderr,
                  "math-sprint: cannot find the game's assets (fonts/Andika-Bold.ttf)%s%s; "
                  "reinstall the game or point --assets at the assets folder\n",
-                 options.assetsDir.empty() ? "" : " in ", options.assetsDir.c_str());
+                 options.assetsDir.empty() ? "" : " in ",
+                 settings::printable(options.assetsDir).c_str());
     return 1;
   }
+  const auto folder = gameFolder(options);
+  // On the heap: in a browser the frames go on after this function is left.
+  auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
+  if (!applyLogAndTrace(game->engine, options)) return 1;
+
   sdl::Options sdlOptions;
   sdlOptions.windowWidth = options.windowW;
   sdlOptions.windowHeight = options.windowH;
@@ -68,8 +106,8 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
-  PlayerLanguage language = loadPlayerLanguage(assets);
-  sdlOptions.bannerImage = bannerImageFor(language, *assets);
+  sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
+  sdlOptions.saveNow = [store = game->store.get()] { flushSettings(*store); };
 
   std::string error;
   auto backend = sdl::Backend::create(sdlOptions, error);
@@ -77,22 +115,8 @@ int runWindow(const Options& options, const char* argv0) {
     std::fprintf(stderr, "math-sprint: %s\n", error.c_str());
     return 1;
   }
-  std::filesystem::path dataDir = options.dataDir;
-  if (dataDir.empty()) {
-    const auto pref = sdl::Backend::prefPath();
-    if (!pref) {
-      std::fprintf(stderr,
-                   "math-sprint: the system gives no folder for the game's settings; "
-                   "start the game with --data-dir DIR\n");
-      return 1;
-    }
-    dataDir = *pref;
-  }
-  // On the heap: in a browser the frames go on after this function is left.
-  auto game = std::make_unique<WindowGame>(dataDir, std::move(language));
-  if (!applyLogAndTrace(game->engine, options)) return 1;
   const int status = backend->run(game->engine, game->ads);
-  game->store.flush();
+  flushSettings(*game->store);
   return status;
 }
 

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/game_keys.hpp"
 #include "app/window_store.hpp"
 #include "platform/settings/file_store.hpp"
 
@@ -8,7 +9,7 @@ namespace ms::app {
 // The desktop: settings.txt in the user's data folder.
 struct WindowStore::Impl {
   Impl(const std::filesystem::path& folder, settings::WarningSink warn)
-      : store(folder, std::move(warn)) {}
+      : store(folder, std::move(warn), {}, isGameKey) {}
   settings::FileStore store;
 };
 

@@ -46,8 +46,7 @@ void VideoController::onPlaybackError(int token) {
 // Every way into the main menu says so in "Canvas", or a run that ended in a
 // quiz would leave the next launch's menu panel hidden.
 void VideoController::openMainMenu() {
-  engine().settings().write(keys::kCanvas, 0);
-  engine().loadScene(build::kMainMenuName);
+  if (engine().loadScene(build::kMainMenuName)) engine().settings().write(keys::kCanvas, 0);
 }
 
 void VideoController::onDestroy() {

@@ -7,12 +7,12 @@
 namespace ms {
 
 void BackToMenu::Menu() {
+  if (!engine().loadScene(build::kMainMenuName)) return;
   currentSceneIndex = engine().activeSceneIndex();
   settings::SettingsStore& store = engine().settings();
   store.write(keys::kPausedScene, currentSceneIndex);
   store.write(keys::kResume, 1);
   store.write(keys::kCanvas, 0);  // the main menu: its panel shows
-  engine().loadScene(build::kMainMenuName);
 }
 
 }  // namespace ms

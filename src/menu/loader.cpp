@@ -17,8 +17,8 @@ constexpr std::string_view sceneOfLevel(int level) {
 template <int Level>
 void Loader::play() {
   QuizController<Level>::Reset();
+  if (!engine().loadScene(sceneOfLevel(Level))) return;
   engine().settings().write(keys::kCanvas, 1);  // a quiz: the menu panel hides
-  engine().loadScene(sceneOfLevel(Level));
 }
 
 void Loader::Play1() {

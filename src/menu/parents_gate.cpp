@@ -23,8 +23,8 @@ void ParentsGate::onFrame() {
   }
   showRing();
   if (held_ >= kHoldSeconds) {
-    opened_ = true;
-    engine().loadScene(build::kProgressName);
+    opened_ = true;  // once: a failed load has been logged and is not retried
+    static_cast<void>(engine().loadScene(build::kProgressName));
   }
 }
 

@@ -51,7 +51,8 @@ void ProgressScreen::showFacts(const progress::Figures& f, const progress_text::
 }
 
 void ProgressScreen::Back() {
-  engine().loadScene(build::kMainMenuName);
+  // Nothing was written for the move, so a failed load (logged) leaves nothing to undo.
+  static_cast<void>(engine().loadScene(build::kMainMenuName));
 }
 
 }  // namespace ms

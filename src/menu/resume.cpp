@@ -31,16 +31,15 @@ void Resume::Continue() {
   const int level = build::levelOfScene(ContinueScene);
   if (finished(quizRecord(level))) {
     showScore(level);
-  } else {
-    engine().loadScene(ContinueScene);
+  } else if (!engine().loadScene(ContinueScene)) {
+    return;
   }
   store.write(keys::kCanvas, 1);  // a quiz or its score: the menu panel hides
 }
 
 // The score screen shows the level named by "plus"; name the finished quiz.
 void Resume::showScore(int level) {
-  engine().settings().write(keys::kLastLevel, level);
-  engine().loadScene(build::kScoreName);
+  if (engine().loadScene(build::kScoreName)) engine().settings().write(keys::kLastLevel, level);
 }
 
 }  // namespace ms

@@ -17,8 +17,8 @@ void ScoreBack::onFrame() {
   // The load takes effect next frame, so the score screen's step runs this
   // frame whichever of the two comes first.
   left_ = true;
+  if (!engine().loadScene(build::kMainMenuName)) return;
   engine().settings().write(keys::kCanvas, 0);  // the main menu: its panel shows
-  engine().loadScene(build::kMainMenuName);
 }
 
 }  // namespace ms

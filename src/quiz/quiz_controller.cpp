@@ -153,8 +153,7 @@ engine::Sequence QuizController<Level>::Timer() {
   if (quizOver) {
     // The score screen hides the music panel even when Menu was pressed in
     // this very frame (its "Canvas" = 0 would show the panel over Back).
-    engine().settings().write(keys::kCanvas, 1);
-    engine().loadScene(build::kScoreName);
+    if (engine().loadScene(build::kScoreName)) engine().settings().write(keys::kCanvas, 1);
   } else {
     // The answers were just refreshed for the new question: the prompt,
     // title and countdown change in the same frame, never a frame later.

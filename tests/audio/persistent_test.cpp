@@ -44,7 +44,7 @@ class AudioPersistent : public ::testing::Test {
     harness->step();
   }
   void load(int index) {
-    harness->engine().loadScene(index);
+    ASSERT_TRUE(harness->engine().loadScene(index));
     harness->step();
   }
   int live(std::string_view name) const {

@@ -20,7 +20,9 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   Game game(dir.path() / "data", dir.path());
   const TraceEvent intro = game.await(scene("Intro"));
   EXPECT_EQ(intro.value, 0);
-  for (int i = 0; i < 45; ++i) game.await(drawn());  // some way in: the title is animating
+  // Some way in (the title is animating), well before the 2.4 s clip ends
+  // even on a busy machine that draws fewer frames.
+  for (int i = 0; i < 12; ++i) game.await(drawn());
   const Picture clip = game.screenshot("intro");
   EXPECT_GT(clip.colours(256), 100u) << "a frame of the clip, not a blank window";
 

@@ -22,7 +22,7 @@ class IntroBanner : public ::testing::Test {
     harness = std::make_unique<headless::Harness>(std::move(scenes), store, random);
   }
   void load(int index) {
-    harness->engine().loadScene(index);
+    ASSERT_TRUE(harness->engine().loadScene(index));
     harness->step();
   }
   AdManager& manager() const { return *harness->object("ads")->getComponent<AdManager>(); }

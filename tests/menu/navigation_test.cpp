@@ -57,7 +57,7 @@ class MenuNavigation : public ::testing::Test {
     go(build::kMainMenu);
   }
   void go(int index) {
-    harness->engine().loadScene(index);
+    ASSERT_TRUE(harness->engine().loadScene(index));
     harness->step();
     ASSERT_EQ(scene(), index);
   }

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, QuizSoundSwitchTest,
 class QuizLeaveMidPauseTest : public QuizLevelTest {
  protected:
   void leaveForMenu() {
-    harness->engine().loadScene("MainMenu");
+    ASSERT_TRUE(harness->engine().loadScene("MainMenu"));
     harness->step(0.25f);
     ASSERT_EQ(harness->engine().activeSceneName(), "MainMenu");
   }
@@ -167,7 +167,7 @@ TEST_P(QuizLeaveMidPauseTest, RecordStepsCompleteAndContinueOpensTheNextQuestion
   EXPECT_EQ(harness->logCount("aaaa"), 1);
   EXPECT_EQ(harness->engine().activeSceneName(), "MainMenu");
 
-  harness->engine().loadScene("Play");  // Continue
+  ASSERT_TRUE(harness->engine().loadScene("Play"));  // Continue
   harness->step(0.5f);
   harness->step(0.5f);
   EXPECT_EQ(q().timeLeft, 9.0f) << "game time runs in the continued quiz";

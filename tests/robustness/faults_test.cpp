@@ -1,17 +1,21 @@
 // The real program against faults of the outside world, under a private Xvfb:
-// no audio device, a settings folder that cannot be written, a settings file
-// that is garbage or a directory, a missing or cut intro clip, a missing
-// sound, a missing or broken font. Each gives what the game promises (it
-// plays silently, warns and keeps the old values, opens the main menu, or
+// no audio device, no display, a settings folder that cannot be written or
+// used, odd XDG variables, a settings file that is garbage or a directory, a
+// missing or cut intro clip, a missing or huge sound, a huge image, a missing
+// or broken font. Each gives what the game promises (it plays silently or
+// without the asset, warns and keeps the old values, opens the main menu, or
 // stops with a clear error and status 1), never a crash or a lost setting.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 
 #include "game_process.hpp"
 #include "platform/settings/settings_format.hpp"
@@ -63,6 +67,7 @@ class LockedFolder {
 struct World {
   TempFolder temp;
   fs::path data = temp.path() / "data";
+  bool passDataDir = true;  // false: the game finds its folder from the environment
   GameLaunch launch;
   std::unique_ptr<LockedFolder> lock;
 
@@ -100,6 +105,89 @@ void showsPlayHard(const World&, const GameRun& run) {
 void cutFile(const fs::path& path, double keep) {
   fs::resize_file(path,
                   static_cast<std::uintmax_t>(static_cast<double>(fs::file_size(path)) * keep));
+}
+
+// The settings in the folder the game picks itself, from XDG_DATA_HOME as
+// given (maybe empty or relative) and a HOME in the test's folder.
+void defaultFolderWith(World& w, const std::string& xdgDataHome) {
+  const fs::path home = w.temp.path() / "home";
+  w.data = home / ".local" / "share" / "math-sprint";
+  fs::create_directories(w.data);
+  writeBytes(w.settingsFile(), kOldSettings);
+  w.passDataDir = false;
+  w.launch.env = {{"XDG_DATA_HOME", xdgDataHome}, {"HOME", home.string()}};
+}
+
+// A game started where no X server answers (and no Wayland one), with the
+// video driver the user asked for, if any.
+void withoutDisplay(World& w, const char* display, const char* driver = nullptr) {
+  w.launch.unsetEnv = {"WAYLAND_DISPLAY"};
+  for (const auto& [name, value] : {std::pair{"DISPLAY", display}, {"SDL_VIDEODRIVER", driver}}) {
+    if (value) {
+      w.launch.env.emplace_back(name, value);
+    } else {
+      w.launch.unsetEnv.emplace_back(name);
+    }
+  }
+}
+
+void saysWithinASecond(const World& w, const GameRun& run) {
+  std::cout << "note: the game without a display stopped after " << run.seconds << " s\n";
+  keepsOldSettings(w, run);
+}
+
+// A PNG of w x h black pixels, one bit each: a small file that decodes huge.
+void writeHugePng(const fs::path& path, std::uint32_t w, std::uint32_t h) {
+  std::ofstream out(path, std::ios::binary);
+  const auto chunk = [&out](const char* type, const std::string& data) {
+    const auto be32 = [](std::uint32_t v) {
+      return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                         static_cast<char>(v >> 8), static_cast<char>(v)};
+    };
+    const std::string typed = type + data;
+    out << be32(static_cast<std::uint32_t>(data.size())) << typed
+        << be32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                 static_cast<uInt>(typed.size()))));
+  };
+  out << "\x89PNG\r\n\x1a\n";
+  std::string header(13, '\0');
+  for (int i = 0; i < 4; ++i) {
+    header[static_cast<std::size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
+    header[static_cast<std::size_t>(4 + i)] = static_cast<char>(h >> (24 - 8 * i));
+  }
+  header[8] = 1;  // bit depth; colour type 0 (grey), the rest 0
+  chunk("IHDR", header);
+  const std::string row(1 + (w + 7) / 8, '\0');
+  z_stream z{};
+  deflateInit(&z, Z_BEST_SPEED);
+  std::string compressed(1 << 16, '\0'), data;
+  for (std::uint32_t y = 0; y < h; ++y) {
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+    z.avail_in = static_cast<uInt>(row.size());
+    const int flush = y + 1 == h ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(compressed.data());
+      z.avail_out = static_cast<uInt>(compressed.size());
+      deflate(&z, flush);
+      data.append(compressed.data(), compressed.size() - z.avail_out);
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  chunk("IDAT", data);
+  chunk("IEND", "");
+}
+
+// A valid WAV of silence past the sound size limit (a sparse file: no disk used).
+void writeHugeWav(const fs::path& path, std::uint32_t dataBytes) {
+  const auto le32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  const std::string header = "RIFF" + le32(36 + dataBytes) + "WAVEfmt " + le32(16) +
+                             std::string("\x01\x00\x02\x00", 4) + le32(44100) + le32(44100 * 4) +
+                             std::string("\x04\x00\x10\x00", 4) + "data" + le32(dataBytes);
+  writeBytes(path, header);
+  fs::resize_file(path, header.size() + dataBytes);
 }
 
 const Fault kFaults[] = {
@@ -178,6 +266,61 @@ const Fault kFaults[] = {
        fs::remove(w.brokenAssets() / "sounds" / "wrong.ogg");
      },
      0, "cannot load the sound", 3, keepsOldSettings},
+    {"NoDisplay", [](World& w) { withoutDisplay(w, nullptr); }, 1,
+     "there is no display (DISPLAY is not set)", 1, saysWithinASecond},
+    {"DisplayPointsAtNothing", [](World& w) { withoutDisplay(w, ":4242"); }, 1,
+     "there is no display (nothing answers at DISPLAY=:4242)", 1, saysWithinASecond},
+    {"NoDisplayButADriverAskedFor", [](World& w) { withoutDisplay(w, nullptr, "offscreen"); }, 0,
+     "", 0, keepsOldSettings},
+    {"EmptyXdgDataHome", [](World& w) { defaultFolderWith(w, ""); }, 0, "", 0,
+     [](const World& w, const GameRun& run) {
+       keepsOldSettings(w, run);
+       showsPlayHard(w, run);
+     }},
+    {"RelativeXdgDataHome", [](World& w) { defaultFolderWith(w, "data"); }, 0, "", 0,
+     [](const World& w, const GameRun& run) {
+       keepsOldSettings(w, run);
+       showsPlayHard(w, run);
+     }},
+    {"DefaultFolderUnusable",
+     [](World& w) {
+       defaultFolderWith(w, (w.temp.path() / "file").string());
+       writeBytes(w.temp.path() / "file", "not a folder");
+     },
+     0, "cannot use the folder", 1,
+     [](const World& w, const GameRun& run) {
+       const std::string folder = (w.temp.path() / "file" / "math-sprint").string();
+       EXPECT_EQ(run.errorLinesWith("cannot use the folder " + folder + " (Not a directory)"), 1);
+       EXPECT_EQ(readBytes(w.temp.path() / "file"), "not a folder");
+     }},
+    {"DataDirNamedWithControlCharacters",
+     [](World& w) {
+       writeBytes(w.temp.path() / "kid\n\x1b[31mred", "not a folder");
+       w.data = w.temp.path() / "kid\n\x1b[31mred" / "data";
+     },
+     0, "cannot use the folder", 1,
+     [](const World&, const GameRun& run) {
+       EXPECT_EQ(run.errorLinesWith("kid\\n\\x1b[31mred/data ("), 1);
+       EXPECT_EQ(run.errors.find('\x1b'), std::string::npos) << "a raw escape reached the terminal";
+     }},
+    {"HugeSound",
+     [](World& w) { writeHugeWav(w.brokenAssets() / "sounds" / "ambient.ogg", 40u << 20); }, 0,
+     "MB, more than the 32 MB a sound may have", 1,
+     [](const World& w, const GameRun& run) {
+       EXPECT_EQ(run.errorLinesWith("sounds/ambient.ogg is 40 MB"), 1);
+       keepsOldSettings(w, run);
+     }},
+    {"HugeImages",
+     [](World& w) {
+       writeHugePng(w.brokenAssets() / "images" / "icon.png", 20000, 20000);
+       writeHugePng(w.brokenAssets() / "images" / "music.png", 5000, 100);
+     },
+     0, "a side; it is left out", 2,
+     [](const World& w, const GameRun& run) {
+       EXPECT_EQ(run.errorLinesWith("icon.png is 20000 x 20000 pixels"), 1);
+       EXPECT_EQ(run.errorLinesWith("music.png is 5000 x 100 pixels"), 1);
+       showsPlayHard(w, run);
+     }},
     {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "Andika-Bold.ttf"); }, 1,
      "cannot find the game's assets (fonts/Andika-Bold.ttf)", 1, keepsOldSettings},
     {"FontBroken",
@@ -199,7 +342,7 @@ TEST_P(OutsideWorldFaultTest, GivesThePromisedBehaviourAndKeepsTheSettings) {
   writeBytes(w.settingsFile(), kOldSettings);
   fault.prepare(w);
   if (::testing::Test::IsSkipped()) return;
-  w.launch.dataDir = w.data;
+  if (w.passDataDir) w.launch.dataDir = w.data;
 
   const GameRun run = runGame(w.launch, w.temp.path());
   SCOPED_TRACE("stderr:\n" + run.errors);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -65,22 +66,23 @@ GameRun runGame(const GameLaunch& launch, const fs::path& work) {
   const fs::path tracePath = work / "trace.jsonl";
   const fs::path errorPath = work / "stderr.txt";
   std::vector<std::string> args = {MS_GAME_BINARY,
-                                   "--data-dir",
-                                   launch.dataDir.string(),
                                    "--assets",
                                    launch.assetsDir.string(),
                                    "--trace",
                                    tracePath.string(),
                                    "--exit-after-frames",
                                    std::to_string(launch.frames)};
+  if (!launch.dataDir.empty()) args.insert(args.end(), {"--data-dir", launch.dataDir.string()});
   args.insert(args.end(), launch.extraArgs.begin(), launch.extraArgs.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  const auto started = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
+    for (const std::string& name : launch.unsetEnv) unsetenv(name.c_str());
     const int out = open("/dev/null", O_WRONLY);
     const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, STDOUT_FILENO);
@@ -90,6 +92,7 @@ GameRun runGame(const GameLaunch& launch, const fs::path& work) {
   }
   GameRun run;
   run.status = waitWithPatience(child);
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   run.errors = readFile(errorPath);
   std::istringstream trace(readFile(tracePath));
   for (std::string line; std::getline(trace, line);) run.trace.push_back(line);

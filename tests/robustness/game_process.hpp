@@ -9,11 +9,12 @@ namespace ms::robustness {
 
 // How the real game is started for one run under the test's private Xvfb.
 struct GameLaunch {
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir;  // empty: no --data-dir, the game picks its folder
   std::filesystem::path assetsDir;
   long frames = 300;  // the intro's 4 s, then a second of the main menu
   std::vector<std::string> extraArgs;
   std::vector<std::pair<std::string, std::string>> env;  // set for the game only
+  std::vector<std::string> unsetEnv;                     // removed for the game only
 };
 
 // What one run showed: its exit status, its stderr and its trace.
@@ -21,6 +22,7 @@ struct GameRun {
   int status = -1;  // the exit status; 128 + the signal when a signal ended it
   std::string errors;
   std::vector<std::string> trace;
+  double seconds = 0;  // from the start to the end of the process
 
   // The frame at which the scene of that name opened; -1 when it never did.
   long sceneFrame(std::string_view name) const;

@@ -118,9 +118,10 @@ TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
   Folder dir;
   const auto log = dir.path / "games.log";
   std::mt19937 random(2026);
-  std::uniform_int_distribution<int> waitMs(30, 400);
+  // A sanitized game starts and plays several times slower: longer windows.
+  std::uniform_int_distribution<int> waitMs(30 * MS_KILL_SLOWDOWN, 400 * MS_KILL_SLOWDOWN);
   std::int64_t before = 0;
-  for (int round = 0; round < 25; ++round) {
+  for (int round = 0; round < 25 / MS_KILL_SLOWDOWN; ++round) {
     const std::array<pid_t, 2> games{start(botArgs(dir, 100000, 2 * round + 1), log),
                                      start(botArgs(dir, 100000, 2 * round + 2), log)};
     for (const pid_t g : games) {

@@ -69,9 +69,10 @@ class Engine {
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
-  // error and load nothing; the call then returns false.
-  bool loadScene(std::string_view name);
-  bool loadScene(int buildIndex);
+  // error and load nothing; the call then returns false, and the caller must
+  // not record the move (the store would name a screen that never opened).
+  [[nodiscard]] bool loadScene(std::string_view name);
+  [[nodiscard]] bool loadScene(int buildIndex);
   int activeSceneIndex() const { return active_; }
   std::string activeSceneName() const;
   const SceneRegistry& scenes() const { return scenes_; }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint32_t kMagic = 0x950412de;
 constexpr std::uint32_t kMagicSwapped = 0xde120495;
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
 
 // The fixed-size words of a .mo file in the byte order its magic number says.
 class Words {
@@ -66,8 +66,8 @@ std::optional<MoCatalogue> MoCatalogue::parse(std::string_view bytes, std::strin
   }
   MoCatalogue catalogue;
   for (std::uint32_t i = 0; i < *count; ++i) {
-    const auto english = words.string(std::size_t{*originals} + 8u * i);
-    const auto shown = words.string(std::size_t{*translations} + 8u * i);
+    const auto english = words.string(std::size_t{*originals} + 8 * std::size_t{i});
+    const auto shown = words.string(std::size_t{*translations} + 8 * std::size_t{i});
     if (!english || !shown) {
       error = "entry " + std::to_string(i) + " points outside the file";
       return std::nullopt;

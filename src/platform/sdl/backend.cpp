@@ -7,6 +7,7 @@
 
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/sdl/display_loss.hpp"
 #include "platform/sdl/frame_loop.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
@@ -15,6 +16,7 @@
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
+#include "platform/sdl/stop_signals.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/warnings.hpp"
 #include "platform/sdl/window.hpp"
@@ -116,6 +118,9 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   auto impl = std::make_unique<Impl>();
   Impl& s = *impl;
   s.options = options;
+  // Ours instead of SDL's: they also cover SIGHUP.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catchStopSignals();
   if (!s.window.open(options, s.warnings, error)) return nullptr;
   s.text = TextCache::open(s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf",
                            s.warnings, error);
@@ -130,14 +135,6 @@ std::unique_ptr<Backend> Backend::create(const Options& options, std::string& er
   s.input = std::make_unique<InputRouter>(s.window.window(), options.keyBindings);
   s.clockStart = SDL_GetPerformanceCounter();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
-}
-
-std::optional<std::filesystem::path> Backend::prefPath() {
-  char* path = SDL_GetPrefPath("", "math-sprint");
-  if (!path) return std::nullopt;
-  std::filesystem::path out(path);
-  SDL_free(path);
-  return out;
 }
 
 Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -165,6 +162,12 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
     Impl* s;
     ~EndRun() { s->endRun(); }
   } const end{s};
+  // The X server going away (the session ends): save, quit, save what quitting wrote.
+  const DisplayLossGuard lastWords([s, game] {
+    if (s->options.saveNow) s->options.saveNow();
+    game->quit();
+    if (s->options.saveNow) s->options.saveNow();
+  });
   runFrameLoop([s, game, banner] { return s->frame(*game, *banner); },
                [s, game] { s->wait(*game); });
   return 0;
@@ -174,7 +177,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
 bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   Running& r = *running;
   r.start = now();
-  if (engine.quitting() || pumpEvents(engine, letterbox())) {
+  if (engine.quitting() || stopSignal() != 0 || pumpEvents(engine, letterbox())) {
     engine.quit();
     endRun();
     return false;

@@ -27,16 +27,14 @@ class Backend {
 
   // Empty, with `error` saying why, when there is no window or no font.
   static std::unique_ptr<Backend> create(const Options& options, std::string& error);
-  // The user's data folder for the game ($XDG_DATA_HOME/math-sprint/ on
-  // Linux), made if needed; empty when the system gives none.
-  static std::optional<std::filesystem::path> prefPath();
 
   Backend(const Backend&) = delete;
   Backend& operator=(const Backend&) = delete;
   ~Backend();
 
-  // The frame loop. Closing the window quits through the engine (which saves
-  // the store). Returns the exit status.
+  // The frame loop. Closing the window, SIGTERM, SIGINT and SIGHUP quit
+  // through the engine (which saves the store); a lost X display calls
+  // Options::saveNow before Xlib ends the process. Returns the exit status.
   int run(engine::Engine& engine, ads::HouseAds& ads);
   // Saves the next drawn frame as a picture (.png, else .bmp).
   void requestScreenshot(std::filesystem::path path);

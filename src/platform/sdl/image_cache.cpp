@@ -1,6 +1,8 @@
 #include "platform/sdl/image_cache.hpp"
 
-#include <SDL_image.h>
+#include "platform/sdl/asset_limits.hpp"
+#include "platform/sdl/sdl_error.hpp"
+#include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
 
@@ -14,13 +16,19 @@ const ImageCache::Image* ImageCache::get(const std::string& name) {
   if (it == images_.end()) {
     Image image;
     const std::filesystem::path path = dir_ / name;
-    image.texture = IMG_LoadTexture(renderer_, path.string().c_str());
+    std::string error;
+    if (SDL_Surface* surface = loadImageWithinLimits(path, error)) {
+      image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+      if (!image.texture)
+        error = sdlError("cannot load the image " + settings::printablePath(path));
+    }
     if (image.texture) {
       SDL_QueryTexture(image.texture, nullptr, nullptr, &image.width, &image.height);
       SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
       SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
     } else {
-      warnings_.warn("cannot load the image " + path.string() + ": " + IMG_GetError());
+      warnings_.warn(error);
     }
     it = images_.emplace(name, image).first;
   }

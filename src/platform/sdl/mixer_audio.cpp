@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/sdl/asset_limits.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
 namespace ms::sdl {
@@ -109,6 +110,12 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   const std::filesystem::path path = assetsDir_ / clip;
+  // Every loader of a sound file checks its size first: a huge file would
+  // freeze the game while it decodes, or exhaust memory.
+  if (auto refusal = soundRefusal(path)) {
+    warnings_.warn(*refusal);
+    return chunks_.emplace(clip, nullptr).first->second;
+  }
   Mix_Chunk* loaded = Mix_LoadWAV(path.string().c_str());
   if (!loaded) {
     warnings_.warn("cannot load the sound " + path.string() +

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ struct Options {
   // A key's SDL name ("1", "Escape") and the objects it presses: the first
   // shown object with one of the names, in the order given.
   std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings;
+  // Saves what the game holds, when the process must end at once (the
+  // display went away) and cannot return through the frame loop.
+  std::function<void()> saveNow;
 };
 
 }  // namespace ms::sdl

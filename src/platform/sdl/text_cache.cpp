@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/sdl_handles.hpp"
+
 namespace ms::sdl {
 namespace {
 
@@ -70,14 +72,13 @@ TextCache::Run TextCache::render(const std::string& text, int pixelSize, ui::Col
   TTF_SetFontSize(font_, pixelSize);
   TTF_SetFontWrappedAlign(font_, wrappedAlign(align));
   const SDL_Color c{color.r, color.g, color.b, color.a};
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), c, static_cast<Uint32>(wrapWidth));
+  const SurfaceHandle surface(
+      TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), c, static_cast<Uint32>(wrapWidth)));
   Run out;
   if (surface) {
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    out.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
     out.width = surface->w;
     out.height = surface->h;
-    SDL_FreeSurface(surface);
   }
   if (!out.texture && !warned_) {
     // One line is enough: the same fault would repeat every frame.

@@ -4,10 +4,17 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/sdl/asset_limits.hpp"
 #include "platform/sdl/sdl_error.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -33,6 +40,22 @@ bool endsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Without a display SDL falls back to a driver that draws nowhere, and the
+// game would run unseen for ever. That is only right when asked for by name.
+std::optional<std::string> noDisplay() {
+  if (std::getenv("SDL_VIDEODRIVER")) return std::nullopt;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) {
+    return std::nullopt;
+  }
+  const char* display = std::getenv("DISPLAY");
+  const std::string where = display && *display
+                                ? "nothing answers at DISPLAY=" + settings::printable(display)
+                                : std::string("DISPLAY is not set");
+  return "there is no display (" + where +
+         "); start the game in a desktop session, or choose a video driver with SDL_VIDEODRIVER";
+}
+
 }  // namespace
 
 bool Window::open(const Options& options, Warnings& warnings, std::string& error) {
@@ -41,6 +64,10 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
     return false;
   }
   sdl_ = true;
+  if (const auto missing = noDisplay()) {
+    error = "cannot open the game window: " + *missing;
+    return false;
+  }
   if (TTF_Init() != 0) {
     error = std::string("cannot start the text drawing (SDL2_ttf): ") + TTF_GetError();
     return false;
@@ -96,13 +123,13 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
 
 void Window::setIcon(const Options& options, Warnings& warnings) {
   const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
-  SDL_Surface* icon = IMG_Load(path.string().c_str());
+  std::string error;
+  const SurfaceHandle icon(loadImageWithinLimits(path, error));
   if (!icon) {
-    warnings.warn("no window icon, cannot load " + path.string() + ": " + IMG_GetError());
+    warnings.warn("no window icon: " + error);
     return;
   }
-  SDL_SetWindowIcon(window_, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window_, icon.get());
 }
 
 Window::~Window() {
@@ -143,7 +170,7 @@ void Window::outputSize(int& w, int& h) const {
 bool Window::saveScreenshot(const std::string& path, std::string& error) const {
   int w = 0, h = 0;
   outputSize(w, h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!shot) {
     error = sdlError("cannot make a screenshot");
     return false;
@@ -152,11 +179,10 @@ bool Window::saveScreenshot(const std::string& path, std::string& error) const {
                                  shot->pitch) == 0;
   if (!ok) error = sdlError("cannot read the window's pixels");
   if (ok) {
-    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot, path.c_str())
-                                 : SDL_SaveBMP(shot, path.c_str())) == 0;
+    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot.get(), path.c_str())
+                                 : SDL_SaveBMP(shot.get(), path.c_str())) == 0;
     if (!ok) error = sdlError("cannot save the screenshot " + path);
   }
-  SDL_FreeSurface(shot);
   return ok;
 }
 

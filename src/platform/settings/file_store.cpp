@@ -7,8 +7,9 @@
 #include <system_error>
 
 #include "platform/settings/bad_file.hpp"
+#include "platform/settings/file_lock.hpp"
 #include "platform/settings/posix_file.hpp"
-#include "platform/settings/settings_format.hpp"
+#include "platform/settings/printable.hpp"
 
 namespace ms::settings {
 namespace {
@@ -39,15 +40,24 @@ std::string_view wholeLines(std::string_view bytes) {
 
 }  // namespace
 
-FileStore::FileStore(std::filesystem::path folder, WarningSink warn, Clock clock)
+FileStore::FileStore(std::filesystem::path folder, WarningSink warn, Clock clock,
+                     KeyFilter isGameKey)
     : folder_(std::move(folder)),
       file_(folder_ / kFileName),
       tempFile_(folder_ / (std::string(kTempPrefix) + std::to_string(::getpid()))),
+      lockFile_(folder_ / kLockName),
       warn_(std::move(warn)),
-      clock_(std::move(clock)) {
+      clock_(std::move(clock)),
+      isGameKey_(std::move(isGameKey)) {
   if (!prepareFolder()) return;
-  removeLeftoverTempFiles();
+  // Held through the start, so two games starting at once never both move
+  // the same bad file aside, and no live game's save is under way.
+  const posix::FileLock lock(lockFile_);
+  if (lock.held()) removeLeftoverTempFiles();
   loadFile();
+  // What a moved-aside file held must not wait for the first save: a game
+  // killed during the intro would lose it.
+  if (lock.held() && table_.hasUnsavedChanges()) finishSave(saveUnderLock());
 }
 
 FileStore::~FileStore() {
@@ -67,7 +77,7 @@ void FileStore::write(std::string_view key, int value) {
   table_.write(key, value);
   waitForChange_ = false;
   if (!isValidSettingsKey(key) && warnedKeys_.emplace(key).second) {
-    warn("settings: key '" + std::string(key) +
+    warn("settings: key '" + printable(key) +
          "' cannot be stored in the settings file (1..64 printable characters, no spaces, "
          "'=' or '#'); it keeps its value only until the game quits");
   }
@@ -90,13 +100,15 @@ bool FileStore::prepareFolder() {
   if (!error && std::filesystem::is_directory(folder_, statusError)) return true;
   memoryOnly_ = true;
   const std::string reason = error ? error.message() : "it is not a folder";
-  warn("settings: cannot use the folder " + folder_.string() + " (" + reason +
+  warn("settings: cannot use the folder " + printablePath(folder_) + " (" + reason +
        "); settings will last only until the game quits");
   return false;
 }
 
 // A save that crashed before its rename leaves a temporary file; the real file
-// is still whole, so the leftover is only clutter.
+// is still whole, so the leftover is only clutter. Called under the lock: a
+// live game makes its temporary file only while it holds the lock, so every
+// one found now belongs to a game that is gone.
 void FileStore::removeLeftoverTempFiles() const {
   std::error_code error;
   for (auto it = std::filesystem::directory_iterator(folder_, error);
@@ -108,54 +120,104 @@ void FileStore::removeLeftoverTempFiles() const {
   }
 }
 
-void FileStore::loadFile() {
+FileStore::DiskValues FileStore::readDisk() const {
   using Kind = posix::ReadOutcome::Kind;
+  using State = DiskValues::State;
   const posix::ReadOutcome outcome = posix::readRegularFile(file_, kMaxFileBytes);
   switch (outcome.kind) {
     case Kind::kMissing:
-      return;
+      return {};
     case Kind::kNotRegular:
-      return setAside(file_.string() + " is " + outcome.what + ", not a settings file", {});
+      return {State::kOther,
+              {},
+              printablePath(file_) + " is " + outcome.what + ", not a settings file"};
     case Kind::kUnreadable:
-      return setAside("cannot read " + file_.string() + " (" + outcome.what + ")", {});
+      return {
+          State::kDamaged, {}, "cannot read " + printablePath(file_) + " (" + outcome.what + ")"};
     case Kind::kRegular:
       break;
   }
   ParseResult parsed = parseSettings(outcome.truncated ? wholeLines(outcome.bytes) : outcome.bytes);
+  if (parsed.clean && !outcome.truncated) return {State::kClean, std::move(parsed.values), {}};
   if (outcome.truncated) {
     parsed.warnings.insert(parsed.warnings.begin(), "it is larger than 1 MiB; read only the start");
   }
-  if (parsed.clean && !outcome.truncated) return table_.loadSaved(std::move(parsed.values));
-  setAside(file_.string() + " was not fully understood" + summariseProblems(parsed.warnings),
-           std::move(parsed.values));
+  return {State::kDamaged, std::move(parsed.values),
+          printablePath(file_) + " was not fully understood" + summariseProblems(parsed.warnings)};
+}
+
+void FileStore::loadFile() {
+  DiskValues disk = readDisk();
+  if (disk.state == DiskValues::State::kMissing) return;
+  const std::size_t keptCount = disk.values.size();
+  table_.loadSaved(std::move(disk.values));
+  if (disk.state != DiskValues::State::kClean && !setAside(disk.problem, keptCount)) {
+    memoryOnly_ = true;
+  }
 }
 
 // Never overwrite a file we did not fully understand: it goes aside first, or,
-// if it cannot, it stays untouched and nothing is saved.
-void FileStore::setAside(const std::string& problem, ValueMap keptValues) {
-  const std::size_t keptCount = keptValues.size();
-  table_.loadSaved(std::move(keptValues));
+// if it cannot, it stays untouched and nothing is saved over it.
+bool FileStore::setAside(const std::string& problem, std::size_t keptCount) {
   const MoveAsideResult moved = moveBadFileAside(file_, clock_ ? clock_() : std::time(nullptr));
   if (moved.movedTo.empty()) {
-    memoryOnly_ = true;
     warn("settings: " + problem + "; could not move it aside (" + moved.error + "), so it is left" +
          " as it is and settings will last only until the game quits; " + describeKept(keptCount));
-    return;
+    return false;
   }
   table_.markPersistentCopyLost();
-  warn("settings: " + problem + "; moved it aside to " + moved.movedTo.string() + "; " +
-       describeKept(keptCount) + "; a fresh file is written at the next save");
+  warn("settings: " + problem + "; moved it aside to " + printablePath(moved.movedTo) + "; " +
+       describeKept(keptCount) + " and wrote them to a fresh " + printablePath(file_));
+  return true;
 }
 
 void FileStore::attemptSave() {
-  const std::string error =
-      posix::replaceFileAtomically(file_, tempFile_, serialiseSettings(table_.values()));
+  const posix::FileLock lock(lockFile_);
+  finishSave(lock.held() ? saveUnderLock() : lock.error());
+}
+
+// The file as it is now, this game's changes applied, then the rename.
+std::string FileStore::saveUnderLock() {
+  ValueMap merged;
+  if (std::string error = mergeWithDisk(merged); !error.empty()) return error;
+  keepWithinLimit(merged);
+  return posix::replaceFileAtomically(file_, tempFile_, serialiseSettings(merged));
+}
+
+std::string FileStore::mergeWithDisk(ValueMap& merged) {
+  DiskValues disk = readDisk();
+  merged = std::move(disk.values);
+  if (disk.state == DiskValues::State::kClean) {
+    // Another game's newer values stay unless this game changed the same key.
+    for (auto& [key, value] : table_.changesSinceSave()) merged.insert_or_assign(key, value);
+    return {};
+  }
+  // A damaged file goes aside as at the start; a folder or the like stays,
+  // and the rename over it fails with its own reason.
+  if (disk.state == DiskValues::State::kDamaged && !setAside(disk.problem, merged.size())) {
+    return "it is no longer a settings file the game understands";
+  }
+  // No file to build on (gone, moved aside, not a file): everything this game knows.
+  for (const auto& [key, value] : table_.values()) merged.insert_or_assign(key, value);
+  return {};
+}
+
+void FileStore::keepWithinLimit(ValueMap& values) {
+  const std::vector<std::string> dropped = dropToFit(values, kMaxFileBytes, isGameKey_);
+  if (dropped.empty() || warnedOversize_) return;
+  warnedOversize_ = true;
+  warn("settings: left " + std::to_string(dropped.size()) +
+       " keys the game does not use (such as '" + printable(dropped.front()) + "') out of " +
+       printablePath(file_) + " to keep it within 1 MiB; every key of the game is kept");
+}
+
+void FileStore::finishSave(const std::string& error) {
   if (!error.empty()) {
     waitForChange_ = true;
     // One line a problem: the same failure again (every new choice retries)
     // says nothing new, so it is not repeated until a save has worked.
     if (error != lastSaveError_) {
-      warn("settings: could not save " + file_.string() + ": " + error +
+      warn("settings: could not save " + printablePath(file_) + ": " + error +
            "; keeping the values in memory and trying again after the next change");
     }
     lastSaveError_ = error;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "platform/settings/value_table.hpp"
 
@@ -16,21 +17,32 @@ namespace ms::settings {
 //
 // Opening never fails: a missing folder is created; a file that is unreadable,
 // not a regular file or not fully understood is moved aside as
-// `settings.bad-<YYYYmmdd-HHMMSS>` (one warning), keeping every value it held.
-// Saves replace the file atomically and only when a value changed. When the
+// `settings.bad-<YYYYmmdd-HHMMSS>` (one warning) and what it held that could be
+// read goes to a fresh file at once. Saves replace the file atomically and
+// only when a value changed. Several games may share one folder: a save takes
+// `settings.lock`, re-reads the file and applies only the values this game
+// changed since its last save, so no game undoes another's choices. When the
 // disk refuses, the values stay in memory and the store warns once, then tries
 // again after the next change and at flush().
 class FileStore final : public SettingsStore {
  public:
   // Gives the time used to name a moved-aside file; the wall clock by default.
   using Clock = std::function<std::time_t()>;
+  // True for the game's own keys. A file at the size limit loses other keys
+  // (left by another version, or planted) rather than one of these.
+  using KeyFilter = std::function<bool(std::string_view)>;
 
   static constexpr std::string_view kFileName = "settings.txt";
   static constexpr std::string_view kTempPrefix = "settings.txt.tmp-";
-  // Far beyond any real settings file; stops a stray huge file eating memory.
-  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+  static constexpr std::string_view kLockName = "settings.lock";
+  // Shared by the reader and the writer: a saved file always reads back.
+  static constexpr std::size_t kMaxFileBytes = kMaxSettingsFileBytes;
 
-  FileStore(std::filesystem::path folder, WarningSink warn, Clock clock = {});
+  FileStore(std::filesystem::path folder, WarningSink warn, Clock clock = {},
+            KeyFilter isGameKey = {});
+  // One owner: the destructor flushes, so a copy would write the file twice.
+  FileStore(const FileStore&) = delete;
+  FileStore& operator=(const FileStore&) = delete;
   ~FileStore() override;
 
   int read(std::string_view key) const override;
@@ -47,23 +59,39 @@ class FileStore final : public SettingsStore {
   const std::filesystem::path& filePath() const { return file_; }
 
  private:
+  // What the settings file on disk holds now.
+  struct DiskValues {
+    // kOther: a folder, a pipe or a device sits at the file's name.
+    enum class State { kMissing, kClean, kDamaged, kOther } state = State::kMissing;
+    ValueMap values;      // what could be read
+    std::string problem;  // kDamaged, kOther: what is wrong with it
+  };
+
   bool prepareFolder();
   void removeLeftoverTempFiles() const;
+  DiskValues readDisk() const;
   void loadFile();
-  void setAside(const std::string& problem, ValueMap keptValues);
+  bool setAside(const std::string& problem, std::size_t keptCount);
   void attemptSave();
+  std::string saveUnderLock();
+  std::string mergeWithDisk(ValueMap& merged);
+  void keepWithinLimit(ValueMap& values);
+  void finishSave(const std::string& error);
   void warn(const std::string& message) const;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
   std::filesystem::path tempFile_;
+  std::filesystem::path lockFile_;
   WarningSink warn_;
   Clock clock_;
+  KeyFilter isGameKey_;
   ValueTable table_;
   std::set<std::string, std::less<>> warnedKeys_;
   std::string lastSaveError_;  // the failure warned about last; empty after a good save
   bool memoryOnly_ = false;
   bool waitForChange_ = false;  // the last save failed; do not retry every frame
+  bool warnedOversize_ = false;
   std::uint64_t fileWrites_ = 0;
 };
 

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include "platform/settings/printable.hpp"
 
 namespace ms::settings::posix {
 namespace {
@@ -71,18 +74,31 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 std::string failure(std::string_view action, const std::filesystem::path& path, int error) {
-  return std::string(action) + " " + path.string() + ": " + errorText(error);
+  return std::string(action) + " " + printablePath(path) + ": " + errorText(error);
+}
+
+// The permission bits of the file a save replaces, so a file the user made
+// private (0600) stays private; nothing for a first save.
+std::optional<mode_t> permissionsOf(const std::filesystem::path& target) {
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return info.st_mode & 07777;
 }
 
 // Everything up to and including the fsync of the temporary file.
-std::string writeTempFile(const std::filesystem::path& tempPath, std::string_view bytes) {
+std::string writeTempFile(const std::filesystem::path& tempPath, std::string_view bytes,
+                          std::optional<mode_t> mode) {
   // A leftover from an earlier save of this process id; if it cannot go, the
   // exclusive create below reports why.
   ::unlink(tempPath.c_str());
   // O_EXCL: never write through something planted at the temporary name.
-  UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  // Created private and widened after: the umask must not change kept bits.
+  UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                     mode ? S_IRUSR | S_IWUSR : 0644));
   int error = fd.valid() ? 0 : errno;
   if (error != 0) return failure("cannot create", tempPath, error);
+  if (mode && ::fchmod(fd.get(), *mode) != 0)
+    return failure("cannot set the mode of", tempPath, errno);
   if ((error = writeAll(fd.get(), bytes)) != 0) return failure("cannot write", tempPath, error);
   if (::fsync(fd.get()) != 0) return failure("cannot flush", tempPath, errno);
   if (fd.close() != 0) return failure("cannot close", tempPath, errno);
@@ -133,10 +149,10 @@ ReadOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBy
 
 std::string replaceFileAtomically(const std::filesystem::path& target,
                                   const std::filesystem::path& tempPath, std::string_view bytes) {
-  std::string error = writeTempFile(tempPath, bytes);
+  std::string error = writeTempFile(tempPath, bytes, permissionsOf(target));
   if (error.empty() && ::rename(tempPath.c_str(), target.c_str()) != 0) {
     const int renameError = errno;
-    error = failure("cannot rename " + tempPath.string() + " over", target, renameError);
+    error = failure("cannot rename " + printablePath(tempPath) + " over", target, renameError);
   }
   if (!error.empty()) {
     ::unlink(tempPath.c_str());

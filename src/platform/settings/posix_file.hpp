@@ -24,7 +24,8 @@ struct ReadOutcome {
 ReadOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Writes `bytes` to a temporary file beside `target`, flushes and fsyncs it,
-// renames it over `target` and fsyncs the folder. Returns "" on success or the
+// renames it over `target` and fsyncs the folder. The new file keeps the
+// permission bits of the one it replaces. Returns "" on success or the
 // reason it failed; on failure the temporary file is gone and `target` is as it was.
 std::string replaceFileAtomically(const std::filesystem::path& target,
                                   const std::filesystem::path& tempPath, std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "platform/settings/settings_format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,16 @@ bool looksLikeInteger(std::string_view text) {
     if (c < '0' || c > '9') return false;
   }
   return true;
+}
+
+std::string_view trimSpaces(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::size_t lineBytes(std::string_view key, int value) {
+  return key.size() + 1 + std::to_string(value).size() + 1;
 }
 
 // Shows a bit of the offending line in a warning without passing raw bytes on.
@@ -86,13 +97,13 @@ void Parser::readHeader(std::string_view line, bool isOnlyLine) {
 }
 
 void Parser::readEntry(std::size_t lineNumber, std::string_view line) {
-  if (line.empty()) return;
+  if (trimSpaces(line).empty()) return;
   if (const auto problem = lineProblem(line)) return warn(lineNumber, *problem);
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos)
     return warn(lineNumber, "no '=' in '" + preview(line) + "'");
-  const std::string_view key = line.substr(0, equals);
-  const std::string_view valueText = line.substr(equals + 1);
+  const std::string_view key = trimSpaces(line.substr(0, equals));
+  const std::string_view valueText = trimSpaces(line.substr(equals + 1));
   if (!isValidSettingsKey(key)) return warn(lineNumber, "bad key '" + preview(key) + "'");
   if (!looksLikeInteger(valueText)) {
     return warn(lineNumber, "value '" + preview(valueText) + "' is not a whole number");
@@ -115,7 +126,9 @@ ParseResult Parser::run(std::string_view text) {
     ++lineNumber;
     const std::size_t newline = text.find('\n', start);
     const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-    const std::string_view line = text.substr(start, end - start);
+    std::string_view line = text.substr(start, end - start);
+    // A file saved by an editor that ends lines with "\r\n".
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (lineNumber == 1) {
       readHeader(line, newline == std::string_view::npos);
     } else {
@@ -154,6 +167,30 @@ std::string serialiseSettings(const std::map<std::string, int, std::less<>>& val
     text += '\n';
   }
   return text;
+}
+
+std::size_t serialisedSize(const std::map<std::string, int, std::less<>>& values) {
+  std::size_t size = kSettingsHeader.size() + 1;
+  for (const auto& [key, value] : values) {
+    if (isValidSettingsKey(key)) size += lineBytes(key, value);
+  }
+  return size;
+}
+
+std::vector<std::string> dropToFit(std::map<std::string, int, std::less<>>& values,
+                                   std::size_t maxBytes,
+                                   const std::function<bool(std::string_view)>& mustKeep) {
+  std::vector<std::string> dropped;
+  std::size_t size = serialisedSize(values);
+  for (auto it = values.end(); size > maxBytes && it != values.begin();) {
+    --it;
+    if (!isValidSettingsKey(it->first) || (mustKeep && mustKeep(it->first))) continue;
+    size -= lineBytes(it->first, it->second);
+    dropped.push_back(it->first);
+    it = values.erase(it);
+  }
+  std::reverse(dropped.begin(), dropped.end());
+  return dropped;
 }
 
 }  // namespace ms::settings

@@ -54,6 +54,18 @@ class ValueTable {
 
   const ValueMap& values() const { return values_; }
 
+  // The values that differ from the last save: every value once the
+  // persistent copy is lost.
+  ValueMap changesSinceSave() const {
+    if (!saved_) return values_;
+    ValueMap changes;
+    for (const auto& [key, value] : values_) {
+      const auto it = saved_->find(key);
+      if (it == saved_->end() || it->second != value) changes.emplace(key, value);
+    }
+    return changes;
+  }
+
  private:
   ValueMap values_;
   std::optional<ValueMap> saved_ = ValueMap{};

@@ -53,7 +53,7 @@ TEST_F(SceneLoads, LoadTakesEffectAtTheNextFrameAndWritesAfterTheRequestAreSeen)
   h.step();
   auto* intro = h.object("introObj")->getComponent<Recorder>();
   intro->onFrameDo = [&] {
-    h.engine().loadScene("menu");
+    ASSERT_TRUE(h.engine().loadScene("menu"));
     h.engine().settings().write("Canvas", 0);
   };
   steps.clear();
@@ -70,10 +70,10 @@ TEST_F(SceneLoads, LoadTakesEffectAtTheNextFrameAndWritesAfterTheRequestAreSeen)
 
 TEST_F(SceneLoads, KeptObjectSurvivesWithChildrenAndDuplicateDestroysItself) {
   headless::Harness h(std::move(scenes), store, random);
-  h.engine().loadScene("menu");
+  ASSERT_TRUE(h.engine().loadScene("menu"));
   h.step();
   const engine::ObjectId first = h.object("keeper")->id();
-  h.engine().loadScene(1);  // the menu again: a second keeper is built
+  ASSERT_TRUE(h.engine().loadScene(1));  // the menu again: a second keeper is built
   h.step();
   int keepers = 0;
   for (auto* o : h.engine().liveObjects()) keepers += o->name() == "keeper";

@@ -126,7 +126,7 @@ TEST_F(Sequences, SequenceDiesWithItsOwnerAndItsLocalsAreDestroyed) {
   pauser->begin();
   h->step(0.25f);
   ASSERT_EQ(Witness::alive, 1);
-  h->engine().loadScene("other");
+  ASSERT_TRUE(h->engine().loadScene("other"));
   h->step(0.25f);  // the owner goes with its scene
   EXPECT_EQ(Witness::alive, 0);
   h->run(2.0, 0.25f);  // nothing resumes a dead sequence (ASan would catch it)

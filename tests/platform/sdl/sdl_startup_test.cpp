@@ -1,5 +1,5 @@
-// Opening and closing the real back end: a missing font, the user's data
-// folder, and the window's close going through the engine's quit step.
+// Opening and closing the real back end: a missing font, no display, and the
+// window's close going through the engine's quit step.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -33,18 +33,6 @@ TEST(SdlStartupTest, NoDisplayFailsWithSdlsReason) {
   EXPECT_FALSE(backend);
   EXPECT_NE(error.find("window"), std::string::npos) << error;
   EXPECT_GT(error.find(": "), 0u) << error;
-}
-
-TEST(SdlStartupTest, PrefPathIsTheGamesFolderInTheUsersDataFolder) {
-  TempDir dir;
-  const char* old = std::getenv("XDG_DATA_HOME");
-  const std::string saved = old ? old : "";
-  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-  const auto path = Backend::prefPath();
-  old ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
-  ASSERT_TRUE(path);
-  EXPECT_EQ(fs::weakly_canonical(*path), fs::weakly_canonical(dir.path() / "math-sprint"));
-  EXPECT_TRUE(fs::is_directory(*path));
 }
 
 // Quit as the window manager's close button does: SDL turns it (and SIGTERM)

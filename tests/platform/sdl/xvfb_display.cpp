@@ -32,9 +32,9 @@ std::string readDisplay(int fd) {
 
 }  // namespace
 
-void XvfbEnvironment::SetUp() {
+pid_t startXvfb(std::string& display) {
   int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  if (pipe(fds) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // Close the read end first: it may itself be fd 3.
@@ -45,13 +45,24 @@ void XvfbEnvironment::SetUp() {
   // turn away a test that connects during the reset.
   const char* argv[] = {"Xvfb",         "-displayfd", "3",   "-screen",  "0",
                         "1200x1000x24", "-nolisten",  "tcp", "-noreset", nullptr};
-  const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
-  ASSERT_EQ(rc, 0) << "cannot start Xvfb (is the xvfb package installed?)";
-  const std::string display = readDisplay(fds[0]);
+  display = rc == 0 ? readDisplay(fds[0]) : std::string();
   close(fds[0]);
-  ASSERT_FALSE(display.empty()) << "Xvfb did not say which display it opened";
+  if (rc == 0 && display.empty()) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  return display.empty() ? -1 : pid;
+}
+
+void XvfbEnvironment::SetUp() {
+  std::string display;
+  pid_ = startXvfb(display);
+  ASSERT_GT(pid_, 0) << "cannot start Xvfb (is the xvfb package installed?), or it did not say "
+                        "which display it opened";
   setenv("DISPLAY", (":" + display).c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -131,7 +131,7 @@ class SettingsFileStoreBadFile : public ::testing::TestWithParam<BadFileCase> {
   WarningLog log_;
 };
 
-TEST_P(SettingsFileStoreBadFile, MovesItAsideKeepsWhatItCouldReadAndStartsAFreshFile) {
+TEST_P(SettingsFileStoreBadFile, MovesItAsideAndWritesWhatItCouldReadToAFreshFileAtOnce) {
   const BadFileCase& c = GetParam();
   plant(c);
   {
@@ -144,11 +144,11 @@ TEST_P(SettingsFileStoreBadFile, MovesItAsideKeepsWhatItCouldReadAndStartsAFresh
     EXPECT_NE(warning.find((folder_.path() / aside[0]).string()), std::string::npos) << warning;
     EXPECT_NE(warning.find(c.problem), std::string::npos) << warning;
     expectPreserved(c, folder_.path() / aside[0]);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(file())));
-
-    store.save();
+    // Written at once: a game killed before its first save keeps them too.
     EXPECT_EQ(store.fileWrites(), 1u);
     EXPECT_EQ(readBytes(file()), serialiseSettings(c.kept));
+    store.save();
+    EXPECT_EQ(store.fileWrites(), 1u);
     store.write("fresh", 7);
   }
   ValueMap expected = c.kept;

@@ -1,0 +1,11 @@
+#include "platform/sdl/display_loss.hpp"
+
+namespace ms::sdl {
+
+// A page has no display connection to lose: closing it is the page's own
+// event, which the page watch hands to the engine.
+DisplayLossGuard::DisplayLossGuard(std::function<void()> /*lastWords*/) {}
+
+DisplayLossGuard::~DisplayLossGuard() = default;
+
+}  // namespace ms::sdl
