@@ -1,4 +1,4 @@
-# The intro clip: 2.4 s at 30 fps, 540x960. A soft sky-to-cream page, the title
+# The intro clip: 2.2 s at 30 fps, 540x960. A soft sky-to-cream page, the title
 # rising and fading in over the first 1.5 s, and four coloured number-sign
 # bubbles rolling in from the sides; it ends as the last bubble settles, so
 # the child is never kept waiting on a still picture. The pieces
@@ -6,7 +6,9 @@
 
 readonly INTRO_W=540
 readonly INTRO_H=960
-readonly INTRO_FRAMES=72 # 2.4 s: the last bubble starts at 1.15 s and rolls 1.2 s
+# 2.2 s: the last bubble starts at 1.15 s and eases in over 1.2 s; at 2.2 s it
+# is within a pixel of rest, so nothing is left to watch.
+readonly INTRO_FRAMES=66
 readonly INTRO_FPS=30
 
 # Where each bubble comes to rest (centre), its colours, the side it comes

@@ -29,7 +29,7 @@ PlayerLanguage loadPlayerLanguage(const std::optional<std::filesystem::path>& as
 }
 
 std::string bannerImageFor(const PlayerLanguage& language, const std::filesystem::path& assets) {
-  const std::string own = "banner." + language.code + ".png";
+  std::string own = "banner." + language.code + ".png";
   std::error_code ec;
   if (!language.code.empty() && std::filesystem::is_regular_file(assets / "images" / own, ec)) {
     return own;

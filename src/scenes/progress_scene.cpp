@@ -22,11 +22,13 @@ constexpr int kChartLeft = 200;
 constexpr int kChartWidth = 840;
 constexpr int kBarPitch = 27;
 constexpr int kBarWidth = 19;
+// The full height of a bar (ten answers) in a light grey, the right ones in green.
+constexpr ui::Color kChartTrack = ui::rgb(0xD3DAE3);
 
 GameObject& chartBar(Engine& e, int row, int index, int top) {
   auto& bar = e.createObject("bar" + std::to_string(row) + "_" + std::to_string(index));
   bar.rect = {kChartLeft + 16 + index * kBarPitch, top + 12, kBarWidth, kRowHeight - 24};
-  bar.look.background = theme::kBarTrack;
+  bar.look.background = kChartTrack;
   bar.look.fillColor = theme::kRight;
   bar.look.fillWarmColor = theme::kRight;
   bar.look.fillDirection = ui::FillDirection::BottomToTop;

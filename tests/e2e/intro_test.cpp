@@ -13,14 +13,14 @@
 namespace ms::e2e {
 namespace {
 
-constexpr double kClipSeconds = 2.4;  // assets/video/intro.mp4
+constexpr double kClipSeconds = 2.2;  // assets/video/intro.mp4
 
 TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   TempDir dir;
   Game game(dir.path() / "data", dir.path());
   const TraceEvent intro = game.await(scene("Intro"));
   EXPECT_EQ(intro.value, 0);
-  // Some way in (the title is animating), well before the 2.4 s clip ends
+  // Some way in (the title is animating), well before the 2.2 s clip ends
   // even on a busy machine that draws fewer frames.
   for (int i = 0; i < 12; ++i) game.await(drawn());
   const Picture clip = game.screenshot("intro");
@@ -138,8 +138,8 @@ TEST_P(DamagedIntroE2e, OpensTheMainMenuEarlyAndTheMenuWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Clips, DamagedIntroE2e,
                          ::testing::Values(DamagedClip{"Empty", 0.0, 5},
-                                           // 60 frames a second; the whole clip would take 144.
-                                           DamagedClip{"CutInHalf", 0.5, 120}),
+                                           // 60 frames a second; the whole clip would take 132.
+                                           DamagedClip{"CutInHalf", 0.5, 110}),
                          [](const ::testing::TestParamInfo<DamagedClip>& clip) {
                            return std::string(clip.param.name);
                          });

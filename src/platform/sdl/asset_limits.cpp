@@ -1,12 +1,11 @@
 #include "platform/sdl/asset_limits.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <system_error>
 
+#include "platform/sdl/png_file.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
@@ -57,9 +56,10 @@ SDL_Surface* loadImageWithinLimits(const std::filesystem::path& file, std::strin
     error = std::move(*refusal);
     return nullptr;
   }
-  SDL_Surface* image = IMG_Load(file.c_str());
+  std::string why;
+  SDL_Surface* image = loadPng(file, why);
   if (!image) {
-    error = "cannot load the image " + printablePath(file) + ": " + IMG_GetError();
+    error = "cannot load the image " + printablePath(file) + ": " + why;
     return nullptr;
   }
   if (auto refusal = sizeRefusal(file, image->w, image->h)) {

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/display_loss.hpp"
 #include "platform/sdl/frame_loop.hpp"
+#include "platform/sdl/heap.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/mixer_audio.hpp"
@@ -203,7 +204,8 @@ bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
     window.setIcon(options, warnings);  // the first frame is on screen
     iconSet = true;
   }
-  drawer->trim(now());
+  // A screen's textures freed: the heap they leave goes back to the system.
+  if (drawer->trim(now())) returnFreedHeap();
   if (options.exitAfterFrames > 0 && stats.frames >= options.exitAfterFrames) engine.quit();
   if (!engine.quitting()) return true;
   endRun();

@@ -81,12 +81,15 @@ void FaceCache::keepWithinBudget() {
   }
 }
 
-void FaceCache::trim(double now) {
+int FaceCache::trim(double now) {
   // Most recently drawn first, so the stale ones are at the back.
+  int dropped = 0;
   while (!entries_.empty() && clock_.stale(entries_.back().used, now)) {
     SDL_DestroyTexture(entries_.back().texture);
     entries_.pop_back();
+    ++dropped;
   }
+  return dropped;
 }
 
 }  // namespace ms::sdl

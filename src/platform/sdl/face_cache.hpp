@@ -44,7 +44,8 @@ class FaceCache {
   // A drawn frame starts at `now` (seconds).
   void beginFrame(double now) { clock_.beginFrame(now); }
   // Drops the faces gone stale by `now`; cheap, for every turn of the loop.
-  void trim(double now);
+  // How many it dropped.
+  int trim(double now);
   std::size_t size() const { return entries_.size(); }
 
  private:

@@ -1,14 +1,13 @@
 #include "platform/sdl/ffmpeg_library.hpp"
 
 #include <dlfcn.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <array>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include "platform/sdl/heap.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -132,10 +131,8 @@ void FfmpegLibrary::release() {
   h.finishUnload();
   h.unloading = std::thread([loader = std::move(h.loader)]() mutable {
     loader.reset();
-#if defined(__GLIBC__)
     // The decoder's frames and threads leave freed arenas behind; hand them back.
-    malloc_trim(0);
-#endif
+    returnFreedHeap();
   });
 }
 

@@ -87,12 +87,13 @@ void MixerAudio::play(const media::AudioSource& source) {
   }
 }
 
-// A loop that cannot be streamed (not Ogg Vorbis) is played as a chunk.
+// A loop that cannot be streamed (not Ogg Vorbis) is played as a chunk; one
+// past the size limit is left to the chunk loader, which refuses it aloud.
 bool MixerAudio::stream(const media::AudioSource& source) {
-  if (!loops_) return false;
+  const std::filesystem::path path = assetsDir_ / source.clip();
+  if (!loops_ || soundRefusal(path)) return false;
   std::string unused;
-  if (!loops_->play(source.owner().id(), assetsDir_ / source.clip(), source.settings().volume,
-                    unused)) {
+  if (!loops_->play(source.owner().id(), path, source.settings().volume, unused)) {
     return false;
   }
   release(source.owner().id());  // it may have played as a chunk before

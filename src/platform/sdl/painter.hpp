@@ -38,7 +38,7 @@ class Painter {
   // The face cache's clock: a drawn frame starts at `now`; trim drops the
   // faces not drawn for a few seconds (see CacheClock).
   void beginFrame(double now) { faces_.beginFrame(now); }
-  void trim(double now) { faces_.trim(now); }
+  int trim(double now) { return faces_.trim(now); }
   void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
   void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);
   void line(SDL_FPoint a, SDL_FPoint b, float width, ui::Color color);  // round caps

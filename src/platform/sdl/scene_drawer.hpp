@@ -36,11 +36,9 @@ class SceneDrawer {
   // frame. `now` (seconds) ages the text and face caches.
   PaintList::Outcome draw(const engine::Engine& engine, const ads::HouseAds& ads,
                           const Letterbox& box, double now, bool whole);
-  // Frees cached text and faces not drawn for a few seconds, drawn frame or not.
-  void trim(double now) {
-    text_.trim(now);
-    painter_.trim(now);
-  }
+  // Frees cached text and faces not drawn for a few seconds, drawn frame or
+  // not; true when anything was freed.
+  bool trim(double now) { return text_.trim(now) + painter_.trim(now) > 0; }
 
  private:
   void drawObject(const engine::GameObject& o);

@@ -108,14 +108,19 @@ void TextCache::keepWithinBytes() {
   }
 }
 
-void TextCache::trim(double now) {
-  if (now - trimmedAt_ < kTrimEvery) return;
+int TextCache::trim(double now) {
+  if (now - trimmedAt_ < kTrimEvery) return 0;
   trimmedAt_ = now;
+  int freed = 0;
   for (auto it = runs_.begin(); it != runs_.end();) {
     const auto next = std::next(it);
-    if (clock_.stale(it->second.used, now)) erase(it);
+    if (clock_.stale(it->second.used, now)) {
+      erase(it);
+      ++freed;
+    }
     it = next;
   }
+  return freed;
 }
 
 }  // namespace ms::sdl

@@ -43,8 +43,8 @@ class TextCache {
   // A drawn frame starts at `now` (seconds).
   void beginFrame(double now) { clock_.beginFrame(now); }
   // Frees runs that have gone stale by `now`; cheap enough for every turn
-  // of the loop, drawn or not.
-  void trim(double now);
+  // of the loop, drawn or not. How many it freed.
+  int trim(double now);
   std::size_t size() const { return runs_.size(); }
   std::size_t bytes() const { return bytes_; }
 

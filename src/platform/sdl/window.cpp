@@ -1,6 +1,5 @@
 #include "platform/sdl/window.hpp"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_limits.hpp"
+#include "platform/sdl/png_file.hpp"
 #include "platform/sdl/sdl_error.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/settings/printable.hpp"
@@ -73,8 +73,6 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
     return false;
   }
   ttf_ = true;
-  image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  if (!image_) warnings.warn(std::string("PNG images are not available: ") + IMG_GetError());
 
   int w = options.windowWidth, h = options.windowHeight;
   if (w <= 0 || h <= 0) defaultSize(w, h);
@@ -135,7 +133,6 @@ void Window::setIcon(const Options& options, Warnings& warnings) {
 Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (image_) IMG_Quit();
   if (ttf_) TTF_Quit();
   if (sdl_) SDL_Quit();
 }
@@ -178,9 +175,12 @@ bool Window::saveScreenshot(const std::string& path, std::string& error) const {
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0;
   if (!ok) error = sdlError("cannot read the window's pixels");
-  if (ok) {
-    ok = (endsWith(path, ".png") ? IMG_SavePNG(shot.get(), path.c_str())
-                                 : SDL_SaveBMP(shot.get(), path.c_str())) == 0;
+  if (ok && endsWith(path, ".png")) {
+    std::string why;
+    ok = savePng(shot.get(), path, why);
+    if (!ok) error = "cannot save the screenshot " + path + ": " + why;
+  } else if (ok) {
+    ok = SDL_SaveBMP(shot.get(), path.c_str()) == 0;
     if (!ok) error = sdlError("cannot save the screenshot " + path);
   }
   return ok;

@@ -39,7 +39,7 @@ class Window {
  private:
   bool createRenderer(const Options& options, Warnings& warnings, std::string& error);
 
-  bool sdl_ = false, ttf_ = false, image_ = false;
+  bool sdl_ = false, ttf_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };

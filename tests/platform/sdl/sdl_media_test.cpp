@@ -84,8 +84,8 @@ TEST(SdlVideoTest, TheWholeClipEndsAfterItsLengthAndBadOnesRaiseTheError) {
     EXPECT_EQ(r.event, c.event) << c.clip << ": " << r.message;
     EXPECT_NE(r.message.find(c.messagePart), std::string::npos) << r.message;
     if (r.event == "end") {
-      // Paced by its timestamps: a 2.4-second clip takes 2.4 seconds.
-      EXPECT_GE(r.at, 2.3) << c.clip;
+      // Paced by its timestamps: a 2.2-second clip takes 2.2 seconds.
+      EXPECT_GE(r.at, 2.1) << c.clip;
     }
   }
 }

@@ -84,14 +84,14 @@ TEST_F(VideoDecoderTest, TheIntroClipDecodesWholeAtItsSize) {
   const Outcome out = playThrough(kIntro);
   ASSERT_TRUE(out.opened) << out.error;
   EXPECT_TRUE(out.complete) << out.error;
-  EXPECT_EQ(out.pictures, 72);  // 2.4 s at 30 pictures a second
-  EXPECT_NEAR(out.lastTime, 2.4 - 1.0 / 30, 0.01);
+  EXPECT_EQ(out.pictures, 66);  // 2.2 s at 30 pictures a second
+  EXPECT_NEAR(out.lastTime, 2.2 - 1.0 / 30, 0.01);
   std::string error;
   auto decoder = VideoDecoder::open(kIntro, error);
   ASSERT_TRUE(decoder);
   EXPECT_EQ(decoder->width(), 540);
   EXPECT_EQ(decoder->height(), 960);
-  EXPECT_NEAR(decoder->duration(), 2.4, 0.05);
+  EXPECT_NEAR(decoder->duration(), 2.2, 0.05);
 }
 
 // FFmpeg is in the process only while a clip is open: the intro's decoder

@@ -1,0 +1,66 @@
+// The game's own PNG reading and writing: every asset picture loads, a
+// screenshot written and read back is the same picture, and files that are
+// not PNG are refused with a reason.
+#include "platform/sdl/png_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace ms::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kImages = fs::path(MS_ASSETS_DIR) / "images";
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y) {
+    if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch,
+                    static_cast<char*>(b->pixels) + y * b->pitch,
+                    static_cast<std::size_t>(a->w) * 4) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(PngFileTest, AssetPicturesLoadAndSurviveAWriteAndReadBack) {
+  const fs::path out = fs::temp_directory_path() / "ms-png-file-test.png";
+  for (const char* name : {"icon.png", "banner.png", "tick.png"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    SDL_Surface* picture = loadPng(kImages / name, error);
+    ASSERT_NE(picture, nullptr) << error;
+    EXPECT_GT(picture->w, 0);
+    ASSERT_TRUE(savePng(picture, out, error)) << error;
+    SDL_Surface* again = loadPng(out, error);
+    ASSERT_NE(again, nullptr) << error;
+    EXPECT_TRUE(samePixels(picture, again));
+    SDL_FreeSurface(again);
+    SDL_FreeSurface(picture);
+  }
+  fs::remove(out);
+}
+
+TEST(PngFileTest, FilesThatAreNotPngAreRefusedWithAReason) {
+  const fs::path dir = fs::temp_directory_path() / "ms-png-file-bad";
+  fs::create_directories(dir);
+  std::ofstream(dir / "text.png") << "not a picture";
+  {
+    std::ifstream in(kImages / "icon.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  for (const char* name : {"missing.png", "text.png", "cut.png"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    EXPECT_EQ(loadPng(dir / name, error), nullptr);
+    EXPECT_FALSE(error.empty());
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ms::sdl
