@@ -127,7 +127,7 @@ std::vector<double> progressFrames(ms::progress::Journal& book, int samples) {
   std::vector<double> frames;
   if (!runUntil(h, ms::build::kMainMenu)) return frames;
   for (int n = 0; n < samples; ++n) {
-    h.engine().loadScene(ms::build::kProgressName);
+    if (!h.engine().loadScene(ms::build::kProgressName)) return frames;
     const auto start = Clock::now();
     h.step();
     frames.push_back(msSince(start));

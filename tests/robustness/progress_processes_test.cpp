@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -86,6 +87,7 @@ BookCheck check(const Folder& dir) {
   BookCheck c;
   if (!std::filesystem::exists(file)) return {"ok"};
   Database db(file.string());
+  sqlite3_busy_timeout(db.handle(), 5000);  // a game may be writing (the warm-up)
   c.integrity = db.text("PRAGMA integrity_check").value_or("?");
   if (db.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'quiz'") != 1) return c;
   c.quizzes = db.integer("SELECT count(*) FROM quiz").value_or(-1);
@@ -114,14 +116,34 @@ TEST(ProgressProcesses, TwoGamesAtOnceBothRecordEveryQuiz) {
   EXPECT_EQ(c.partial, 0);
 }
 
+// How long a game takes, on this machine now, to record its first quiz: the
+// kill windows are set from it, so kills land before, during and after the
+// writes however slow the build (sanitizers) or the machine (load) is.
+int firstQuizMs(const Folder& dir, const std::filesystem::path& log) {
+  const pid_t game = start(botArgs(dir, 100000, 999), log);
+  const auto begin = std::chrono::steady_clock::now();
+  int ms = 0;
+  while (check(dir).quizzes == 0 && ms < 60000) {
+    ::usleep(20 * 1000);
+    ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - begin)
+                              .count());
+  }
+  ::kill(game, SIGKILL);
+  finish(game);
+  return ms;
+}
+
 TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
   Folder dir;
   const auto log = dir.path / "games.log";
+  const int firstQuiz = firstQuizMs(dir, log);
+  ASSERT_LT(firstQuiz, 60000) << "no game recorded a quiz: " << readAll(log);
   std::mt19937 random(2026);
-  // A sanitized game starts and plays several times slower: longer windows.
-  std::uniform_int_distribution<int> waitMs(30 * MS_KILL_SLOWDOWN, 400 * MS_KILL_SLOWDOWN);
-  std::int64_t before = 0;
-  for (int round = 0; round < 25 / MS_KILL_SLOWDOWN; ++round) {
+  std::uniform_int_distribution<int> waitMs(firstQuiz / 4, 2 * firstQuiz);
+  std::int64_t before = check(dir).quizzes;
+  const std::int64_t warmedUp = before;
+  for (int round = 0; round < 12; ++round) {
     const std::array<pid_t, 2> games{start(botArgs(dir, 100000, 2 * round + 1), log),
                                      start(botArgs(dir, 100000, 2 * round + 2), log)};
     for (const pid_t g : games) {
@@ -137,7 +159,7 @@ TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
     ASSERT_GE(c.quizzes, before) << "round " << round << " lost committed quizzes";
     before = c.quizzes;
   }
-  EXPECT_GT(before, 0) << "the games recorded quizzes between the kills";
+  EXPECT_GT(before, warmedUp) << "the games recorded quizzes between the kills";
   EXPECT_EQ(readAll(log).find("progress book"), std::string::npos) << readAll(log);
 }
 
