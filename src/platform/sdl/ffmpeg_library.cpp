@@ -75,6 +75,7 @@ struct Loader {
   Loader(const Loader&) = delete;
   Loader& operator=(const Loader&) = delete;
   ~Loader() {
+    if (!FfmpegLibrary::unloads()) return;
     for (void* handle : handles) {
       if (handle) dlclose(handle);
     }

@@ -52,6 +52,15 @@ struct FfmpegLibrary {
   static void release();
   // Waits until an unload in progress is done.
   static void finishUnload();
+  // False in sanitized builds: LeakSanitizer cannot look into a library once
+  // it is unloaded, and would report FFmpeg's one-time allocations as leaks.
+  static constexpr bool unloads() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+  }
   // The library while someone holds it, else nullptr.
   static const FfmpegLibrary* current();
   // Whether FFmpeg's libraries are mapped into the process at all, once any

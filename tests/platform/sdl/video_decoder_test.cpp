@@ -98,6 +98,7 @@ TEST_F(VideoDecoderTest, TheIntroClipDecodesWholeAtItsSize) {
 // must not stay mapped for the rest of the game, and a later clip loads it
 // again.
 TEST_F(VideoDecoderTest, FfmpegIsUnloadedWhenTheLastClipCloses) {
+  if (!FfmpegLibrary::unloads()) GTEST_SKIP() << "sanitized builds keep FFmpeg loaded";
   ASSERT_FALSE(FfmpegLibrary::mapped()) << "no clip is open";
   std::string error;
   for (int round = 0; round < 2; ++round) {
