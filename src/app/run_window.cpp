@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
@@ -59,7 +60,8 @@ void flushSettings(settings::SettingsStore& store) {
   if (auto* kept = dynamic_cast<WindowStore*>(&store)) kept->flush();
 }
 
-// What the game in the window runs on, built in this order.
+// What the game in the window runs on, built in this order. On the heap: in a
+// browser the frames go on after runWindow() is left.
 struct WindowGame {
   WindowGame(const std::optional<std::filesystem::path>& folder, PlayerLanguage words)
       : store(openSettings(folder)),
@@ -90,8 +92,9 @@ int runWindow(const Options& options, const char* argv0) {
                  settings::printable(options.assetsDir).c_str());
     return 1;
   }
+  const auto folder = gameFolder(options);
   // On the heap: in a browser the frames go on after this function is left.
-  auto game = std::make_unique<WindowGame>(gameFolder(options), loadPlayerLanguage(assets));
+  auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
   if (!applyLogAndTrace(game->engine, options)) return 1;
 
   sdl::Options sdlOptions;
@@ -104,7 +107,7 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
   sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
-  sdlOptions.saveNow = [kept = game.get()] { flushSettings(*kept->store); };
+  sdlOptions.saveNow = [store = game->store.get()] { flushSettings(*store); };
 
   std::string error;
   auto backend = sdl::Backend::create(sdlOptions, error);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "platform/ads/house_ads.hpp"
@@ -60,12 +59,10 @@ class Binding {
 
 // One run of the frame loop: what it binds to the engine, and its clock.
 struct Running {
-  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings,
-          std::function<void()> lastWords)
-      : binding(engine, media, warnings), page(engine), displayLoss(std::move(lastWords)) {}
+  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : binding(engine, media, warnings), page(engine) {}
   Binding binding;
   PageWatch page;
-  DisplayLossGuard displayLoss;
   double last = 0;   // when the last frame began; negative after a pause
   double start = 0;  // when this frame began
   bool away = false;
@@ -157,12 +154,8 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl* s = impl_.get();
   engine::Engine* game = &engine;
   const ads::HouseAds* banner = &ads;
+  s->running = std::make_unique<Running>(engine, *s->media, s->warnings);
   engine.setLongestGameStep(kLongestFrame);
-  s->running = std::make_unique<Running>(engine, *s->media, s->warnings, [s, game] {
-    if (s->options.saveNow) s->options.saveNow();
-    game->quit();
-    if (s->options.saveNow) s->options.saveNow();
-  });
   s->running->last = s->now() - kFramePeriod;
   // Ends the run however the loop is left on the desktop (a browser leaves
   // this call at once and ends it from the last frame).
@@ -170,6 +163,12 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
     Impl* s;
     ~EndRun() { s->endRun(); }
   } const end{s};
+  // The X server going away (the session ends): save, quit, save what quitting wrote.
+  const DisplayLossGuard lastWords([s, game] {
+    if (s->options.saveNow) s->options.saveNow();
+    game->quit();
+    if (s->options.saveNow) s->options.saveNow();
+  });
   runFrameLoop([s, game, banner] { return s->frame(*game, *banner); },
                [s, game] { s->wait(*game); });
   return 0;
@@ -185,6 +184,7 @@ bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
     return false;
   }
   r.away = followWindow(engine, r.start);
+  if (r.page.takeTimeAway()) r.last = -1.0;  // the page was hidden between two frames
   if (r.away) {
     r.last = -1.0;  // put away: no frame, no clip, no drawing
     return true;
