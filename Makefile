@@ -1,5 +1,5 @@
 # Math Sprint: `make run` plays the game, `make test` runs every test.
-.PHONY: deps run test asan bench fuzz format tidy clean deb
+.PHONY: deps run test asan bench fuzz format tidy clean deb web-deps web run-web test-web bench-web
 
 ARGS ?=
 
@@ -25,6 +25,34 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	bench/run.sh
+
+# The game in a browser: build/web is the whole site.
+WEB_PORT ?= 8765
+
+web-deps: deps
+	@scripts/build-web-deps.sh
+
+web: web-deps
+	cmake --preset web
+	cmake --build --preset web
+
+run-web: web
+	node web/serve.mjs build/web $(WEB_PORT)
+
+# The unit tests under node, then the browser tests in chromium as a phone
+# (they tap the layout that the desktop build's web-layout tool prints).
+test-web: web
+	ctest --preset web
+	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then \
+	  cmake --preset dev >/dev/null && cmake --build --preset dev --target web-layout && \
+	  node --test tests/web/; fi
+
+# The web build in chromium as a phone next to a bare SDL2 page built the same
+# way; writes the Web section of bench/results.md.
+bench-web: web
+	cmake --build --preset web --target ms-web-floor
+	cmake --preset dev >/dev/null && cmake --build --preset dev --target web-layout
+	node bench/web/run.mjs --write
 
 # math-sprint_<version>_<arch>.deb in build/release/deb/ (see packaging/).
 deb: deps

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev clang-tidy
   gettext appstream desktop-file-utils lintian dpkg-dev
+  emscripten chromium
 )
 
 missing=()
@@ -27,9 +28,9 @@ fi
 
 echo "install-deps: missing Debian packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
-  apt_cmd=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  apt_cmd=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  apt_cmd=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+  apt_cmd=(sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 else
   echo "install-deps: cannot install them: not root and no password-less sudo." >&2
   echo "install-deps: run this, then try again:" >&2

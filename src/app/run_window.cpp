@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
@@ -59,6 +60,26 @@ void flushSettings(settings::SettingsStore& store) {
   if (auto* kept = dynamic_cast<WindowStore*>(&store)) kept->flush();
 }
 
+// What the game in the window runs on, built in this order. On the heap: in a
+// browser the frames go on after runWindow() is left.
+struct WindowGame {
+  WindowGame(const std::optional<std::filesystem::path>& folder, PlayerLanguage words)
+      : store(openSettings(folder)),
+        // The game's draws differ from run to run; --seed is for the bot.
+        random(std::random_device{}()),
+        language(std::move(words)),
+        book(openProgressBook(folder.value_or(std::filesystem::path{}))),
+        engine(gameScenes(), engine::Services{*store, random, ads, book.get()}) {
+    engine.setTranslator(language.translator());
+  }
+  std::unique_ptr<settings::SettingsStore> store;
+  engine::SeededRandom random;
+  ads::HouseAds ads;
+  PlayerLanguage language;
+  std::unique_ptr<progress::Journal> book;
+  engine::Engine engine;
+};
+
 }  // namespace
 
 int runWindow(const Options& options, const char* argv0) {
@@ -72,15 +93,9 @@ int runWindow(const Options& options, const char* argv0) {
     return 1;
   }
   const auto folder = gameFolder(options);
-  const std::unique_ptr<settings::SettingsStore> store = openSettings(folder);
-  // The game's draws differ from run to run; --seed is for the bot.
-  engine::SeededRandom random(std::random_device{}());
-  ads::HouseAds ads;
-  const PlayerLanguage language = loadPlayerLanguage(assets);
-  const auto book = openProgressBook(folder.value_or(std::filesystem::path{}));
-  engine::Engine engine(gameScenes(), engine::Services{*store, random, ads, book.get()});
-  engine.setTranslator(language.translator());
-  if (!applyLogAndTrace(engine, options)) return 1;
+  // On the heap: in a browser the frames go on after this function is left.
+  auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
+  if (!applyLogAndTrace(game->engine, options)) return 1;
 
   sdl::Options sdlOptions;
   sdlOptions.windowWidth = options.windowW;
@@ -91,8 +106,8 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
-  sdlOptions.bannerImage = bannerImageFor(language, *assets);
-  sdlOptions.saveNow = [&store] { flushSettings(*store); };
+  sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
+  sdlOptions.saveNow = [store = game->store.get()] { flushSettings(*store); };
 
   std::string error;
   auto backend = sdl::Backend::create(sdlOptions, error);
@@ -100,8 +115,8 @@ int runWindow(const Options& options, const char* argv0) {
     std::fprintf(stderr, "math-sprint: %s\n", error.c_str());
     return 1;
   }
-  const int status = backend->run(engine, ads);
-  flushSettings(*store);
+  const int status = backend->run(game->engine, game->ads);
+  flushSettings(*game->store);
   return status;
 }
 

@@ -64,17 +64,39 @@
     });
   document.addEventListener('touchmove', stop, active);
 
-  // Browsers hold sound back until a real gesture; the game's audio context
-  // waits suspended (silent) until the first tap, click or key. A touch counts
-  // as a gesture only when it ends, so that is where it is resumed.
-  function resumeSound() {
-    const sdl = window.Module.SDL2;
-    const context = sdl && sdl.audioContext;
-    if (context && context.state === 'suspended') context.resume();
+  // Sound starts at the first tap, on every browser: some would let the game
+  // play at once (a desktop the user often plays on, a headless one), most
+  // hold it back until a gesture. Every audio context the game makes is held
+  // (silent) until then. A touch counts as a gesture only when it ends, so
+  // that is where it is resumed too.
+  const contexts = [];
+  let tapped = false;
+  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    class HeldAudioContext extends NativeAudioContext {
+      constructor(options) {
+        super(options);
+        contexts.push(this);
+        if (!tapped) this.suspend();
+      }
+    }
+    window.AudioContext = HeldAudioContext;
+    window.webkitAudioContext = HeldAudioContext;
   }
-  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, resumeSound, true);
+  function startSound() {
+    tapped = true;
+    contexts.forEach(function (context) {
+      if (context.state === 'suspended') context.resume();
+    });
+  }
+  ['touchstart', 'touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, startSound, true);
   });
+  window.msSound = function () {
+    return contexts.map(function (context) {
+      return context.state;
+    });
+  };
 
   // Offline after the first visit. Over plain http the browser allows service
   // workers only on this machine (localhost); elsewhere the page needs HTTPS.

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/display_loss.hpp"
+#include "platform/sdl/frame_loop.hpp"
 #include "platform/sdl/heap.hpp"
 #include "platform/sdl/image_cache.hpp"
 #include "platform/sdl/input.hpp"
@@ -29,6 +31,42 @@ constexpr float kLongestFrame = 0.1f;  // a stall must not eat a child's countdo
 // up to kLongestFrame between turns (an event still wakes it at once), so an
 // idle menu wakes ten times a second instead of sixty.
 constexpr double kStillAfter = 0.5;
+
+// Binds the media and the warnings to the engine for one run, and unbinds
+// them however the run ends: the engine may outlive the back end.
+class Binding {
+ public:
+  Binding(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : engine_(engine), media_(media), warnings_(warnings) {
+    warnings_.attach(engine_.log());
+    media_.attach(&engine_);
+    engine_.setMediaSink(&media_);
+  }
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() {
+    media_.stopAll();
+    media_.attach(nullptr);
+    engine_.setMediaSink(nullptr);
+    warnings_.detach();
+  }
+
+ private:
+  engine::Engine& engine_;
+  SdlMedia& media_;
+  Warnings& warnings_;
+};
+
+// One run of the frame loop: what it binds to the engine, and its clock.
+struct Running {
+  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
+      : binding(engine, media, warnings), page(engine) {}
+  Binding binding;
+  PageWatch page;
+  double last = 0;   // when the last frame began; negative after a pause
+  double start = 0;  // when this frame began
+  bool away = false;
+};
 
 }  // namespace
 
@@ -54,13 +92,17 @@ struct Backend::Impl {
   Uint64 clockStart = SDL_GetPerformanceCounter();
   double awaySeconds = 0;  // real time spent paused: clips do not play on through it
   double awaySince = 0;
-  bool windowAway = false;  // minimised or hidden, as last seen
-  bool clipsStill = false;  // the engine was paused, as last seen
+  bool windowAway = false;           // minimised or hidden, as last seen
+  bool clipsStill = false;           // the engine was paused, as last seen
+  std::unique_ptr<Running> running;  // during run(); held here, as a browser's frames outlive it
 
   double now() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
            static_cast<double>(SDL_GetPerformanceFrequency());
   }
+  bool frame(engine::Engine& engine, const ads::HouseAds& ads);
+  void wait(engine::Engine& engine);
+  void endRun();
   bool pumpEvents(engine::Engine& engine, const Letterbox& box);
   bool drawIfNeeded(const engine::Engine& engine, const ads::HouseAds& ads);
   void waitForNextFrame(double iterationStart, engine::Engine& engine);
@@ -108,81 +150,81 @@ Backend::Stats Backend::stats() const {
   return impl_->stats;
 }
 
-namespace {
-// Binds the media and the warnings to the engine for one run, and unbinds
-// them however the run ends: the engine may outlive the back end.
-class Binding {
- public:
-  Binding(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
-      : engine_(engine), media_(media), warnings_(warnings) {
-    warnings_.attach(engine_.log());
-    media_.attach(&engine_);
-    engine_.setMediaSink(&media_);
-  }
-  Binding(const Binding&) = delete;
-  Binding& operator=(const Binding&) = delete;
-  ~Binding() {
-    media_.stopAll();
-    media_.attach(nullptr);
-    engine_.setMediaSink(nullptr);
-    warnings_.detach();
-  }
-
- private:
-  engine::Engine& engine_;
-  SdlMedia& media_;
-  Warnings& warnings_;
-};
-}  // namespace
-
 int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
-  Impl& s = *impl_;
-  const Binding binding(engine, *s.media, s.warnings);
-  const PageWatch page(engine);
+  Impl* s = impl_.get();
+  engine::Engine* game = &engine;
+  const ads::HouseAds* banner = &ads;
+  s->running = std::make_unique<Running>(engine, *s->media, s->warnings);
   engine.setLongestGameStep(kLongestFrame);
-  const DisplayLossGuard lastWords([&] {
-    if (s.options.saveNow) s.options.saveNow();
-    engine.quit();
-    if (s.options.saveNow) s.options.saveNow();
+  s->running->last = s->now() - kFramePeriod;
+  // Ends the run however the loop is left on the desktop (a browser leaves
+  // this call at once and ends it from the last frame).
+  struct EndRun {
+    Impl* s;
+    ~EndRun() { s->endRun(); }
+  } const end{s};
+  // The X server going away (the session ends): save, quit, save what quitting wrote.
+  const DisplayLossGuard lastWords([s, game] {
+    if (s->options.saveNow) s->options.saveNow();
+    game->quit();
+    if (s->options.saveNow) s->options.saveNow();
   });
-  double last = s.now() - kFramePeriod;
-  while (!engine.quitting()) {
-    const double start = s.now();
-    if (stopSignal() != 0 || s.pumpEvents(engine, s.letterbox())) {
-      engine.quit();
-      break;
-    }
-    if (s.followWindow(engine, start)) {
-      // Put away: no frame, no clip, no drawing; sleep until the window changes.
-      SDL_WaitEventTimeout(nullptr, 250);
-      last = -1.0;
-      continue;
-    }
-    if (last < 0) last = start - kFramePeriod;  // back from a pause: an ordinary frame
-    const auto delta = static_cast<float>(std::max(start - last, 0.0));
-    last = start;
-    if (s.media->advance(s.now() - s.awaySeconds)) s.dirty = true;
-    engine.frame(delta, [&] {
-      if (s.drawIfNeeded(engine, ads)) {
-        ++s.stats.presented;
-        engine.trace().frameDrawn();
-      }
-    });
-    ++s.stats.frames;
-    if (s.stats.presented == 1 && !s.iconSet) {
-      s.window.setIcon(s.options, s.warnings);  // the first frame is on screen
-      s.iconSet = true;
-    }
-    // A screen's textures freed: the heap they leave goes back to the system.
-    if (s.drawer->trim(s.now())) returnFreedHeap();
-    if (s.options.exitAfterFrames > 0 && s.stats.frames >= s.options.exitAfterFrames) {
-      engine.quit();
-      break;
-    }
-    s.waitForNextFrame(start, engine);
-  }
-  s.leave();
+  runFrameLoop([s, game, banner] { return s->frame(*game, *banner); },
+               [s, game] { s->wait(*game); });
   return 0;
+}
+
+// One turn of the loop; false once the game is over.
+bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
+  Running& r = *running;
+  r.start = now();
+  if (engine.quitting() || stopSignal() != 0 || pumpEvents(engine, letterbox())) {
+    engine.quit();
+    endRun();
+    return false;
+  }
+  r.away = followWindow(engine, r.start);
+  if (r.page.takeTimeAway()) r.last = -1.0;  // the page was hidden between two frames
+  if (r.away) {
+    r.last = -1.0;  // put away: no frame, no clip, no drawing
+    return true;
+  }
+  if (r.last < 0) r.last = r.start - kFramePeriod;  // back from a pause: an ordinary frame
+  const auto delta = static_cast<float>(std::max(r.start - r.last, 0.0));
+  r.last = r.start;
+  if (media->advance(now() - awaySeconds)) dirty = true;
+  engine.frame(delta, [&] {
+    if (drawIfNeeded(engine, ads)) {
+      ++stats.presented;
+      engine.trace().frameDrawn();
+    }
+  });
+  ++stats.frames;
+  if (stats.presented == 1 && !iconSet) {
+    window.setIcon(options, warnings);  // the first frame is on screen
+    iconSet = true;
+  }
+  // A screen's textures freed: the heap they leave goes back to the system.
+  if (drawer->trim(now())) returnFreedHeap();
+  if (options.exitAfterFrames > 0 && stats.frames >= options.exitAfterFrames) engine.quit();
+  if (!engine.quitting()) return true;
+  endRun();
+  return false;
+}
+
+void Backend::Impl::wait(engine::Engine& engine) {
+  // Put away, it sleeps until the window changes.
+  if (running->away) {
+    SDL_WaitEventTimeout(nullptr, 250);
+  } else {
+    waitForNextFrame(running->start, engine);
+  }
+}
+
+void Backend::Impl::endRun() {
+  if (!running) return;
+  leave();
+  running.reset();
 }
 
 bool Backend::Impl::pumpEvents(engine::Engine& engine, const Letterbox& box) {

@@ -16,7 +16,7 @@ class DisplayLossGuard {
   ~DisplayLossGuard();
 
  private:
-  bool installed_ = false;
+  [[maybe_unused]] bool installed_ = false;  // the web build installs nothing
 };
 
 }  // namespace ms::sdl

@@ -9,5 +9,8 @@ PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {
 PageWatch::~PageWatch() = default;
 void PageWatch::pageHidden(bool) {}
 void PageWatch::pageClosing() {}
+bool PageWatch::takeTimeAway() {
+  return false;
+}
 
 }  // namespace ms::sdl

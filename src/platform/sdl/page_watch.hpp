@@ -22,9 +22,13 @@ class PageWatch {
 
   void pageHidden(bool hidden);
   void pageClosing();
+  // True once after the page was hidden: the frame after is an ordinary one,
+  // the time away counts for nothing (no frames run while it is hidden).
+  bool takeTimeAway();
 
  private:
   engine::Engine& engine_;
+  bool away_ = false;
 };
 
 }  // namespace ms::sdl

@@ -14,15 +14,16 @@ EM_JS(int, ms_clip_open, (const char* path), {
   var name = UTF8ToString(path);
   var clips = Module.msClips || (Module.msClips = { next: 1 });
   var id = clips.next++;
-  var video = document.createElement('video');
-  var clip = { video: video, url: '', state: 0, error: '' };
+  var video = document.createElement("video");
+  var clip = { video: video, url: "", state: 0, error: "" };
   try {
-    var type = /\.webm$/i.test(name) ? 'video/webm' : 'video/mp4';
+    var type = name.toLowerCase().endsWith(".webm") ? "video/webm" : "video/mp4";
     clip.url = URL.createObjectURL(new Blob([FS.readFile(name)], { type: type }));
     clip.blob = true;
   } catch (e) {
     // Not packed: it sits beside the page, at the same path.
-    clip.url = name.replace(/^\/+/, '');
+    clip.url = name;
+    while (clip.url.charAt(0) === "/") clip.url = clip.url.substring(1);
   }
   clip.fail = function (why) {
     if (clip.state === 0) { clip.state = 2; clip.error = why; }
@@ -31,26 +32,26 @@ EM_JS(int, ms_clip_open, (const char* path), {
     var started = video.play();
     if (started) started.catch(function (e) {
       // Pausing for a hidden page interrupts a start: that is no failure.
-      if (e && e.name === 'NotAllowedError') clip.fail('the browser would not start it (' + e.message + ')');
+      if (e && e.name === "NotAllowedError") clip.fail("the browser would not start it (" + e.message + ")");
     });
   };
   clip.follow = function () {
     if (document.hidden) video.pause(); else if (clip.state === 0) clip.play();
   };
-  video.className = 'clip';
+  video.className = "clip";
   video.muted = true;
   video.defaultMuted = true;
   video.playsInline = true;
-  video.setAttribute('playsinline', '');
+  video.setAttribute("playsinline", "");
   video.disablePictureInPicture = true;
-  video.preload = 'auto';
-  video.style.display = 'none';
-  video.addEventListener('ended', function () { if (clip.state === 0) clip.state = 1; });
-  video.addEventListener('error', function () {
+  video.preload = "auto";
+  video.style.display = "none";
+  video.addEventListener("ended", function () { if (clip.state === 0) clip.state = 1; });
+  video.addEventListener("error", function () {
     var e = video.error;
-    clip.fail(e && e.message ? e.message : 'the browser cannot decode it (media error ' + (e ? e.code : '?') + ')');
+    clip.fail(e && e.message ? e.message : "the browser cannot decode it (media error " + (e ? e.code : "?") + ")");
   });
-  document.addEventListener('visibilitychange', clip.follow);
+  document.addEventListener("visibilitychange", clip.follow);
   video.src = clip.url;
   document.body.appendChild(video);
   if (!document.hidden) clip.play();
@@ -65,7 +66,7 @@ EM_JS(int, ms_clip_state, (int id), {
 
 EM_JS(void, ms_clip_error, (int id, char* out, int size), {
   var clip = Module.msClips && Module.msClips[id];
-  stringToUTF8(clip ? clip.error : 'it was closed', out, size);
+  stringToUTF8(clip ? clip.error : "it was closed", out, size);
 });
 
 // x, y, w, h in the canvas's pixels; the element is placed in CSS pixels.
@@ -76,19 +77,19 @@ EM_JS(void, ms_clip_place, (int id, float x, float y, float w, float h), {
   var box = canvas.getBoundingClientRect();
   var sx = box.width / canvas.width, sy = box.height / canvas.height;
   var style = clip.video.style;
-  style.left = (box.left + x * sx) + 'px';
-  style.top = (box.top + y * sy) + 'px';
-  style.width = (w * sx) + 'px';
-  style.height = (h * sy) + 'px';
-  style.display = '';
+  style.left = (box.left + x * sx) + "px";
+  style.top = (box.top + y * sy) + "px";
+  style.width = (w * sx) + "px";
+  style.height = (h * sy) + "px";
+  style.display = "";
 });
 
 EM_JS(void, ms_clip_close, (int id), {
   var clip = Module.msClips && Module.msClips[id];
   if (!clip) return;
-  document.removeEventListener('visibilitychange', clip.follow);
+  document.removeEventListener("visibilitychange", clip.follow);
   clip.video.pause();
-  clip.video.removeAttribute('src');
+  clip.video.removeAttribute("src");
   clip.video.load();
   clip.video.remove();
   if (clip.blob) URL.revokeObjectURL(clip.url);

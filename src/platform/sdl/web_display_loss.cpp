@@ -6,6 +6,8 @@ namespace ms::sdl {
 // event, which the page watch hands to the engine.
 DisplayLossGuard::DisplayLossGuard(std::function<void()> /*lastWords*/) {}
 
-DisplayLossGuard::~DisplayLossGuard() = default;
+DisplayLossGuard::~DisplayLossGuard() {
+  (void)installed_;  // never set here: nothing was installed
+}
 
 }  // namespace ms::sdl

@@ -45,7 +45,15 @@ PageWatch::~PageWatch() {
 
 void PageWatch::pageHidden(bool hidden) {
   if (hidden != engine_.paused()) engine_.setPaused(hidden);
-  if (hidden) engine_.settings().save();
+  if (!hidden) return;
+  away_ = true;
+  engine_.settings().save();
+}
+
+bool PageWatch::takeTimeAway() {
+  const bool was = away_;
+  away_ = false;
+  return was;
 }
 
 void PageWatch::pageClosing() {

@@ -1,0 +1,278 @@
+// The web build in Chromium as a phone, played by touch and read through its
+// trace: the intro, a whole quiz, marks, a timeout, Menu and Continue, the
+// music switch across a reload, a start with the network cut, and the game
+// standing still while its page is hidden. Screenshots of every screen go to
+// $MS_WEB_E2E_OUT (build/web-e2e by default).
+//
+//   node --test tests/web/      (after make web; MS_WEB_SITE=build/web, MS_WEB_LAYOUT=layout.json)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { serve } from '../../web/serve.mjs';
+import { Game, hidden, launch, press, scene, shown, sound, text } from './phone.mjs';
+
+const root = resolve(new URL('../..', import.meta.url).pathname);
+const site = process.env.MS_WEB_SITE || join(root, 'build/web');
+const out = process.env.MS_WEB_E2E_OUT || join(root, 'build/web-e2e');
+const layout = JSON.parse(process.env.MS_WEB_LAYOUT
+  ? readFileSync(process.env.MS_WEB_LAYOUT, 'utf8')
+  : execFileSync(join(root, 'build/dev/tests/web/web-layout'), { encoding: 'utf8' }));
+
+const slots = ['1', '2', '3'];
+const copies = ['a1', 'b1', 'c1'];
+const rightMarks = ['firstCorrect', 'secondCorrect', 'thirdCorrect'];
+const wrongMarks = ['firstInCorrect', 'secondInCorrect', 'thirdInCorrect'];
+const revealShown = () => [...slots.map(hidden), ...copies.map(shown)];
+const revealEnded = () => [...slots.map(shown), ...copies.map(hidden)];
+
+let server;
+let chromium;
+let game;
+let url;
+
+function solve(prompt) {
+  const m = /^\s*(-?\d+)\s*(\S)\s*(-?\d+)\s*=/.exec(prompt || '');
+  if (!m) throw new Error(`the prompt is no sum: "${prompt}"`);
+  const a = Number(m[1]);
+  const b = Number(m[3]);
+  const op = { '+': '+', '-': '-', '\u2212': '-', '*': '*', '\u00d7': '*', '/': '/', '\u00f7': '/' }[m[2]];
+  return { '+': a + b, '-': a - b, '*': a * b, '/': Math.trunc(a / b) }[op];
+}
+
+// The question on screen once the frame after its slots showed is drawn.
+async function readQuestion() {
+  await game.await({ event: 'frame' });
+  await game.await({ event: 'frame' });
+  const prompt = await game.textNow('operations');
+  const answers = [];
+  for (const slot of slots) answers.push(await game.textNow(slot));
+  const rightSlot = answers.indexOf(String(solve(prompt)));
+  assert.ok(rightSlot >= 0, `no slot holds the answer to "${prompt}": ${answers.join(', ')}`);
+  return { prompt, answers, rightSlot };
+}
+
+// A tap must be exactly one press: a touch also arrives as a mouse click,
+// which must not press a second time (here or on the next screen).
+async function tap(sceneName, object) {
+  const from = game.cursor;
+  await game.tap(sceneName, object);
+  const pressed = await game.await(press(object)).catch(async (error) => {
+    const trace = await game.trace();
+    const seen = trace.slice(from).filter((e) => e.event !== 'frame');
+    const last = trace.slice(-1)[0];
+    const state = await game.page.evaluate(() => [document.visibilityState, document.hasFocus()]);
+    throw new Error(`${error.message}; seen since the tap: ${JSON.stringify(seen.slice(0, 12))}; ` +
+      `last event ${JSON.stringify(last)}; page ${state}; ` +
+      `problems ${JSON.stringify(game.problems)}; trace ${JSON.stringify(trace.filter((e) => e.event !== "frame").map((e) => [e.frame, e.event, e.name || e.object, e.text || e.action]))}`);
+  });
+  // A second press would come within the next frames (the game runs one an
+  // animation frame).
+  await game.page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(done)));
+  }));
+  const presses = (await game.trace()).slice(from).filter((e) => e.event === 'press');
+  assert.equal(presses.length, 1, `one tap on ${object}, presses: ${JSON.stringify(presses)}`);
+  return pressed;
+}
+
+// The menu is up with its Play button; the cursor stays at the menu's first
+// event, so what the menu did as it opened can still be awaited.
+async function awaitMainMenu() {
+  await game.await(scene('MainMenu'));
+  const opened = game.cursor;
+  const play = await game.await({ event: 'shown', objectPrefix: 'play' });  // the chosen level's
+  game.cursor = opened;
+  return play.object;
+}
+
+function serverAnswers(address) {
+  return new Promise((done) => {
+    const asked = request(address, { method: 'HEAD', timeout: 2000 }, () => done(true));
+    asked.on('error', () => done(false));
+    asked.end();
+  });
+}
+
+before(async () => {
+  server = await serve(site);
+  url = server.url + '?trace';
+  chromium = await launch();
+  game = await Game.open(chromium.browser, layout, out);
+  game.page.on('request', (r) => {
+    const target = r.url();
+    if (!target.startsWith(server.url) && !/^(blob|data):/.test(target)) {
+      game.problems.push('a request to another origin: ' + target);
+    }
+  });
+});
+
+after(async () => {
+  if (chromium) await chromium.close();
+  if (server) await server.close();
+});
+
+test('the intro clip plays to its end in the page, then the main menu opens, silent until a tap', async () => {
+  await game.load(url);
+  await game.await(scene('Intro'));
+  await game.page.waitForFunction(() => window.msSeen.clip.includes('playing'), { timeout: 10000 });
+  const clip = await game.page.evaluate(() => {
+    const v = document.querySelector('video.clip');
+    const r = v.getBoundingClientRect();
+    return { muted: v.muted, inline: v.playsInline, w: r.width, h: r.height, shown: v.style.display };
+  });
+  assert.ok(clip.muted && clip.inline, 'a muted inline clip may start without a tap');
+  assert.ok(clip.w > 300 && clip.h > 100 && clip.shown === '', JSON.stringify(clip));
+  await game.screenshot('intro');
+  await awaitMainMenu();
+  assert.deepEqual(await game.page.evaluate(() => window.msSeen.clip), ['playing', 'ended'],
+    'the clip ended, not failed');
+  assert.equal(await game.page.evaluate(() => document.querySelector('video.clip')), null,
+    'the clip element goes with its scene');
+  await game.awaitAll([sound('myAudio', 'play'), text('title', 'Math Sprint')]);
+  const soundBefore = await game.page.evaluate(() => window.msSound());
+  assert.ok(soundBefore.length > 0 && soundBefore.every((s) => s === 'suspended'),
+    `silent before the first tap: ${soundBefore}`);
+  await game.screenshot('main-menu');
+
+  const canvas = await game.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight,
+      scrollH: document.documentElement.scrollHeight, innerH: window.innerHeight };
+  });
+  assert.equal(canvas.cssW, 412);
+  assert.equal(canvas.cssH, 915);
+  assert.ok(Math.abs(canvas.w - 412 * 2.625) <= 1 && Math.abs(canvas.h - 915 * 2.625) <= 1,
+    `sharp at the device pixel ratio: ${canvas.w} x ${canvas.h}`);
+  assert.ok(canvas.scrollH <= canvas.innerH, 'nothing to scroll');
+});
+
+test('a whole quiz by touch: a right and a wrong answer with their marks, the score, Back', async () => {
+  await tap('MainMenu', 'play1_plus');
+  await game.await(scene('Play1'));
+  await game.page.waitForFunction(() => window.msSound().every((s) => s === 'running'),
+    { timeout: 5000 });
+  for (let i = 0; i < 10; ++i) {
+    const q = await readQuestion();
+    const wrong = i === 1;
+    const slot = wrong ? (q.rightSlot + 1) % 3 : q.rightSlot;
+    if (i === 0) await game.screenshot('quiz-question');
+    await tap('Play1', slots[slot]);
+    if (wrong) {
+      await game.awaitAll([...revealShown(), shown(wrongMarks[slot]), shown(rightMarks[q.rightSlot]),
+        sound('audioUnCorrect', 'play'), text('txtInCorrect', '1')]);
+      await game.screenshot('quiz-wrong');
+    } else if (i === 0) {
+      await game.awaitAll([...revealShown(), shown(rightMarks[slot]), sound('audioCorrect', 'play'),
+        text('txtCorrect', '1')]);
+      await game.screenshot('quiz-right');
+    } else {
+      await game.awaitAll(revealShown());
+    }
+    if (i < 9) await game.awaitAll(revealEnded());
+  }
+  await game.await(scene('Score'));
+  await game.awaitAll([text('txtcor', '9'), text('txtincor', '1'), text('txtdif', 'Addition - Easy')]);
+  await game.await({ event: 'frame' });
+  await game.screenshot('score');
+  await tap('Score', 'back');
+  await awaitMainMenu();
+});
+
+test('an unanswered question counts down to 0s and is revealed as wrong', async () => {
+  await tap('MainMenu', 'play1_plus');
+  await game.await(scene('Play1'));
+  await readQuestion();
+  for (let s = 9; s >= 0; --s) await game.await(text('txtTime', `${s}s`), 15000);
+  await game.awaitAll([...revealShown(), sound('audioUnCorrect', 'play'), text('txtInCorrect', '1')]);
+  await game.screenshot('quiz-timeout');
+  await game.awaitAll([...revealEnded(), text('txtTime', '10s')]);
+});
+
+test('the game stands still while its page is hidden and goes on where it was', async () => {
+  const other = await chromium.browser.newPage();
+  try {
+    await game.page.bringToFront();
+    const q = await readQuestion();
+    await game.await(text('txtTime', '9s'));
+    await other.bringToFront();
+    await game.await({ event: 'paused' });
+    // Headless Chromium may show the page once more while it switches tabs
+    // (the game then resumes and pauses again): the last pause counts.
+    await new Promise((done) => setTimeout(done, 500));
+    const before = await game.trace();
+    const pausedAt = before.map((e) => e.event).lastIndexOf('paused');
+    assert.ok(before.slice(pausedAt).every((e) => e.event !== 'resumed'), 'paused at last');
+    const from = pausedAt + 1;
+    game.cursor = from;
+    const stood = await game.textNow('txtTime');
+    const events = async () => (await game.trace()).slice(from - 1).filter((e) => e.event !== 'frame')
+      .map((e) => `${e.frame} ${e.event} ${e.object || ''} ${e.text || ''}`).join('; ');
+    assert.equal(await game.page.evaluate(() => document.visibilityState), 'hidden');
+    await new Promise((done) => setTimeout(done, 3000));  // real time away
+    assert.ok(!(await game.seenSince(from, text('txtTime'))), 'the countdown stood still: ' + await events());
+    assert.ok(!(await game.seenSince(from, { event: 'frame' })), 'nothing was drawn');
+    await game.page.bringToFront();
+    await game.await({ event: 'resumed' });
+    const next = await game.await(text('txtTime'));
+    assert.equal(next.text, `${parseInt(stood, 10) - 1}s`,
+      'the countdown goes on from where it stood: ' + await events());
+    assert.equal(await game.textNow('operations'), q.prompt);
+  } finally {
+    await game.page.bringToFront();
+    await other.close();
+  }
+});
+
+test('Menu leaves the quiz and Continue goes on with it', async () => {
+  const q = await readQuestion();
+  await tap('Play1', slots[q.rightSlot]);
+  await game.await(text('txtCorrect', '1'));
+  await game.awaitAll(revealEnded());
+  await tap('Play1', 'btnMenu');
+  await game.await(scene('MainMenu'));
+  await game.awaitAll([shown('resume'), shown('game')]);
+  await game.screenshot('main-menu-continue');
+  await tap('MainMenu', 'resume');
+  await game.await(scene('Play1'));
+  await game.awaitAll([text('txtCorrect', '1'), text('txtInCorrect', '1')]);
+  await readQuestion();
+  await game.screenshot('quiz-continued');
+});
+
+test('the music switched off stays off after a reload', async () => {
+  await tap('Play1', 'btnMenu');
+  await awaitMainMenu();
+  await tap('MainMenu', 'toggleOff');
+  await game.await(sound('myAudio', 'pause'));
+  const saved = await game.page.evaluate(() => localStorage.getItem('math-sprint/settings.txt'));
+  assert.match(saved || '', /^# math-sprint settings v1\n/);
+  await game.reload();
+  await awaitMainMenu();
+  await game.await(sound('myAudio', 'pause'));
+  await game.screenshot('main-menu-music-off');
+  const from = game.cursor;
+  await tap('MainMenu', 'hard');
+  await game.await(shown('play3_plus'));
+  assert.ok(!(await game.seenSince(from, sound('myAudio', 'play'))), 'the music stays quiet');
+});
+
+test('with the network cut, a reload starts the game from the service worker', async () => {
+  await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+    { timeout: 10000 });
+  await server.close();
+  assert.equal(await serverAnswers(server.url), false, 'the server is gone');
+  await game.reload();
+  await awaitMainMenu();
+  await game.await({ event: 'frame' });
+  await game.screenshot('offline-main-menu');
+  await tap('MainMenu', 'easy');  // it plays on: the level changes
+  await game.awaitAll([shown('play1_plus'), hidden('play3_plus')]);
+});
+
+test('the page broke no rule of its Content-Security-Policy and asked no other origin', async () => {
+  assert.deepEqual(await game.page.evaluate(() => window.msSeen.blocked), []);
+  assert.deepEqual(game.problems, []);
+});

@@ -1,0 +1,189 @@
+// The system's Chromium as a phone (412 x 915 CSS pixels, device pixel ratio
+// 2.625, touch), driven by puppeteer-core, and the game in it read through
+// its trace (window.msTrace, filled by the page with ?trace).
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+
+// Installed with the web build's other npm tools, under web/ (package-lock.json).
+const puppeteer = createRequire(new URL('../../web/package.json', import.meta.url))('puppeteer-core');
+
+export const phone = {
+  viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/120.0 Mobile Safari/537.36',
+};
+export const canvasSize = { w: 1080, h: 1920 };
+
+function findChromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // try the next name
+    }
+  }
+  throw new Error('no chromium on PATH; run: apt-get install chromium');
+}
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'ms-web-profile-'));
+  const args = ['--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-gpu', '--autoplay-policy=user-gesture-required'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(), headless: true, userDataDir: profile, args,
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A match is an object whose every field the trace event must have; a field
+// named "<name>Prefix" asks only for the start of <name>.
+function fits(event, match) {
+  return Object.keys(match).every((key) => (key.endsWith('Prefix')
+    ? String(event[key.slice(0, -6)] || '').startsWith(match[key])
+    : event[key] === match[key]));
+}
+export const scene = (name) => ({ event: 'scene', name });
+export const shown = (object) => ({ event: 'shown', object });
+export const hidden = (object) => ({ event: 'hidden', object });
+export const text = (object, value) => value === undefined
+  ? { event: 'text', object } : { event: 'text', object, text: value };
+export const sound = (object, action) => ({ event: 'sound', object, action });
+export const press = (object) => ({ event: 'press', object });
+
+// The game in one tab: trace cursor, taps at layout places, screenshots.
+export class Game {
+  constructor(page, layout, shots) {
+    this.page = page;
+    this.layout = layout;
+    this.shots = shots;
+    this.cursor = 0;
+    this.problems = [];
+    mkdirSync(shots, { recursive: true });
+    page.on('pageerror', (error) => this.problems.push('page error: ' + error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.problems.push('console error: ' + message.text());
+    });
+  }
+
+  static async open(browser, layout, shots) {
+    const page = await browser.newPage();
+    await page.emulate(phone);
+    // Seen by the tests, set before the page's own scripts run: what the
+    // Content-Security-Policy blocked and how the clip element ended.
+    await page.evaluateOnNewDocument(() => {
+      window.msSeen = { blocked: [], clip: [] };
+      document.addEventListener('securitypolicyviolation', (e) => {
+        window.msSeen.blocked.push(e.violatedDirective + ' ' + e.blockedURI);
+      });
+      for (const type of ['playing', 'ended', 'error']) {
+        document.addEventListener(type, () => window.msSeen.clip.push(type), true);
+      }
+    });
+    return new Game(page, layout, shots);
+  }
+
+  async load(url) {
+    this.cursor = 0;
+    await this.page.goto(url, { waitUntil: 'load' });
+  }
+
+  async reload() {
+    this.cursor = 0;
+    await this.page.reload({ waitUntil: 'load' });
+  }
+
+  // The first event from the cursor on that fits; the cursor moves past it.
+  async await(match, timeout = 20000) {
+    // The same test as fits(), in the page (its policy allows no eval).
+    const found = await this.page.waitForFunction((m, from) => {
+      const trace = window.msTrace || [];
+      const fitsHere = (event) => Object.keys(m).every((key) => (key.endsWith('Prefix')
+        ? String(event[key.slice(0, -6)] || '').startsWith(m[key])
+        : event[key] === m[key]));
+      for (let i = from; i < trace.length; ++i) {
+        if (fitsHere(trace[i])) return { index: i, event: trace[i] };
+      }
+      return null;
+    }, { timeout, polling: 50 }, match, this.cursor).then((handle) => handle.jsonValue())
+      .catch((error) => {
+        throw new Error(`no ${JSON.stringify(match)} in the trace after event ${this.cursor}: ` +
+          error.message);
+      });
+    this.cursor = found.index + 1;
+    return found.event;
+  }
+
+  // Every match, in any order, from the cursor on; the cursor moves past the last.
+  async awaitAll(list, timeout = 20000) {
+    const start = this.cursor;
+    let end = start;
+    const events = [];
+    for (const match of list) {
+      this.cursor = start;
+      events.push(await this.await(match, timeout));
+      end = Math.max(end, this.cursor);
+    }
+    this.cursor = end;
+    return events;
+  }
+
+  async trace() {
+    return this.page.evaluate(() => window.msTrace);
+  }
+
+  // Whether anything from `from` on fits.
+  async seenSince(from, match) {
+    const trace = await this.trace();
+    return trace.slice(from).some((e) => fits(e, match));
+  }
+
+  // The last text the game set on `object`.
+  async textNow(object) {
+    const trace = await this.trace();
+    for (let i = trace.length - 1; i >= 0; --i) {
+      if (trace[i].event === 'text' && trace[i].object === object) return trace[i].text;
+    }
+    return undefined;
+  }
+
+  // The middle of a scene's object in CSS pixels: the game's own letterbox of
+  // its 1080 x 1920 canvas in the page's canvas element.
+  async placeOf(sceneName, object) {
+    const rect = this.layout[sceneName] && this.layout[sceneName][object];
+    if (!rect) throw new Error(`no ${object} in ${sceneName}`);
+    const box = await this.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { w: c.width, h: c.height, left: r.left, top: r.top, cssW: r.width };
+    });
+    const scale = Math.min(box.w / canvasSize.w, box.h / canvasSize.h);
+    const offX = Math.round((box.w - canvasSize.w * scale) / 2);
+    const offY = Math.round((box.h - canvasSize.h * scale) / 2);
+    const css = box.cssW / box.w;
+    return {
+      x: box.left + (offX + (rect[0] + rect[2] / 2) * scale) * css,
+      y: box.top + (offY + (rect[1] + rect[3] / 2) * scale) * css,
+    };
+  }
+
+  // A finger's tap (touch start and end) on the object.
+  async tap(sceneName, object) {
+    const at = await this.placeOf(sceneName, object);
+    await this.page.touchscreen.tap(at.x, at.y);
+  }
+
+  async screenshot(name) {
+    await this.page.screenshot({ path: join(this.shots, name + '.png') });
+  }
+}
