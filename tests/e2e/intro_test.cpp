@@ -2,8 +2,10 @@
 // child from the main menu.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
+#include <thread>
 
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
@@ -20,9 +22,11 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
   Game game(dir.path() / "data", dir.path());
   const TraceEvent intro = game.await(scene("Intro"));
   EXPECT_EQ(intro.value, 0);
-  // Some way in (the title is animating), well before the 2.2 s clip ends
-  // even on a busy machine that draws fewer frames.
-  for (int i = 0; i < 12; ++i) game.await(drawn());
+  // A third of a second in, the title is animating: the wall clock, not a
+  // count of drawn frames, which a busy machine may draw too few of before
+  // the 2.2 s clip ends (a still menu draws none after it).
+  game.await(drawn());
+  std::this_thread::sleep_for(std::chrono::milliseconds(330));
   const Picture clip = game.screenshot("intro");
   EXPECT_GT(clip.colours(256), 100u) << "a frame of the clip, not a blank window";
 
