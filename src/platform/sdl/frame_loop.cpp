@@ -2,7 +2,7 @@
 
 namespace ms::sdl {
 
-void runFrameLoop(std::function<bool()> frame, std::function<void()> wait) {
+void runFrameLoop(const std::function<bool()>& frame, const std::function<void()>& wait) {
   while (frame()) wait();
 }
 

@@ -9,6 +9,6 @@ namespace ms::sdl {
 // frame of the page (`wait` is not needed: the browser paces them) and this
 // never returns: the page keeps running the frames after main() is left, so
 // whatever they use must not live on the caller's stack.
-void runFrameLoop(std::function<bool()> frame, std::function<void()> wait);
+void runFrameLoop(const std::function<bool()>& frame, const std::function<void()>& wait);
 
 }  // namespace ms::sdl

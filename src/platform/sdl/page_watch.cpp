@@ -4,7 +4,9 @@
 namespace ms::sdl {
 
 PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {
-  static_cast<void>(engine_);  // kept for the web build, which drives the engine
+  // Both kept for the web build, which drives the engine from the page.
+  static_cast<void>(engine_);
+  static_cast<void>(away_);
 }
 PageWatch::~PageWatch() = default;
 void PageWatch::pageHidden(bool) {}

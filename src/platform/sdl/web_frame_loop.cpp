@@ -16,8 +16,8 @@ void oneFrame(void* arg) {
 
 // One frame per animation frame of the page (fps 0). The frame function goes
 // to the heap: emscripten leaves main() by unwinding the stack.
-void runFrameLoop(std::function<bool()> frame, std::function<void()> /*wait*/) {
-  auto* held = new std::function<bool()>(std::move(frame));
+void runFrameLoop(const std::function<bool()>& frame, const std::function<void()>& /*wait*/) {
+  auto* held = new std::function<bool()>(frame);
   emscripten_set_main_loop_arg(oneFrame, held, 0, /*simulate_infinite_loop=*/1);
 }
 
