@@ -41,8 +41,13 @@ function(ms_web_site target)
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
     "SHELL:--preload-file ${assets}/fonts@/assets/fonts"
     "SHELL:--preload-file ${assets}/images@/assets/images"
-    "SHELL:--preload-file ${assets}/sounds@/assets/sounds")
-  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${assets}/fonts/*" "${assets}/images/*" "${assets}/sounds/*")
+    "SHELL:--preload-file ${assets}/sounds@/assets/sounds"
+    # The compiled catalogues beside the assets, where the game looks for
+    # them; the page's language comes from the browser (LANG).
+    "SHELL:--preload-file ${PROJECT_BINARY_DIR}/locale@/locale")
+  add_dependencies(${target} ms_catalogues)
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${assets}/fonts/*" "${assets}/images/*" "${assets}/sounds/*"
+    "${PROJECT_SOURCE_DIR}/po/*.po")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed})
   file(GLOB_RECURSE page CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/web/page"
     "${PROJECT_SOURCE_DIR}/web/page/*")
