@@ -5,7 +5,8 @@
 // if a copy is still owed, when the page is hidden or closed. Storage that is
 // refused or full: one warning, and the game plays on with the book in memory.
 Module['msBook'] = (function () {
-  var book = { folder: '/progress', state: 'absent', error: '' };
+  // state: absent, loading, ready or refused; copies: those lasting storage took.
+  var book = { folder: '/progress', state: 'absent', error: '', copies: 0 };
   // Under node there is no browser storage: the files are what the platform keeps.
   if (typeof indexedDB === 'undefined' || typeof document === 'undefined') {
     book.keep = function () {};
@@ -39,6 +40,7 @@ Module['msBook'] = (function () {
         }
       } else {
         warned = false;
+        book.copies++;
       }
       if (again) {
         again = false;
