@@ -7,10 +7,10 @@
 
 // Owning handles for SDL, SDL2_ttf and SDL2_mixer objects: the free function
 // runs when the handle goes, on every path out of the scope that made it, and
-// only once. A handle never outlives what made its object, so keep it in a
-// member declared after the owner of that (a texture after nothing that
-// destroys the renderer first, a font or a chunk inside the window's or the
-// mixer's lifetime): members are torn down in reverse order.
+// only once. A handle must go before what its object depends on: a texture
+// before its renderer, the renderer before its window, a font before
+// TTF_Quit, a chunk before Mix_CloseAudio. Members go in the reverse order of
+// their declaration, so the owner of those is declared first.
 namespace ms::sdl {
 
 template <auto Free>
