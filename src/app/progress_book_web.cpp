@@ -15,7 +15,8 @@ std::unique_ptr<progress::Journal> openProgressBook(const std::filesystem::path&
 
 // The export and the summary are for a terminal: the page has the Progress screen.
 int exportProgress(const Options&) {
-  std::fprintf(stderr, "math-sprint: the web build shows the progress book on its Progress screen\n");
+  std::fprintf(stderr,
+               "math-sprint: the web build shows the progress book on its Progress screen\n");
   return 1;
 }
 

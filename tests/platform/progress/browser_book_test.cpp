@@ -1,8 +1,9 @@
+#include "platform/progress/sqlite/browser_book.hpp"
+
 #include <fstream>
 #include <set>
 
 #include "platform/progress/sqlite/bad_journal.hpp"
-#include "platform/progress/sqlite/browser_book.hpp"
 #include "platform/progress/sqlite/schema.hpp"
 #include "progress_test_support.hpp"
 
@@ -115,10 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         StorageCase{"Ready", BrowserStorage::State::Ready, false, false, true, 0, 1},
         StorageCase{"ReadyWithANewerBook", BrowserStorage::State::Ready, false, true, false, 1, 0},
         StorageCase{"Refused", BrowserStorage::State::Refused, true, false, false, 1, 0},
-        StorageCase{"NoBrowserWithAFolder", BrowserStorage::State::Absent, true, false, true, 0,
-                    0},
-        StorageCase{"NoBrowserNoFolder", BrowserStorage::State::Absent, false, false, false, 0,
-                    0}),
+        StorageCase{"NoBrowserWithAFolder", BrowserStorage::State::Absent, true, false, true, 0, 0},
+        StorageCase{"NoBrowserNoFolder", BrowserStorage::State::Absent, false, false, false, 0, 0}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

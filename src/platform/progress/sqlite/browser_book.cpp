@@ -22,15 +22,13 @@ std::unique_ptr<SqliteJournal> openBook(const BrowserStorage& storage,
       break;
   }
   if (fallbackFolder.empty()) return std::make_unique<SqliteJournal>(std::move(clock));
-  return std::make_unique<SqliteJournal>(fallbackFolder, warn, std::move(clock),
-                                         LogMode::Rollback);
+  return std::make_unique<SqliteJournal>(fallbackFolder, warn, std::move(clock), LogMode::Rollback);
 }
 
 }  // namespace
 
-BrowserBook::BrowserBook(const BrowserStorage& storage,
-                         const std::filesystem::path& fallbackFolder, const WarningSink& warn,
-                         Keep keep, Clock clock)
+BrowserBook::BrowserBook(const BrowserStorage& storage, const std::filesystem::path& fallbackFolder,
+                         const WarningSink& warn, Keep keep, Clock clock)
     : journal_(openBook(storage, fallbackFolder, warn, std::move(clock))) {
   // Only a book on lasting storage has anything to copy.
   if (storage.state == BrowserStorage::State::Ready && journal_->persistent()) {

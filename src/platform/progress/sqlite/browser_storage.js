@@ -4,6 +4,12 @@
 // written back after each recorded quiz (the game asks, through keep()) and,
 // if a copy is still owed, when the page is hidden or closed. Storage that is
 // refused or full: one warning, and the game plays on with the book in memory.
+//
+// SQLite's syncs (synchronous=FULL) reach only the memory file system here;
+// what lasts is this copy, taken after each commit, when the folder holds
+// the whole committed book (a rollback journal exists only inside a
+// transaction). IndexedDB takes a copy in one transaction: a page closed
+// while it is on its way keeps the copy before.
 Module['msBook'] = (function () {
   // state: absent, loading, ready or refused; copies: those lasting storage took.
   var book = { folder: '/progress', state: 'absent', error: '', copies: 0 };
@@ -58,7 +64,9 @@ Module['msBook'] = (function () {
     copy();
   };
 
-  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  // As the script ends, while the browser still compiles the wasm: the read
+  // from IndexedDB runs alongside, and the game starts once both are done.
+  Module['preInit'] = [].concat(Module['preInit'] || [], function () {
     FS.mkdir(book.folder);
     FS.mount(IDBFS, {}, book.folder);
     book.state = 'loading';
