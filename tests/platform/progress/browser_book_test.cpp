@@ -50,12 +50,12 @@ TEST(ProgressMoveAside, TakesTheSideFilesAlong) {
   for (const char* side : {"", "-wal", "-shm", "-journal"}) {
     std::ofstream(dir.book().string() + side, std::ios::binary) << "bytes of " << side;
   }
-  const progress::MoveAsideResult moved = progress::moveJournalAside(dir.book(), 0);
-  ASSERT_FALSE(moved.movedTo.empty()) << moved.error;
-  const std::string bad = moved.movedTo.filename().string();
+  const Result<std::filesystem::path> moved = progress::moveJournalAside(dir.book(), 0);
+  ASSERT_TRUE(moved) << moved.error();
+  const std::string bad = moved->filename().string();
   EXPECT_EQ(filesIn(dir.path()),
             (std::set<std::string>{bad, bad + "-wal", bad + "-shm", bad + "-journal"}));
-  std::ifstream journal(moved.movedTo.string() + "-journal", std::ios::binary);
+  std::ifstream journal(moved->string() + "-journal", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(journal), {}), "bytes of -journal");
 }
 
