@@ -7,7 +7,7 @@
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -24,7 +24,7 @@ double onFace(const Picture& p, const char* toggle) {
 }
 
 TEST(AudioSwitchE2e, MusicSwitchedOffStaysOffAfterTheWindowIsClosedAndTheGameStartsAgain) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   const fs::path data = dir.path() / "data";
   {
     Game game(data, dir.path());

@@ -6,14 +6,14 @@
 #include <iterator>
 
 #include "e2e/game.hpp"
-#include "e2e/temp_dir.hpp"
 #include "e2e/x_window.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
 
 TEST(InstallE2e, TheInstalledGameHasItsFilesAndFindsItsAssetsFromAnotherFolder) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   const fs::path prefix = dir.path() / "prefix";
   runTool("'" MS_CMAKE_COMMAND "' --install '" MS_BUILD_DIR "' --prefix '" + prefix.string() + "'");
   const fs::path binary = prefix / "games" / "math-sprint";

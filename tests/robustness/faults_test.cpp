@@ -20,6 +20,7 @@
 #include "game_process.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::robustness {
 namespace {
@@ -29,8 +30,8 @@ using namespace std::string_view_literals;
 using settings::parseSettings;
 using settings::testing::namesStartingWith;
 using settings::testing::readBytes;
-using settings::testing::TempFolder;
 using settings::testing::writeBytes;
+using testsupport::TempFolder;
 
 // A returning child's settings: Hard, division, music off.
 constexpr std::string_view kOldSettings =

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "support/temp_folder.hpp"
+
 namespace ms::sdl {
 namespace {
 
@@ -27,7 +29,8 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b) {
 }
 
 TEST(PngFileTest, AssetPicturesLoadAndSurviveAWriteAndReadBack) {
-  const fs::path out = fs::temp_directory_path() / "ms-png-file-test.png";
+  const testsupport::TempFolder dir("ms-png");
+  const fs::path out = dir.path() / "written.png";
   for (const char* name : {"icon.png", "banner.png", "tick.png"}) {
     SCOPED_TRACE(name);
     std::string error;
@@ -41,12 +44,11 @@ TEST(PngFileTest, AssetPicturesLoadAndSurviveAWriteAndReadBack) {
     SDL_FreeSurface(again);
     SDL_FreeSurface(picture);
   }
-  fs::remove(out);
 }
 
 TEST(PngFileTest, FilesThatAreNotPngAreRefusedWithAReason) {
-  const fs::path dir = fs::temp_directory_path() / "ms-png-file-bad";
-  fs::create_directories(dir);
+  const testsupport::TempFolder temp("ms-png");
+  const fs::path& dir = temp.path();
   std::ofstream(dir / "text.png") << "not a picture";
   {
     std::ifstream in(kImages / "icon.png", std::ios::binary);
@@ -59,7 +61,6 @@ TEST(PngFileTest, FilesThatAreNotPngAreRefusedWithAReason) {
     EXPECT_EQ(loadPng(dir / name, error), nullptr);
     EXPECT_FALSE(error.empty());
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
@@ -15,9 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::namesStartingWith;
 using testing::readBytes;
-using testing::TempFolder;
 using testing::WarningLog;
 using testing::writeBytes;
+using testsupport::TempFolder;
 
 const std::string kHeader = std::string(kSettingsHeader) + "\n";
 

@@ -7,6 +7,7 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::namesStartingWith;
 using testing::readBytes;
-using testing::TempFolder;
 using testing::WarningLog;
+using testsupport::TempFolder;
 
 // Limits the size of files this process may write, as a full disk would, and
 // works for root too. SIGXFSZ is ignored so the write fails instead of killing us.

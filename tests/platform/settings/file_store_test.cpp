@@ -7,6 +7,7 @@
 
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::namesStartingWith;
 using testing::readBytes;
-using testing::TempFolder;
 using testing::WarningLog;
 using testing::writeBytes;
+using testsupport::TempFolder;
 
 class SettingsFileStore : public ::testing::Test {
  protected:

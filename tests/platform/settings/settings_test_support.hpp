@@ -1,10 +1,6 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,31 +13,6 @@
 namespace ms::settings::testing {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<unsigned> counter{0};
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (;;) {
-      path_ = fs::temp_directory_path() / ("ms-settings-test-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(ticks) + "-" + std::to_string(counter++));
-      if (fs::create_directory(path_)) break;
-    }
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 inline std::string readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
