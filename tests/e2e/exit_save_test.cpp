@@ -14,6 +14,7 @@
 #include "e2e/quiz_kit.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 #include "support/xvfb_server.hpp"
 
@@ -80,7 +81,7 @@ TEST_P(ExitSaveE2e, KeepsTheChoicesMadeSinceTheLastSave) {
   }
   EXPECT_EQ(game.process().waitForExit(std::chrono::seconds(20)), ending.status)
       << game.diagnosis();
-  const std::string file = settings::testing::readBytes(data / "settings.txt");
+  const std::string file = testsupport::readBytes(data / "settings.txt");
   const auto values = settings::parseSettings(file).values;
   const auto valueOf = [&](const char* key) { return values.count(key) ? values.at(key) : 0; };
   EXPECT_EQ(valueOf("btn_Hard"), 1) << file;

@@ -1,7 +1,6 @@
 #include "e2e/game_process.hpp"
 
-#include <fstream>
-#include <iterator>
+#include "support/file_bytes.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -29,8 +28,7 @@ GameProcess::GameProcess(const std::filesystem::path& program, const std::vector
       stderrFile_(outputStem.string() + ".stderr") {}
 
 std::string GameProcess::errorOutput() const {
-  std::ifstream in(stderrFile_);
-  return {std::istreambuf_iterator<char>(in), {}};
+  return testsupport::readBytes(stderrFile_);
 }
 
 }  // namespace ms::e2e

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "support/child_process.hpp"
+#include "support/file_bytes.hpp"
 
 namespace ms::robustness {
 namespace fs = std::filesystem;
@@ -15,11 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::chrono::minutes kPatience{1};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -69,8 +63,8 @@ GameRun runGame(const GameLaunch& launch, const fs::path& work) {
   GameRun run;
   run.status = testsupport::ChildProcess(child).finishWithin(kPatience);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  run.errors = readFile(errorPath);
-  std::istringstream trace(readFile(tracePath));
+  run.errors = testsupport::readBytes(errorPath);
+  std::istringstream trace(testsupport::readBytes(tracePath));
   for (std::string line; std::getline(trace, line);) run.trace.push_back(line);
   return run;
 }

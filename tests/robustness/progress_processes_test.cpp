@@ -9,7 +9,6 @@
 
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -18,12 +17,14 @@
 #include "platform/progress/sqlite/sqlite_db.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "support/child_process.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 
 namespace ms::test {
 namespace {
 
 using progress::Database;
+using testsupport::readBytes;
 using testsupport::TempFolder;
 
 // Starts the game with these arguments, its output and errors added to `log`.
@@ -35,11 +36,6 @@ testsupport::ChildProcess start(const std::vector<std::string>& args,
   launch.output = launch.errors = log;
   launch.append = true;
   return testsupport::ChildProcess(launch);
-}
-
-std::string readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::vector<std::string> botArgs(const TempFolder& dir, int quizzes, int seed) {
@@ -79,9 +75,9 @@ TEST(ProgressProcesses, TwoGamesAtOnceBothRecordEveryQuiz) {
   const auto log = dir.path() / "games.log";
   testsupport::ChildProcess a = start(botArgs(dir, 12, 1), log);
   testsupport::ChildProcess b = start(botArgs(dir, 12, 2), log);
-  EXPECT_EQ(a.wait(), 0) << readAll(log);
-  EXPECT_EQ(b.wait(), 0) << readAll(log);
-  EXPECT_EQ(readAll(log).find("progress book"), std::string::npos) << readAll(log);
+  EXPECT_EQ(a.wait(), 0) << readBytes(log);
+  EXPECT_EQ(b.wait(), 0) << readBytes(log);
+  EXPECT_EQ(readBytes(log).find("progress book"), std::string::npos) << readBytes(log);
   const BookCheck c = check(dir);
   EXPECT_EQ(c.integrity, "ok");
   EXPECT_EQ(c.quizzes, 24);
@@ -110,7 +106,7 @@ TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
   TempFolder dir("ms-book");
   const auto log = dir.path() / "games.log";
   const int firstQuiz = firstQuizMs(dir, log);
-  ASSERT_LT(firstQuiz, 60000) << "no game recorded a quiz: " << readAll(log);
+  ASSERT_LT(firstQuiz, 60000) << "no game recorded a quiz: " << readBytes(log);
   std::mt19937 random(2026);
   std::uniform_int_distribution<int> waitMs(firstQuiz / 4, 2 * firstQuiz);
   std::int64_t before = check(dir).quizzes;
@@ -131,7 +127,7 @@ TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
     before = c.quizzes;
   }
   EXPECT_GT(before, warmedUp) << "the games recorded quizzes between the kills";
-  EXPECT_EQ(readAll(log).find("progress book"), std::string::npos) << readAll(log);
+  EXPECT_EQ(readBytes(log).find("progress book"), std::string::npos) << readBytes(log);
 }
 
 // Splits one CSV record of the export (no field there holds a line break).
@@ -159,14 +155,14 @@ std::vector<std::string> fields(const std::string& line) {
 TEST(ProgressProcesses, ExportAndSummaryReadTheBookWithoutAWindow) {
   TempFolder dir("ms-book");
   const auto log = dir.path() / "game.log";
-  ASSERT_EQ(start(botArgs(dir, 3, 7), log).wait(), 0) << readAll(log);
+  ASSERT_EQ(start(botArgs(dir, 3, 7), log).wait(), 0) << readBytes(log);
   const auto csv = dir.path() / "progress.csv";
   ASSERT_EQ(
       start({"--export-progress", csv.string(), "--data-dir", dir.path().string()}, log).wait(), 0)
-      << readAll(log);
+      << readBytes(log);
   ASSERT_EQ(start({"--progress", "--data-dir", dir.path().string()}, log).wait(), 0);
 
-  const std::string text = readAll(csv);
+  const std::string text = readBytes(csv);
   std::vector<std::string> lines;
   std::size_t at = 0;
   for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
@@ -184,7 +180,7 @@ TEST(ProgressProcesses, ExportAndSummaryReadTheBookWithoutAWindow) {
     EXPECT_TRUE(f[10] == "right" || f[10] == "wrong" || f[10] == "timeout") << lines[i];
     EXPECT_EQ(f[9].empty(), f[10] == "timeout") << "a time-out presses nothing: " << lines[i];
   }
-  const std::string out = readAll(log);
+  const std::string out = readBytes(log);
   EXPECT_NE(out.find("wrote 30 questions"), std::string::npos) << out;
   EXPECT_NE(out.find("Quizzes finished: 3"), std::string::npos) << out;
   EXPECT_NE(out.find("Facts most often missed:"), std::string::npos) << out;

@@ -7,6 +7,7 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 
 namespace ms::settings {
@@ -14,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::namesStartingWith;
-using testing::readBytes;
 using testing::WarningLog;
+using testsupport::readBytes;
 using testsupport::TempFolder;
 
 // Limits the size of files this process may write, as a full disk would, and
@@ -60,7 +61,7 @@ const Fault kFaults[] = {
     {"FolderReplacedByAFile",
      [](const fs::path& folder, FileSizeLimit&) {
        fs::remove_all(folder);
-       testing::writeBytes(folder, "in the way");
+       testsupport::writeBytes(folder, "in the way");
      },
      [](const fs::path& folder, FileSizeLimit&) {
        fs::remove(folder);

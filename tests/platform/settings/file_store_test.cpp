@@ -7,6 +7,7 @@
 
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 
 namespace ms::settings {
@@ -14,10 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::namesStartingWith;
-using testing::readBytes;
 using testing::WarningLog;
-using testing::writeBytes;
+using testsupport::readBytes;
 using testsupport::TempFolder;
+using testsupport::writeBytes;
 
 class SettingsFileStore : public ::testing::Test {
  protected:
