@@ -7,7 +7,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <string_view>
 
+#include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 
 namespace ms::sdl {
@@ -48,11 +51,8 @@ TEST(PngFileTest, FilesThatAreNotPngAreRefusedWithAReason) {
   const testsupport::TempFolder temp("ms-png");
   const fs::path& dir = temp.path();
   std::ofstream(dir / "text.png") << "not a picture";
-  {
-    std::ifstream in(kImages / "icon.png", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-  }
+  const std::string bytes = testsupport::readBytes(kImages / "icon.png");
+  testsupport::writeBytes(dir / "cut.png", std::string_view(bytes).substr(0, bytes.size() / 2));
   for (const char* name : {"missing.png", "text.png", "cut.png"}) {
     SCOPED_TRACE(name);
     std::string error;
