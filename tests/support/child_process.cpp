@@ -30,7 +30,8 @@ std::vector<std::string> childEnvironment(const ChildLaunch& launch) {
   };
   for (const auto& [name, value] : launch.env) {
     drop(name);
-    env.push_back(name + "=" + value);
+    env.push_back(name);
+    env.back().append("=").append(value);
   }
   for (const std::string& name : launch.unsetEnv) drop(name);
   return env;
@@ -38,6 +39,7 @@ std::vector<std::string> childEnvironment(const ChildLaunch& launch) {
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> out;
+  out.reserve(strings.size() + 1);
   for (std::string& s : strings) out.push_back(s.data());
   out.push_back(nullptr);
   return out;
