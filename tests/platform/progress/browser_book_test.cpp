@@ -36,7 +36,7 @@ TEST(ProgressRollbackBook, TheFileAloneHoldsEveryCommittedQuiz) {
   EXPECT_EQ(book.pragma("synchronous"), "2") << "2 is FULL";
   for (int right = 4; right < 7; ++right) ASSERT_TRUE(book.record(quiz("x", right)));
   EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"progress.sqlite3"});
-  std::filesystem::copy_file(dir.book(), copy.book());
+  std::filesystem::copy_file(bookIn(dir), bookIn(copy));
 
   SqliteJournal copied(copy.path(), warnings.sink(), {}, LogMode::Rollback);
   EXPECT_EQ(copied.figures().lastRights[2], (std::vector<int>{4, 5, 6}));
@@ -48,9 +48,9 @@ TEST(ProgressRollbackBook, TheFileAloneHoldsEveryCommittedQuiz) {
 TEST(ProgressMoveAside, TakesTheSideFilesAlong) {
   TempFolder dir;
   for (const char* side : {"", "-wal", "-shm", "-journal"}) {
-    std::ofstream(dir.book().string() + side, std::ios::binary) << "bytes of " << side;
+    std::ofstream(bookIn(dir).string() + side, std::ios::binary) << "bytes of " << side;
   }
-  const Result<std::filesystem::path> moved = progress::moveJournalAside(dir.book(), 0);
+  const Result<std::filesystem::path> moved = progress::moveJournalAside(bookIn(dir), 0);
   ASSERT_TRUE(moved) << moved.error();
   const std::string bad = moved->filename().string();
   EXPECT_EQ(filesIn(dir.path()),
@@ -77,7 +77,7 @@ TEST_P(ProgressBrowserBook, OpensWhereThePageKeepsItAndAsksForACopyAfterEachQuiz
   TempFolder storageFolder;
   TempFolder fallback;
   if (c.newerBookInFolder) {
-    progress::Database db(storageFolder.book().string());
+    progress::Database db(bookIn(storageFolder).string());
     progress::migrate(db);
     db.exec("UPDATE schema_version SET version = 99");
   }
