@@ -109,13 +109,12 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
   sdlOptions.saveNow = [store = game->store.get()] { flushSettings(*store); };
 
-  std::string error;
-  auto backend = sdl::Backend::create(sdlOptions, error);
+  const Result<std::unique_ptr<sdl::Backend>> backend = sdl::Backend::create(sdlOptions);
   if (!backend) {
-    std::fprintf(stderr, "math-sprint: %s\n", error.c_str());
+    std::fprintf(stderr, "math-sprint: %s\n", backend.error().c_str());
     return 1;
   }
-  const int status = backend->run(game->engine, game->ads);
+  const int status = backend.value()->run(game->engine, game->ads);
   flushSettings(*game->store);
   return status;
 }
