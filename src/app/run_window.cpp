@@ -95,7 +95,10 @@ int runWindow(const Options& options, const char* argv0) {
   const auto folder = gameFolder(options);
   // On the heap: in a browser the frames go on after this function is left.
   auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
-  if (!applyLogAndTrace(game->engine, options)) return 1;
+  if (const Result<> applied = applyLogAndTrace(game->engine, options); !applied) {
+    std::fprintf(stderr, "math-sprint: %s\n", applied.error().c_str());
+    return 1;
+  }
 
   sdl::Options sdlOptions;
   sdlOptions.windowWidth = options.windowW;
