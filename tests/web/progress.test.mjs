@@ -1,7 +1,8 @@
 // The progress book in the browser, as a phone: a quiz played by touch is
 // kept on the page's storage (IndexedDB) and, after a reload, shown on the
 // Progress screen that the parents' button opens after a two-second hold.
-// With storage refused the game warns once and keeps the book in memory.
+// With storage refused the game warns once and keeps the book in memory; a
+// second tab of the game leaves the book to the first.
 // Screenshots go to $MS_WEB_E2E_OUT (build/web-e2e by default).
 //
 //   node --test tests/web/progress.test.mjs   (after make web, as game.test.mjs)
@@ -109,6 +110,8 @@ test('a quiz played by touch is on the Progress screen after a reload, behind a 
 
   await game.reload();
   await awaitMainMenu(game);
+  assert.equal(await game.page.evaluate(() => window.Module.msBook.owner), true,
+    'the page reloaded keeps the book');
   // A tap on the parents' button opens nothing.
   const tapped = game.cursor;
   await tapOnce(game, 'MainMenu', 'btnParents');
@@ -169,4 +172,44 @@ test('with the browser refusing storage the game warns once and plays on, the Pr
   } finally {
     await context.close();
   }
+});
+
+test('a second tab of the game leaves the book to the first, and says so once', async () => {
+  const first = await Game.open(chromium.browser, layout, out);
+  await first.load(url);
+  await awaitMainMenu(first);
+  const bookOf = (game) => game.page.evaluate(() => {
+    const book = window.Module.msBook;
+    return { state: book.state + (book.error ? ": " + book.error : ""), owner: book.owner, copies: book.copies };
+  });
+  assert.deepEqual(await bookOf(first), { state: 'ready', owner: true, copies: 0 });
+
+  const second = await Game.open(chromium.browser, layout, out);
+  const warnings = [];
+  second.page.on('console', (message) => {
+    if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text());
+  });
+  await second.load(url);
+  await awaitMainMenu(second);
+  assert.deepEqual(await bookOf(second), { state: 'ready', owner: false, copies: 0 });
+  const aboutBook = warnings.filter((w) => w.includes('progress book'));
+  assert.equal(aboutBook.length, 1, JSON.stringify(warnings));
+  assert.match(aboutBook[0], /another tab/);
+
+  // Whatever the second tab's folder holds never replaces the first's book.
+  const stored = await storedBook(second.page);
+  await second.page.evaluate(() => {
+    window.FS.writeFile('/progress/progress.sqlite3', 'not the book');
+    window.Module.msBook.keep();
+  });
+  await pause(500);
+  assert.deepEqual(await storedBook(second.page), stored);
+  assert.equal((await bookOf(second)).copies, 0);
+  // The first keeps it as before.
+  await first.page.evaluate(() => window.Module.msBook.keep());
+  await first.page.waitForFunction(() => window.Module.msBook.copies === 1, { timeout: 10000 });
+  assert.equal((await storedBook(first.page)).head, 'SQLite format 3');
+  assert.deepEqual([...first.problems, ...second.problems], []);
+  await second.page.close();
+  await first.page.close();
 });

@@ -10,9 +10,15 @@
 // the whole committed book (a rollback journal exists only inside a
 // transaction). IndexedDB takes a copy in one transaction: a page closed
 // while it is on its way keeps the copy before.
+//
+// One page at a time keeps the book: two tabs of the game would each copy
+// their own version over the other's. A second one shows the book as it
+// found it with its own quizzes added, keeps them until it is closed, and
+// says so once.
 Module['msBook'] = (function () {
-  // state: absent, loading, ready or refused; copies: those lasting storage took.
-  var book = { folder: '/progress', state: 'absent', error: '', copies: 0 };
+  // state: absent, loading, ready or refused; owner: this page keeps the
+  // book; copies: those lasting storage took.
+  var book = { folder: '/progress', state: 'absent', error: '', owner: false, copies: 0 };
   // Under node there is no browser storage: the files are what the platform keeps.
   if (typeof indexedDB === 'undefined' || typeof document === 'undefined') {
     book.keep = function () {};
@@ -27,7 +33,7 @@ Module['msBook'] = (function () {
     return String((error && (error.name || error.message)) || error);
   }
   function copy() {
-    if (book.state !== 'ready') return;
+    if (book.state !== 'ready' || !book.owner) return;
     if (busy) {
       again = true;
       return;
@@ -71,10 +77,23 @@ Module['msBook'] = (function () {
     FS.mount(IDBFS, {}, book.folder);
     book.state = 'loading';
     addRunDependency('ms-progress-book');
+    var waiting = 2;
+    function settled() {
+      if (--waiting > 0) return;
+      if (book.state === 'ready' && !book.owner) {
+        err('math-sprint: warning: progress book: the game is open in another tab, which ' +
+          'keeps the book; the quizzes of this one are kept until it is closed');
+      }
+      removeRunDependency('ms-progress-book');
+    }
+    holdTheBook(function (owner) {
+      book.owner = owner;
+      settled();
+    });
     function loaded(error) {
       book.state = error ? 'refused' : 'ready';
       book.error = error ? why(error) : '';
-      removeRunDependency('ms-progress-book');
+      settled();
     }
     try {
       FS.syncfs(true, loaded);
@@ -82,6 +101,40 @@ Module['msBook'] = (function () {
       loaded(error);
     }
   });
+  // The book's lock (Web Locks), held while the page lives. A page being
+  // reloaded lets go of it a moment after the new one asks, so it is waited
+  // for a little; a browser without Web Locks lets every page keep the book.
+  function holdTheBook(then) {
+    var answered = false;
+    function answer(owner) {
+      if (answered) return;
+      answered = true;
+      then(owner);
+    }
+    if (!navigator.locks || typeof AbortController === 'undefined') {
+      answer(true);
+      return;
+    }
+    var giveUp = new AbortController();
+    var timer = setTimeout(function () {
+      giveUp.abort();
+    }, 1000);
+    try {
+      navigator.locks.request('math-sprint/progress-book', { signal: giveUp.signal },
+        function () {
+          clearTimeout(timer);
+          answer(true);
+          return new Promise(function () {});
+        }).catch(function (error) {
+        clearTimeout(timer);
+        // Another page has it; anything else leaves the page without locks.
+        answer(!(error && error.name === 'AbortError'));
+      });
+    } catch (error) {
+      clearTimeout(timer);
+      answer(true);
+    }
+  }
   document.addEventListener('visibilitychange', function () {
     if (document.hidden && owed) copy();
   });
