@@ -13,12 +13,13 @@ namespace {
 
 const UnitTable& gameLayers() {
   static const UnitTable table{
-      {"ms_settings", {{"platform/settings"}, {}}},
+      {"ms_base", {{"platform/base"}, {}}},
+      {"ms_settings", {{"platform/settings"}, {"ms_base"}}},
       {"ms_progress", {{"platform/progress"}, {}}},
-      {"ms_progress_sqlite", {{"platform/progress/sqlite"}, {"ms_progress"}}},
+      {"ms_progress_sqlite", {{"platform/progress/sqlite"}, {"ms_progress", "ms_base"}}},
       {"ms_engine",
        {{"platform/engine", "platform/ui", "platform/media", "platform/ads"},
-        {"ms_settings", "ms_progress"}}},
+        {"ms_base", "ms_settings", "ms_progress"}}},
       {"ms_headless", {{"platform/headless"}, {"ms_engine"}}},
       {"ms_sdl", {{"platform/sdl"}, {"ms_engine"}}},
       {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
@@ -42,7 +43,7 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
   const std::set<std::string> game{"ms_game_names", "ms_game_quiz", "ms_game_audio",
                                    "ms_game_intro", "ms_game_menu", "ms_game",
                                    "ms_app"};
-  for (const std::string platform : {"ms_settings", "ms_progress", "ms_progress_sqlite",
+  for (const std::string platform : {"ms_base", "ms_settings", "ms_progress", "ms_progress_sqlite",
                                      "ms_engine", "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
     for (const auto& used : reachable(table, platform)) {
       EXPECT_FALSE(game.contains(used)) << platform << " reaches the game unit " << used;
@@ -54,6 +55,7 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
       EXPECT_TRUE(engineOnly.contains(used)) << backEnd << " uses " << used;
     }
   }
+  EXPECT_TRUE(table.at("ms_base").uses.empty());
   EXPECT_TRUE(table.at("ms_game_names").uses.empty());
   for (const std::string unit :
        {"ms_game_names", "ms_game_quiz", "ms_game_audio", "ms_game_intro", "ms_game_menu"}) {
@@ -103,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"app/run_window.cpp", "platform/settings/file_store.hpp", true},
         EdgeCase{"platform/sdl/demo/sdl_demo.cpp", "platform/sdl/backend.hpp", true},
         EdgeCase{"platform/sdl/painter.cpp", "platform/ui/look.hpp", true},
+        EdgeCase{"app/options.cpp", "platform/base/result.hpp", true},
         // Back edges and side edges.
         EdgeCase{"menu/loader.cpp", "scenes/scene_kit.hpp", false},
         EdgeCase{"intro/video_controller.cpp", "menu/loader.hpp", false},
@@ -116,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"platform/sdl/painter.cpp", "platform/sdl/demo/demo_scene.hpp", false},
         EdgeCase{"quiz/quiz_state.hpp", "platform/progress/journal.hpp", true},
         EdgeCase{"menu/score.cpp", "platform/progress/sqlite/sqlite_journal.hpp", false},
+        EdgeCase{"platform/base/result.hpp", "platform/settings/printable.hpp", false},
         // Paths the table does not know.
         EdgeCase{"progress/journal.cpp", "platform/engine/engine.hpp", false},
         EdgeCase{"quiz/bar.cpp", "bar.hpp", false}));

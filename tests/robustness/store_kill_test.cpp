@@ -110,7 +110,7 @@ TEST(StoreKillTest, EveryKillLeavesTheOldOrTheNewFileAndTheNextStartCleansUp) {
     if (!namesStartingWith(folder.path(), FileStore::kTempPrefix).empty()) ++cutSaves;
     if (k.lastReported == 0 && !std::filesystem::exists(file)) continue;  // killed before any save
 
-    const ParseResult parsed = parseSettings(readBytes(file));
+    const ParsedSettings parsed = parseSettings(readBytes(file));
     ASSERT_TRUE(parsed.clean) << readBytes(file);
     const auto cycleKey = parsed.values.find("cycle");
     ASSERT_NE(cycleKey, parsed.values.end()) << readBytes(file);

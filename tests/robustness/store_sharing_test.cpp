@@ -61,7 +61,7 @@ TEST(StoreSharingTest, TwoGamesSavingAtOnceKeepEachOthersValues) {
         << names[i] << " warned or ended badly (its warnings are on stderr)";
   }
   const std::string text = readBytes(folder.path() / FileStore::kFileName);
-  const ParseResult parsed = parseSettings(text);
+  const ParsedSettings parsed = parseSettings(text);
   ASSERT_TRUE(parsed.clean) << text;
   for (const std::string& name : names) {
     ASSERT_EQ(parsed.values.count(name), 1u) << text;

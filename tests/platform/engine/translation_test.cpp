@@ -62,9 +62,8 @@ const Entries kGerman{{"", "Content-Type: text/plain; charset=UTF-8\n"},
 
 TEST(MoCatalogue, ReadsBothByteOrdersAndLeavesUnknownTextsAlone) {
   for (const bool bigEndian : {false, true}) {
-    std::string error;
-    const auto catalogue = MoCatalogue::parse(moBytes(kGerman, bigEndian), error);
-    ASSERT_TRUE(catalogue) << error;
+    const auto catalogue = MoCatalogue::parse(moBytes(kGerman, bigEndian));
+    ASSERT_TRUE(catalogue) << catalogue.error();
     EXPECT_EQ(catalogue->translate("Back"),
               "Zur\xc3\xbc"
               "ck");
@@ -92,29 +91,28 @@ TEST(MoCatalogue, RefusesDamagedFilesWithAReason) {
       {"unknown major revision", newMajorRevision},
   };
   for (const auto& [what, bytes] : cases) {
-    std::string error;
-    EXPECT_FALSE(MoCatalogue::parse(bytes, error)) << what;
-    EXPECT_FALSE(error.empty()) << what;
+    const auto catalogue = MoCatalogue::parse(bytes);
+    EXPECT_FALSE(catalogue) << what;
+    EXPECT_FALSE(catalogue.error().empty()) << what;
   }
 }
 
 TEST(MoCatalogue, LoadNamesTheFileItCannotRead) {
-  std::string error;
-  EXPECT_FALSE(MoCatalogue::load("/nonexistent/de.mo", error));
-  EXPECT_NE(error.find("/nonexistent/de.mo"), std::string::npos) << error;
+  const auto catalogue = MoCatalogue::load("/nonexistent/de.mo");
+  EXPECT_FALSE(catalogue);
+  EXPECT_NE(catalogue.error().find("/nonexistent/de.mo"), std::string::npos) << catalogue.error();
 }
 
 TEST(EngineText, TranslatesThroughItsTranslatorAndShowsEnglishWithout) {
-  std::string error;
-  const auto german = MoCatalogue::parse(moBytes(kGerman), error);
-  ASSERT_TRUE(german) << error;
+  const auto german = MoCatalogue::parse(moBytes(kGerman));
+  ASSERT_TRUE(german) << german.error();
   SceneRegistry scenes;
   settings::MemoryStore store;
   SeededRandom random(1);
   ads::HouseAds ads;
   Engine e(std::move(scenes), Services{store, random, ads});
   EXPECT_EQ(e.tr("Easy"), "Easy");
-  e.setTranslator(&*german);
+  e.setTranslator(&german.value());
   EXPECT_EQ(e.tr("Easy"), "Leicht");
   EXPECT_EQ(e.tr("Hard"), "Hard");
 }
