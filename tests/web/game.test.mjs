@@ -243,6 +243,17 @@ test('Menu leaves the quiz and Continue goes on with it', async () => {
   await game.screenshot('quiz-continued');
 });
 
+test('Play with Continue on the menu starts a new quiz', async () => {
+  await tap('Play1', 'btnMenu');
+  await game.await(scene('MainMenu'));
+  await game.awaitAll([shown('resume'), shown('play1_plus')]);
+  await game.await({ event: 'frame' });
+  await tap('MainMenu', 'play1_plus');
+  await game.await(scene('Play1'));
+  await readQuestion();
+  assert.equal(await game.textNow('txtCorrect'), '0', 'a new quiz counts from nothing');
+});
+
 test('the music switched off stays off after a reload', async () => {
   await tap('Play1', 'btnMenu');
   await awaitMainMenu();
