@@ -14,13 +14,15 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
 
 using testing::namesStartingWith;
-using testing::readBytes;
-using testing::TempFolder;
+using testsupport::readBytes;
+using testsupport::TempFolder;
 
 constexpr int kSaves = 200;
 constexpr int kRestartEvery = 20;

@@ -14,6 +14,7 @@
 #include "platform/engine/language_choice.hpp"
 #include "platform/engine/mo_catalogue.hpp"
 #include "platform/settings/memory_store.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::engine {
 namespace {
@@ -150,13 +151,6 @@ TEST(PreferredLanguages, FollowLanguageThenTheFirstLocaleVariableSet) {
 
 class CatalogueFolders : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("ms-locale-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-  }
-  void TearDown() override { fs::remove_all(root); }
   fs::path put(const std::string& dir, const std::string& language) {
     const fs::path folder = root / dir / language / "LC_MESSAGES";
     fs::create_directories(folder);
@@ -166,7 +160,8 @@ class CatalogueFolders : public ::testing::Test {
   std::optional<fs::path> find(const std::vector<std::string>& languages) const {
     return findCatalogue(languages, {root / "installed", root / "build"}, "math-sprint");
   }
-  fs::path root;
+  testsupport::TempFolder temp{"ms-locale"};
+  const fs::path& root = temp.path();
 };
 
 TEST_F(CatalogueFolders, TakeTheFirstWantedLanguageThatHasOneAndTheFirstFolderThatHoldsIt) {
