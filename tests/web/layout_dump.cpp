@@ -37,7 +37,8 @@ int main() {
   };
   const Layout layouts[] = {{"MainMenu", "MainMenu", false}, {"MainMenu+resume", "MainMenu", true},
                             {"Play1", "Play1", false},       {"Play2", "Play2", false},
-                            {"Play3", "Play3", false},       {"Score", "Score", false}};
+                            {"Play3", "Play3", false},       {"Score", "Score", false},
+                            {"Progress", "Progress", false}};
   for (std::size_t i = 0; i < std::size(layouts); ++i) {
     settings::MemoryStore store;
     if (layouts[i].quizLeft) store.write(keys::kResume, 1);
