@@ -55,8 +55,11 @@ function serverAnswers(address) {
   });
 }
 
+// What the server answered: [address, status], in order.
+const answered = [];
+
 before(async () => {
-  server = await serve(site);
+  server = await serve(site, 0, (path, status) => answered.push([path, status]));
   url = server.url + '?trace';
   chromium = await launch();
   game = await Game.open(chromium.browser, layout, out);
@@ -232,6 +235,13 @@ test('the music switched off stays off after a reload', async () => {
 test('with the network cut, a reload starts the game from the service worker', async () => {
   await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
     { timeout: 10000 });
+  // The worker's copies of what the page had loaded were confirmed, not sent again.
+  const whole = {};
+  for (const [address, status] of answered) {
+    if (status === 200) whole[address] = (whole[address] || 0) + 1;
+  }
+  assert.deepEqual(Object.entries(whole).filter(([address, n]) => n > 1 && address !== '/sw.js'), [],
+    `files the server sent twice: ${JSON.stringify(answered)}`);
   await server.close();
   assert.equal(await serverAnswers(server.url), false, 'the server is gone');
   await game.reload();
