@@ -175,6 +175,29 @@ TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
   EXPECT_EQ(book.figures().quizzes, 1);
 }
 
+// Two games opening a new book at once: the one that finds the other in the
+// middle of setting the file up waits for it, and keeps its quizzes in the
+// book, not in memory.
+TEST(ProgressTwoGames, OpeningANewBookWaitsForTheOthersSetUp) {
+  TempFolder dir;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    Database other(bookIn(dir).string());
+    other.exec("BEGIN IMMEDIATE; CREATE TABLE setting_up (x)");
+    ::usleep(500 * 1000);
+    other.exec("ROLLBACK");
+    ::_exit(0);
+  }
+  ::usleep(150 * 1000);  // the child has the lock by now
+  Warnings warnings;
+  SqliteJournal book(dir.path(), warnings.sink());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(book.persistent());
+  EXPECT_EQ(warnings.lines, std::vector<std::string>{});
+  EXPECT_EQ(book.pragma("journal_mode"), "wal");
+}
+
 // A failing write warns once, and again only after a write has succeeded.
 TEST(ProgressRecordFailure, WarnsOncePerRunOfFailures) {
   TempFolder dir;

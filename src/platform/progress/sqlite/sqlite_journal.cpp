@@ -1,6 +1,8 @@
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "platform/progress/sqlite/bad_journal.hpp"
 #include "platform/progress/sqlite/schema.hpp"
@@ -83,11 +85,29 @@ void SqliteJournal::openFile() {
   persistent_ = true;
 }
 
+// The journal mode the book has once switched to `wanted`. Two games opening
+// a new book at once both switch it; SQLite answers the second at once that
+// the file is busy (waiting inside that statement could deadlock), so it is
+// asked again, for as long as any other wait of the book may last.
+std::optional<std::string> SqliteJournal::switchJournalMode(std::string_view wanted) {
+  const std::string sql = "PRAGMA journal_mode = " + std::string(wanted);
+  const auto giveUp =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  for (;;) {
+    try {
+      return db_->text(sql);
+    } catch (const SqlFailure& e) {
+      if (e.primary() != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 void SqliteJournal::setUp() {
   sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
   const bool writeAhead = mode_ == LogMode::WriteAhead;
   const char* const wanted = writeAhead ? "wal" : "delete";
-  if (db_->text(std::string("PRAGMA journal_mode = ") + wanted) != wanted) {
+  if (switchJournalMode(wanted) != wanted) {
     throw SqlFailure(SQLITE_CANTOPEN, writeAhead ? "cannot switch to write-ahead logging"
                                                  : "cannot switch to a rollback journal");
   }

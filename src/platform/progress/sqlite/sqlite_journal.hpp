@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,7 @@ class SqliteJournal final : public Journal {
   void openFile();
   void openInMemory(const std::string& why);
   void setUp();
+  std::optional<std::string> switchJournalMode(std::string_view wanted);
   void setAside(const std::string& problem);
   void writeQuiz(const FinishedQuiz& quiz);
   void warn(const std::string& message) const;
