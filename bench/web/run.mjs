@@ -231,7 +231,7 @@ async function main() {
         `${bytes.game.gzipped <= 2.5e6 ? 'yes' : 'no'} |`,
       `| Navigation to the first frame (the intro's), clip playing (median of ${runs}) | ` +
         `${ms(median(intro))} | ${ms(floorMs)} | - | - |`,
-      `| Navigation to first menu frame, after the 2.4 s intro clip (median of ${runs}) | ` +
+      `| Navigation to first menu frame, after the 2.2 s intro clip (median of ${runs}) | ` +
         `${ms(median(first.game))} | ${ms(floorMs)} | <= 1.5 x floor (${ms(1.5 * floorMs)}) | ` +
         `${median(first.game) <= 1.5 * floorMs ? 'yes' : 'no'} |`,
       `| Navigation to first menu frame, clip missing (median of ${runs}) | ` +
