@@ -3,102 +3,20 @@
 // No quiz committed before a kill is ever lost, none is half there, the file
 // always passes SQLite's integrity check, and --progress and --export-progress
 // read it without a window.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/progress/sqlite/sqlite_db.hpp"
-#include "platform/progress/sqlite/sqlite_journal.hpp"
-
-extern char** environ;
+#include "robustness/bot_process.hpp"
 
 namespace ms::test {
 namespace {
-
-using progress::Database;
-
-struct Folder {
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ms-book-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
-
-// Starts the game with these arguments, its output to `log`.
-pid_t start(const std::vector<std::string>& args, const std::filesystem::path& log) {
-  std::vector<std::string> all{MS_GAME_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&files, 1, 2);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&files);
-  return pid;
-}
-
-int finish(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> botArgs(const Folder& dir, int quizzes, int seed) {
-  return {"--headless",         "--autoplay", std::to_string(quizzes), "--seed",
-          std::to_string(seed), "--data-dir", dir.path.string()};
-}
-
-// What a check of the book finds: quizzes, and quizzes not of exactly ten questions.
-struct BookCheck {
-  std::string integrity;
-  std::int64_t quizzes = 0;
-  std::int64_t partial = 0;
-  std::int64_t orphans = 0;
-};
-
-// A game killed early may leave no book yet, or one without its tables.
-BookCheck check(const Folder& dir) {
-  const auto file = dir.path / progress::SqliteJournal::kFileName;
-  BookCheck c;
-  if (!std::filesystem::exists(file)) return {"ok"};
-  Database db(file.string());
-  sqlite3_busy_timeout(db.handle(), 5000);  // a game may be writing (the warm-up)
-  c.integrity = db.text("PRAGMA integrity_check").value_or("?");
-  if (db.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'quiz'") != 1) return c;
-  c.quizzes = db.integer("SELECT count(*) FROM quiz").value_or(-1);
-  c.partial = db.integer(
-                    "SELECT count(*) FROM quiz q WHERE (SELECT count(*) FROM question a "
-                    "WHERE a.quiz_id = q.id) != 10 OR right_answers + wrong_answers != 10")
-                  .value_or(-1);
-  c.orphans = db.integer("SELECT count(*) FROM question WHERE quiz_id NOT IN (SELECT id FROM quiz)")
-                  .value_or(-1);
-  return c;
-}
 
 TEST(ProgressProcesses, TwoGamesAtOnceBothRecordEveryQuiz) {
   Folder dir;
