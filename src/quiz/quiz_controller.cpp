@@ -74,6 +74,9 @@ void QuizController<Level>::onFrame() {
   if (q.randomInstance == -1) {
     q.randomInstance = drawLayout();
     RandomNumbers();
+    // A quiz's first question: its prompt and title go up with its answers,
+    // not a frame after them under the last quiz's prompt.
+    showQuestionTexts(q);
   }
   if (q.selectedChoice == "y") {
     q.selectedChoice = "n";

@@ -18,22 +18,23 @@ const char* additionTitle(int level) {
   return titles[level - 1];
 }
 
-TEST_P(QuizLevelTest, FirstFrameDrawsALayoutThenAQuestionShownFromTheNextFrame) {
-  q().vypis = "9 + 9 = ";  // the last quiz's question stays until replaced
+TEST_P(QuizLevelTest, FirstFrameDrawsALayoutAndShowsItsQuestionAtOnce) {
+  q().vypis = "9 + 9 = ";  // the last quiz's question, replaced in the first frame
   q().text = "Old title";
   scriptFirstQuestion(layoutCount() - 1);
   startQuiz();
 
   EXPECT_EQ(store.read(keys::kLastLevel), level());
   EXPECT_EQ(store.read(keys::kBarLevel), level());
-  EXPECT_EQ(prompt(), "9 + 9 = ");
-  EXPECT_EQ(harness->text("txtDifficulty"), "Old title");
   EXPECT_EQ(q().randomInstance, layoutCount() - 1);
   ASSERT_EQ(random.ranges().size(), 3u);
   EXPECT_EQ(random.ranges()[0], pair(0, layoutCount())) << "the layout is drawn first";
+  const std::string newPrompt = level() == 1 ? "3 + 7 = " : "3 + 4 = ";
+  EXPECT_EQ(prompt(), newPrompt) << "the prompt goes up with the answers";
+  EXPECT_EQ(harness->text("txtDifficulty"), additionTitle(level()));
 
   harness->step(0.0f);
-  EXPECT_EQ(prompt(), level() == 1 ? "3 + 7 = " : "3 + 4 = ");
+  EXPECT_EQ(prompt(), newPrompt);
   EXPECT_EQ(harness->text("txtDifficulty"), additionTitle(level()));
   EXPECT_EQ(harness->text("txtTime"), "10s");
   EXPECT_EQ(harness->text("txtCorrect"), "0");

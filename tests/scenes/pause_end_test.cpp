@@ -43,5 +43,41 @@ TEST_F(GameFixture, ANewQuestionsPromptAndAnswersChangeInTheSameFrame) {
   }
 }
 
+// The first frame of a quiz opened with Play, at every level: the question's
+// prompt and title are on screen with its answers, never a frame behind them
+// (a first quiz showed new answers under an empty prompt, a later one under
+// the last quiz's prompt).
+TEST_F(GameFixture, AQuizsFirstFrameShowsItsPromptWithItsAnswers) {
+  struct Row {
+    const char* level;
+    int levelNumber;
+    const char* play;
+    const char* prompt;
+  };
+  const Row rows[] = {{"easy", 1, "play1_plus", "operations"},
+                      {"medium", 2, "play2_plus", "txtVypis"},
+                      {"hard", 3, "play3_plus", "txtVypis"},
+                      {"easy", 1, "play1_plus", "operations"}};  // over an old prompt
+  toMainMenu();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    tapShown(row.level);
+    h->step();
+    tapShown(row.play);
+    ASSERT_TRUE(runUntilScene(build::kPlay1 + row.levelNumber - 1, 1.0));
+    const QuizState& q = *quizRecord(row.levelNumber);
+    for (int frame = 0; frame < 3; ++frame) {
+      if (!h->text("1").empty()) {  // the answers are up
+        EXPECT_EQ(h->text(row.prompt), q.vypis.value_or("")) << "frame " << frame;
+        EXPECT_EQ(h->text("txtDifficulty"), q.text.value_or("")) << "frame " << frame;
+      }
+      h->step();
+    }
+    ASSERT_TRUE(h->press("btnMenu"));
+    ASSERT_TRUE(runUntilScene(build::kMainMenu, 1.0));
+    h->step();
+  }
+}
+
 }  // namespace
 }  // namespace ms::test

@@ -51,19 +51,18 @@ std::optional<std::string> imageRefusal(const std::filesystem::path& file) {
   return sizeRefusal(file, bigEndian32(head.data() + 16), bigEndian32(head.data() + 20));
 }
 
-SDL_Surface* loadImageWithinLimits(const std::filesystem::path& file, std::string& error) {
+SurfaceHandle loadImageWithinLimits(const std::filesystem::path& file, std::string& error) {
   if (auto refusal = imageRefusal(file)) {
     error = std::move(*refusal);
     return nullptr;
   }
   std::string why;
-  SDL_Surface* image = loadPng(file, why);
+  SurfaceHandle image = loadPng(file, why);
   if (!image) {
     error = "cannot load the image " + printablePath(file) + ": " + why;
     return nullptr;
   }
   if (auto refusal = sizeRefusal(file, image->w, image->h)) {
-    SDL_FreeSurface(image);
     error = std::move(*refusal);
     return nullptr;
   }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/sdl_handles.hpp"
+
 namespace ms::sdl {
 
 // Far beyond any asset of the game; a file past them (a mistake, a damaged
@@ -21,8 +23,8 @@ std::optional<std::string> soundRefusal(const std::filesystem::path& file);
 std::optional<std::string> imageRefusal(const std::filesystem::path& file);
 
 // Decodes the image unless it is past the limits (checked from a PNG's header,
-// else from the decoded size). Null, with `error` naming the file and saying
+// else from the decoded size). Empty, with `error` naming the file and saying
 // why, when it is refused or cannot be read.
-SDL_Surface* loadImageWithinLimits(const std::filesystem::path& file, std::string& error);
+SurfaceHandle loadImageWithinLimits(const std::filesystem::path& file, std::string& error);
 
 }  // namespace ms::sdl

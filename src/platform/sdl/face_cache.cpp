@@ -17,10 +17,6 @@ std::int32_t sixtyFourths(float v) {
 
 }  // namespace
 
-FaceCache::~FaceCache() {
-  for (Entry& e : entries_) SDL_DestroyTexture(e.texture);
-}
-
 std::optional<FaceCache::Placed> FaceCache::get(const FaceShape& face) {
   const SDL_FRect& r = face.rect;
   const float x0 = std::floor(r.x - kRim), y0 = std::floor(r.y - kRim);
@@ -38,33 +34,32 @@ std::optional<FaceCache::Placed> FaceCache::get(const FaceShape& face) {
     const int width = static_cast<int>(std::ceil(r.x + r.w + kRim) - x0);
     const int height = static_cast<int>(std::ceil(r.y + r.h + kRim) - y0);
     const float insetX = r.x - x0, insetY = r.y - y0;
-    SDL_Texture* texture = make(face, width, height, insetX, insetY);
+    TextureHandle texture = make(face, width, height, insetX, insetY);
     if (!texture) return std::nullopt;
-    entries_.push_front(
-        {key, texture, width, height, insetX, insetY, newContentSerial(), clock_.stamp()});
+    entries_.push_front({key, std::move(texture), width, height, insetX, insetY, newContentSerial(),
+                         clock_.stamp()});
     keepWithinBudget();
     it = entries_.begin();
   } else if (it != entries_.begin()) {
     entries_.splice(entries_.begin(), entries_, it);
   }
   it->used = clock_.stamp();
-  return Placed{it->texture,
+  return Placed{it->texture.get(),
                 {static_cast<int>(x0), static_cast<int>(y0), it->width, it->height},
                 it->insetX,
                 it->insetY,
                 it->serial};
 }
 
-SDL_Texture* FaceCache::make(const FaceShape& face, int width, int height, float insetX,
-                             float insetY) {
+TextureHandle FaceCache::make(const FaceShape& face, int width, int height, float insetX,
+                              float insetY) {
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  TextureHandle texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) return nullptr;
   const std::vector<std::uint32_t> pixels = rasterFace(face, width, height, insetX, insetY);
-  if (SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0 ||
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0) {
-    SDL_DestroyTexture(texture);
+  if (SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width * 4) != 0 ||
+      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND) != 0) {
     return nullptr;
   }
   return texture;
@@ -76,7 +71,6 @@ void FaceCache::keepWithinBudget() {
   // The newest face stays even when it alone is over the budget: it is drawn now.
   while (entries_.size() > 1 && (entries_.size() > kMaxFaces || pixels > kMaxPixels)) {
     pixels -= static_cast<long>(entries_.back().width) * entries_.back().height;
-    SDL_DestroyTexture(entries_.back().texture);
     entries_.pop_back();
   }
 }
@@ -85,7 +79,6 @@ int FaceCache::trim(double now) {
   // Most recently drawn first, so the stale ones are at the back.
   int dropped = 0;
   while (!entries_.empty() && clock_.stale(entries_.back().used, now)) {
-    SDL_DestroyTexture(entries_.back().texture);
     entries_.pop_back();
     ++dropped;
   }

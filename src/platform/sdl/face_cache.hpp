@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/sdl/cache_clock.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/ui/look.hpp"
 
 namespace ms::sdl {
@@ -37,7 +38,6 @@ class FaceCache {
   explicit FaceCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   FaceCache(const FaceCache&) = delete;
   FaceCache& operator=(const FaceCache&) = delete;
-  ~FaceCache();
 
   // The face's texture, made if needed; empty when SDL cannot make it.
   std::optional<Placed> get(const FaceShape& face);
@@ -56,13 +56,13 @@ class FaceCache {
   };
   struct Entry {
     Key key;
-    SDL_Texture* texture = nullptr;
+    TextureHandle texture;
     int width = 0, height = 0;
     float insetX = 0, insetY = 0;
     std::uint64_t serial = 0;
     CacheClock::Stamp used;
   };
-  SDL_Texture* make(const FaceShape& face, int width, int height, float insetX, float insetY);
+  TextureHandle make(const FaceShape& face, int width, int height, float insetX, float insetY);
   void keepWithinBudget();  // keeps the cache within its count and size
 
   SDL_Renderer* renderer_;

@@ -6,10 +6,6 @@
 
 namespace ms::sdl {
 
-ImageCache::~ImageCache() {
-  for (auto& [name, image] : images_) SDL_DestroyTexture(image.texture);
-}
-
 const ImageCache::Image* ImageCache::get(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = images_.find(name);
@@ -17,20 +13,19 @@ const ImageCache::Image* ImageCache::get(const std::string& name) {
     Image image;
     const std::filesystem::path path = dir_ / name;
     std::string error;
-    if (SDL_Surface* surface = loadImageWithinLimits(path, error)) {
-      image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      SDL_FreeSurface(surface);
+    if (const SurfaceHandle surface = loadImageWithinLimits(path, error)) {
+      image.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
       if (!image.texture)
         error = sdlError("cannot load the image " + settings::printablePath(path));
     }
-    if (image.texture) {
-      SDL_QueryTexture(image.texture, nullptr, nullptr, &image.width, &image.height);
-      SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-      SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    if (SDL_Texture* texture = image.texture.get()) {
+      SDL_QueryTexture(texture, nullptr, nullptr, &image.width, &image.height);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
       warnings_.warn(error);
     }
-    it = images_.emplace(name, image).first;
+    it = images_.emplace(name, std::move(image)).first;
   }
   return it->second.texture ? &it->second : nullptr;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/warnings.hpp"
 
 namespace ms::sdl {
@@ -14,7 +15,7 @@ namespace ms::sdl {
 class ImageCache {
  public:
   struct Image {
-    SDL_Texture* texture = nullptr;
+    TextureHandle texture;
     int width = 0, height = 0;
   };
 
@@ -22,7 +23,6 @@ class ImageCache {
       : renderer_(renderer), dir_(std::move(imagesDir)), warnings_(warnings) {}
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
-  ~ImageCache();
 
   const Image* get(const std::string& name);  // null when it cannot be had
 

@@ -23,9 +23,9 @@ std::unique_ptr<LoopStream> LoopStream::open(const std::filesystem::path& path,
     return nullptr;
   }
   s->format_ = device.format;
-  s->converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
-                                     static_cast<int>(info->rate), device.format,
-                                     static_cast<Uint8>(device.channels), device.rate);
+  s->converter_.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
+                                         static_cast<int>(info->rate), device.format,
+                                         static_cast<Uint8>(device.channels), device.rate));
   if (!s->converter_) {
     error = std::string("cannot convert ") + path.string() + ": " + SDL_GetError();
     return nullptr;
@@ -35,14 +35,13 @@ std::unique_ptr<LoopStream> LoopStream::open(const std::filesystem::path& path,
 }
 
 LoopStream::~LoopStream() {
-  if (converter_) SDL_FreeAudioStream(converter_);
   if (fileOpen_) ov_clear(&file_);
 }
 
 void LoopStream::rewind() {
   if (broken_) return;
   if (ov_pcm_seek(&file_, 0) != 0) broken_ = true;
-  SDL_AudioStreamClear(converter_);
+  SDL_AudioStreamClear(converter_.get());
 }
 
 // One read of the decoder into the converter; at the end it seeks back to
@@ -53,7 +52,7 @@ bool LoopStream::decodeSome() {
     const long got = ov_read(&file_, reinterpret_cast<char*>(decoded_.data()), kDecodeBytes,
                              SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
     if (got > 0) {
-      return SDL_AudioStreamPut(converter_, decoded_.data(), static_cast<int>(got)) == 0;
+      return SDL_AudioStreamPut(converter_.get(), decoded_.data(), static_cast<int>(got)) == 0;
     }
     if (got == OV_HOLE) continue;  // a gap in the data: read on
     if (got < 0 || ov_pcm_seek(&file_, 0) != 0) return false;
@@ -62,7 +61,7 @@ bool LoopStream::decodeSome() {
 }
 
 bool LoopStream::refill(int wanted) {
-  while (SDL_AudioStreamAvailable(converter_) < wanted) {
+  while (SDL_AudioStreamAvailable(converter_.get()) < wanted) {
     if (!decodeSome()) return false;
   }
   return true;
@@ -75,7 +74,7 @@ void LoopStream::mixInto(Uint8* out, int len, int volume) {
     return;
   }
   mixed_.resize(static_cast<std::size_t>(len));
-  const int got = SDL_AudioStreamGet(converter_, mixed_.data(), len);
+  const int got = SDL_AudioStreamGet(converter_.get(), mixed_.data(), len);
   if (got > 0) SDL_MixAudioFormat(out, mixed_.data(), format_, static_cast<Uint32>(got), volume);
 }
 

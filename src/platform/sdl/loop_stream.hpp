@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_handles.hpp"
+
 namespace ms::sdl {
 
 // What the audio device plays: rate, sample format and channels.
@@ -44,7 +46,7 @@ class LoopStream {
 
   OggVorbis_File file_{};
   bool fileOpen_ = false;
-  SDL_AudioStream* converter_ = nullptr;
+  AudioStreamHandle converter_;
   SDL_AudioFormat format_ = AUDIO_S16SYS;
   std::vector<Uint8> decoded_, mixed_;
   bool broken_ = false;

@@ -19,14 +19,16 @@ MixerAudio::MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& w
     warnings_.warn(sdlError("no audio device, the game plays silently"));
     return;
   }
+  audioSubsystem_.start();
   Mix_Init(MIX_INIT_OGG);
+  decoders_.start();
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     warnings_.warn(std::string("no audio device, the game plays silently: ") + Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    decoders_.stop();
+    audioSubsystem_.stop();
     return;
   }
-  open_ = true;
+  device_.start();
   channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(16)));
   DeviceFormat device;
   int channels = 0;
@@ -37,19 +39,17 @@ MixerAudio::MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& w
   }
 }
 
+// The chunks, the device, the decoders and the subsystem go after this, in
+// the members' reverse order.
 MixerAudio::~MixerAudio() {
-  if (!open_) return;
+  if (!device_) return;
   Mix_HaltChannel(-1);
   Mix_HookMusic(nullptr, nullptr);  // the audio thread lets go of the loops
   loops_.reset();
-  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::call(const media::AudioSource& source, media::AudioCall call) {
-  if (!open_) return;
+  if (!device_) return;
   const engine::ObjectId id = source.owner().id();
   if (call == media::AudioCall::Stop) {
     release(id);
@@ -101,7 +101,7 @@ bool MixerAudio::stream(const media::AudioSource& source) {
 }
 
 void MixerAudio::stopAll() {
-  if (!open_) return;
+  if (!device_) return;
   Mix_HaltChannel(-1);
   if (loops_) loops_->stopAll();
   std::fill(channels_.begin(), channels_.end(), engine::ObjectId{});
@@ -109,21 +109,21 @@ void MixerAudio::stopAll() {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
-  if (it != chunks_.end()) return it->second;
+  if (it != chunks_.end()) return it->second.get();
   const std::filesystem::path path = assetsDir_ / clip;
   // Every loader of a sound file checks its size first: a huge file would
   // freeze the game while it decodes, or exhaust memory.
   if (auto refusal = soundRefusal(path)) {
     warnings_.warn(*refusal);
-    return chunks_.emplace(clip, nullptr).first->second;
+    chunks_.emplace(clip, nullptr);
+    return nullptr;
   }
-  Mix_Chunk* loaded = Mix_LoadWAV(path.string().c_str());
+  ChunkHandle loaded(Mix_LoadWAV(path.string().c_str()));
   if (!loaded) {
     warnings_.warn("cannot load the sound " + path.string() +
                    " (it stays silent): " + Mix_GetError());
   }
-  chunks_.emplace(clip, loaded);
-  return loaded;
+  return chunks_.emplace(clip, std::move(loaded)).first->second.get();
 }
 
 int MixerAudio::channelFor(engine::ObjectId source) {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/ids.hpp"
 #include "platform/media/media.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/streamed_loops.hpp"
 #include "platform/sdl/warnings.hpp"
 
@@ -26,7 +27,7 @@ class MixerAudio {
   MixerAudio& operator=(const MixerAudio&) = delete;
   ~MixerAudio();
 
-  bool enabled() const { return open_; }
+  bool enabled() const { return static_cast<bool>(device_); }
   void call(const media::AudioSource& source, media::AudioCall call);
   void stopAll();
 
@@ -39,9 +40,12 @@ class MixerAudio {
 
   std::filesystem::path assetsDir_;
   Warnings& warnings_;
-  bool open_ = false;
-  std::map<std::string, Mix_Chunk*> chunks_;  // null: missing, already reported
-  std::vector<engine::ObjectId> channels_;    // channel -> its source; empty = free
+  // Started in this order and stopped the other way, after the chunks go.
+  Started<quitAudioSubsystem> audioSubsystem_;
+  Started<Mix_Quit> decoders_;
+  Started<Mix_CloseAudio> device_;
+  std::map<std::string, ChunkHandle> chunks_;  // empty: missing, already reported
+  std::vector<engine::ObjectId> channels_;     // channel -> its source; empty = free
   std::unique_ptr<StreamedLoops> loops_;
 };
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdl/sdl_handles.hpp"
+
 namespace ms::sdl {
 
 // PNG pictures through libpng alone: the game's images, icon and screenshots
@@ -11,8 +13,8 @@ namespace ms::sdl {
 // map a dozen more shared libraries into the game at exec.
 
 // A 32-bit surface (SDL_PIXELFORMAT_BGRA32, straight alpha) of the file, or
-// nullptr with `error` saying why. The caller frees it.
-SDL_Surface* loadPng(const std::filesystem::path& path, std::string& error);
+// empty with `error` saying why.
+SurfaceHandle loadPng(const std::filesystem::path& path, std::string& error);
 // Writes a 32-bit surface as PNG; false with `error` saying why.
 bool savePng(SDL_Surface* surface, const std::filesystem::path& path, std::string& error);
 

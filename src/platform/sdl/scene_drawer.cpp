@@ -131,7 +131,7 @@ void SceneDrawer::drawImage(const engine::GameObject& o, const SDL_FRect& r) {
       fitInside(r, static_cast<float>(image->width), static_cast<float>(image->height));
   const float fill = o.image() ? o.image()->fill() : 1.0f;
   if (fill >= 1.0f) {
-    painter_.texture(image->texture, nullptr, fitted);
+    painter_.texture(image->texture.get(), nullptr, fitted);
     return;
   }
   // A partly filled image shows only its filled part, from the fill's side.
@@ -157,7 +157,7 @@ void SceneDrawer::drawImage(const engine::GameObject& o, const SDL_FRect& r) {
     case ui::FillDirection::Clockwise:
       break;  // pictures are not cut into rings; the whole one shows
   }
-  if (src.w > 0 && src.h > 0) painter_.texture(image->texture, &src, dst);
+  if (src.w > 0 && src.h > 0) painter_.texture(image->texture.get(), &src, dst);
 }
 
 void SceneDrawer::drawBar(const engine::GameObject& o, const SDL_FRect& r) {
@@ -213,7 +213,7 @@ void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
   if (o.look.align == ui::Align::Right) x = r.x + r.w - pad - w;
   // Whole pixels and the run's own size: no resampling, so text stays sharp.
   const SDL_FRect dst{std::round(x), std::round(r.y + (r.h - h) / 2), w, h};
-  painter_.texture(run->texture, nullptr, dst, run->serial);
+  painter_.texture(run->texture.get(), nullptr, dst, run->serial);
 }
 
 void SceneDrawer::drawBanner() {
@@ -222,7 +222,7 @@ void SceneDrawer::drawBanner() {
   if (!banner) return;
   const SDL_FRect strip = painter_.toOutput(kBannerStrip);
   painter_.texture(
-      banner->texture, nullptr,
+      banner->texture.get(), nullptr,
       fitInside(strip, static_cast<float>(banner->width), static_cast<float>(banner->height)));
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/sdl/sdl_handles.hpp"
-
 namespace ms::sdl {
 namespace {
 
@@ -35,18 +33,13 @@ int wrappedAlign(ui::Align align) {
 std::unique_ptr<TextCache> TextCache::open(SDL_Renderer* renderer,
                                            const std::filesystem::path& font, Warnings& warnings,
                                            std::string& error) {
-  TTF_Font* opened = TTF_OpenFont(font.string().c_str(), 64);
+  FontHandle opened(TTF_OpenFont(font.string().c_str(), 64));
   if (!opened) {
     error = "cannot open the game's font " + font.string() + ": " + TTF_GetError();
     return nullptr;
   }
-  TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
-  return std::unique_ptr<TextCache>(new TextCache(renderer, opened, warnings));
-}
-
-TextCache::~TextCache() {
-  for (auto& [key, run] : runs_) SDL_DestroyTexture(run.texture);
-  TTF_CloseFont(font_);
+  TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+  return std::unique_ptr<TextCache>(new TextCache(renderer, std::move(opened), warnings));
 }
 
 const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui::Color color,
@@ -59,8 +52,8 @@ const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui:
     if (!fresh.texture) return nullptr;
     fresh.used = clock_.stamp();
     fresh.serial = newContentSerial();
-    it = runs_.emplace(std::move(key), fresh).first;
-    bytes_ += bytesOf(fresh);
+    it = runs_.emplace(std::move(key), std::move(fresh)).first;
+    bytes_ += bytesOf(it->second);
     keepWithinBytes();
   }
   it->second.used = clock_.stamp();
@@ -69,14 +62,14 @@ const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui:
 
 TextCache::Run TextCache::render(const std::string& text, int pixelSize, ui::Color color,
                                  int wrapWidth, ui::Align align) {
-  TTF_SetFontSize(font_, pixelSize);
-  TTF_SetFontWrappedAlign(font_, wrappedAlign(align));
+  TTF_SetFontSize(font_.get(), pixelSize);
+  TTF_SetFontWrappedAlign(font_.get(), wrappedAlign(align));
   const SDL_Color c{color.r, color.g, color.b, color.a};
   const SurfaceHandle surface(
-      TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), c, static_cast<Uint32>(wrapWidth)));
+      TTF_RenderUTF8_Blended_Wrapped(font_.get(), text.c_str(), c, static_cast<Uint32>(wrapWidth)));
   Run out;
   if (surface) {
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     out.width = surface->w;
     out.height = surface->h;
   }
@@ -90,7 +83,6 @@ TextCache::Run TextCache::render(const std::string& text, int pixelSize, ui::Col
 
 void TextCache::erase(std::map<Key, Run>::iterator it) {
   bytes_ -= bytesOf(it->second);
-  SDL_DestroyTexture(it->second.texture);
   runs_.erase(it);
 }
 

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/sdl/cache_clock.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/warnings.hpp"
 #include "platform/ui/look.hpp"
 
@@ -23,7 +24,7 @@ namespace ms::sdl {
 class TextCache {
  public:
   struct Run {
-    SDL_Texture* texture = nullptr;
+    TextureHandle texture;
     int width = 0, height = 0;
     std::uint64_t serial = 0;  // newContentSerial() of the texture
     CacheClock::Stamp used;
@@ -35,7 +36,6 @@ class TextCache {
                                          Warnings& warnings, std::string& error);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
-  ~TextCache();
 
   // Null when the text is empty or cannot be rendered.
   const Run* run(const std::string& text, int pixelSize, ui::Color color, int wrapWidth,
@@ -50,15 +50,15 @@ class TextCache {
 
  private:
   using Key = std::tuple<std::string, int, std::uint32_t, int, int>;
-  TextCache(SDL_Renderer* renderer, TTF_Font* font, Warnings& warnings)
-      : renderer_(renderer), font_(font), warnings_(warnings) {}
+  TextCache(SDL_Renderer* renderer, FontHandle font, Warnings& warnings)
+      : renderer_(renderer), font_(std::move(font)), warnings_(warnings) {}
   Run render(const std::string& text, int pixelSize, ui::Color color, int wrapWidth,
              ui::Align align);
   void erase(std::map<Key, Run>::iterator it);
   void keepWithinBytes();
 
   SDL_Renderer* renderer_;
-  TTF_Font* font_;
+  FontHandle font_;
   Warnings& warnings_;
   std::map<Key, Run> runs_;
   CacheClock clock_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sdl/ffmpeg_handles.hpp"
 #include "platform/sdl/ffmpeg_library.hpp"
 
 namespace ms::sdl {
@@ -34,28 +35,21 @@ bool planar420(int format) {
 }  // namespace
 
 struct VideoDecoder::Impl {
-  FfmpegHold hold;  // first member: released last, after the frees below
-  AVFormatContext* format = nullptr;
-  AVCodecContext* codec = nullptr;
-  AVPacket* packet = nullptr;
-  AVFrame* frame = nullptr;
-  AVFrame* converted = nullptr;
-  SwsContext* scaler = nullptr;
+  FfmpegHold hold;  // first member: released last, after the handles below
+  // Freed in the reverse order: the scaler and frames before the decoder,
+  // the decoder before the file.
+  FormatHandle format;
+  CodecHandle codec;
+  PacketHandle packet;
+  FrameHandle frame;
+  FrameHandle converted;
+  ScalerHandle scaler;
   const AVFrame* shown = nullptr;
   int stream = -1;
   bool draining = false;
   double timeBase = 0, startTime = 0, duration = 0, frameDuration = 1.0 / 25, pictureTime = 0;
   long pictures = 0;
   std::string error;
-
-  ~Impl() {
-    ff().sws_freeContext(scaler);
-    ff().av_frame_free(&converted);
-    ff().av_frame_free(&frame);
-    ff().av_packet_free(&packet);
-    ff().avcodec_free_context(&codec);
-    ff().avformat_close_input(&format);
-  }
 
   std::string openStream(const std::string& path);
   Step fail(std::string why) {
@@ -66,16 +60,18 @@ struct VideoDecoder::Impl {
 };
 
 std::string VideoDecoder::Impl::openStream(const std::string& path) {
-  int rc = ff().avformat_open_input(&format, path.c_str(), nullptr, nullptr);
+  AVFormatContext* opened = nullptr;
+  int rc = ff().avformat_open_input(&opened, path.c_str(), nullptr, nullptr);
+  format.reset(opened);  // a failed open frees its own and leaves it null
   if (rc < 0) return "cannot open " + path + ": " + averror(rc);
-  rc = ff().avformat_find_stream_info(format, nullptr);
+  rc = ff().avformat_find_stream_info(format.get(), nullptr);
   if (rc < 0) return "cannot read " + path + ": " + averror(rc);
   const AVCodec* decoder = nullptr;
-  stream = ff().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  stream = ff().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (stream < 0 || !decoder) return path + " holds no video we can decode";
   const AVStream* st = format->streams[stream];
-  codec = ff().avcodec_alloc_context3(decoder);
-  if (!codec || ff().avcodec_parameters_to_context(codec, st->codecpar) < 0) {
+  codec.reset(ff().avcodec_alloc_context3(decoder));
+  if (!codec || ff().avcodec_parameters_to_context(codec.get(), st->codecpar) < 0) {
     return "cannot set up the decoder for " + path;
   }
   // One thread: the 540x960 clip decodes in a few milliseconds a picture,
@@ -83,7 +79,7 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
   codec->thread_count = 1;
   // Broken picture data is an error, not something to paper over.
   codec->err_recognition |= AV_EF_EXPLODE;
-  rc = ff().avcodec_open2(codec, decoder, nullptr);
+  rc = ff().avcodec_open2(codec.get(), decoder, nullptr);
   if (rc < 0) return "cannot start the decoder for " + path + ": " + averror(rc);
   if (codec->width <= 0 || codec->height <= 0) return path + " declares no picture size";
   timeBase = av_q2d(st->time_base);
@@ -95,8 +91,8 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
   }
   const AVRational rate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
   if (rate.num > 0 && rate.den > 0) frameDuration = 1.0 / av_q2d(rate);
-  packet = ff().av_packet_alloc();
-  frame = ff().av_frame_alloc();
+  packet.reset(ff().av_packet_alloc());
+  frame.reset(ff().av_frame_alloc());
   if (!packet || !frame) return "out of memory opening " + path;
   return {};
 }
@@ -118,24 +114,24 @@ VideoDecoder::~VideoDecoder() = default;
 VideoDecoder::Step VideoDecoder::next() {
   Impl& d = *impl_;
   for (;;) {
-    int rc = ff().avcodec_receive_frame(d.codec, d.frame);
+    int rc = ff().avcodec_receive_frame(d.codec.get(), d.frame.get());
     if (rc == 0) return d.deliver();
     if (rc == AVERROR_EOF) return Step::End;
     if (rc != AVERROR(EAGAIN)) return d.fail("damaged picture data: " + averror(rc));
     if (d.draining) return Step::End;
-    rc = ff().av_read_frame(d.format, d.packet);
+    rc = ff().av_read_frame(d.format.get(), d.packet.get());
     if (rc == AVERROR_EOF) {
       d.draining = true;
-      ff().avcodec_send_packet(d.codec, nullptr);
+      ff().avcodec_send_packet(d.codec.get(), nullptr);
       continue;
     }
     if (rc < 0) return d.fail("cannot read the clip: " + averror(rc));
     if (d.packet->stream_index != d.stream) {
-      ff().av_packet_unref(d.packet);
+      ff().av_packet_unref(d.packet.get());
       continue;
     }
-    rc = ff().avcodec_send_packet(d.codec, d.packet);
-    ff().av_packet_unref(d.packet);
+    rc = ff().avcodec_send_packet(d.codec.get(), d.packet.get());
+    ff().av_packet_unref(d.packet.get());
     if (rc < 0 && rc != AVERROR(EAGAIN)) return d.fail("damaged picture data: " + averror(rc));
   }
 }
@@ -146,27 +142,28 @@ VideoDecoder::Step VideoDecoder::Impl::deliver() {
                                       : static_cast<double>(pictures) * frameDuration;
   ++pictures;
   if (planar420(frame->format)) {
-    shown = frame;
+    shown = frame.get();
     return Step::Picture;
   }
   const auto source = static_cast<AVPixelFormat>(frame->format);
-  scaler = ff().sws_getCachedContext(scaler, frame->width, frame->height, source, frame->width,
-                                     frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
-                                     nullptr, nullptr);
+  // The call takes the old context and frees it when it cannot be reused.
+  scaler.reset(ff().sws_getCachedContext(scaler.release(), frame->width, frame->height, source,
+                                         frame->width, frame->height, AV_PIX_FMT_YUV420P,
+                                         SWS_BILINEAR, nullptr, nullptr, nullptr));
   if (!scaler) return fail("cannot convert the clip's pictures to YUV 4:2:0");
   if (!converted || converted->width != frame->width || converted->height != frame->height) {
-    ff().av_frame_free(&converted);
-    converted = ff().av_frame_alloc();
+    converted.reset();
+    converted.reset(ff().av_frame_alloc());
     if (!converted) return fail("out of memory converting a picture");
     converted->format = AV_PIX_FMT_YUV420P;
     converted->width = frame->width;
     converted->height = frame->height;
-    if (ff().av_frame_get_buffer(converted, 0) < 0)
+    if (ff().av_frame_get_buffer(converted.get(), 0) < 0)
       return fail("out of memory converting a picture");
   }
-  ff().sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, converted->data,
+  ff().sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, converted->data,
                  converted->linesize);
-  shown = converted;
+  shown = converted.get();
   return Step::Picture;
 }
 

@@ -7,10 +7,6 @@ namespace {
 constexpr int kDecodesPerCall = 3;
 }
 
-VideoPlayback::~VideoPlayback() {
-  if (texture_) SDL_DestroyTexture(texture_);
-}
-
 bool VideoPlayback::advance(double now) {
   if (state_ != State::Playing) return false;
   if (!started_) {
@@ -49,16 +45,16 @@ bool VideoPlayback::advance(double now) {
 bool VideoPlayback::upload() {
   const YuvPicture p = decoder_->picture();
   if (!texture_) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING,
-                                 p.width, p.height);
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING,
+                                     p.width, p.height));
     if (!texture_) {
       fail(sdlError("cannot make a texture for the clip"));
       return false;
     }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
   }
-  if (SDL_UpdateYUVTexture(texture_, nullptr, p.planes[0], p.pitches[0], p.planes[1], p.pitches[1],
-                           p.planes[2], p.pitches[2]) != 0) {
+  if (SDL_UpdateYUVTexture(texture_.get(), nullptr, p.planes[0], p.pitches[0], p.planes[1],
+                           p.pitches[1], p.planes[2], p.pitches[2]) != 0) {
     fail(sdlError("cannot show a picture of the clip"));
     return false;
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/video_decoder.hpp"
 
 namespace ms::sdl {
@@ -18,14 +19,13 @@ class VideoPlayback {
       : renderer_(renderer), decoder_(std::move(decoder)) {}
   VideoPlayback(const VideoPlayback&) = delete;
   VideoPlayback& operator=(const VideoPlayback&) = delete;
-  ~VideoPlayback();
 
   // Shows the pictures due at `now` (real seconds); true when the picture
   // changed. Decodes at most a few pictures, so the frame loop never stalls.
   bool advance(double now);
   State state() const { return state_; }
   const std::string& error() const { return error_; }
-  SDL_Texture* texture() const { return texture_; }
+  SDL_Texture* texture() const { return texture_.get(); }
   long picturesShown() const { return shown_; }  // changes with every new picture
   int width() const { return decoder_->width(); }
   int height() const { return decoder_->height(); }
@@ -37,7 +37,7 @@ class VideoPlayback {
 
   SDL_Renderer* renderer_;
   std::unique_ptr<VideoDecoder> decoder_;
-  SDL_Texture* texture_ = nullptr;
+  TextureHandle texture_;
   State state_ = State::Playing;
   std::string error_;
   bool started_ = false;

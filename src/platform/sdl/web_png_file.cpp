@@ -6,14 +6,13 @@
 // decoder by scripts/build-web-deps.sh): the page has no libpng.
 namespace ms::sdl {
 
-SDL_Surface* loadPng(const std::filesystem::path& path, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+SurfaceHandle loadPng(const std::filesystem::path& path, std::string& error) {
+  const SurfaceHandle loaded(IMG_Load(path.string().c_str()));
   if (!loaded) {
     error = std::string("cannot read ") + path.string() + ": " + IMG_GetError();
     return nullptr;
   }
-  SDL_Surface* out = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGRA32, 0);
-  SDL_FreeSurface(loaded);
+  SurfaceHandle out(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0));
   if (!out) error = std::string("cannot convert ") + path.string() + ": " + SDL_GetError();
   return out;
 }

@@ -63,7 +63,7 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
     error = sdlError("cannot open the game window: SDL could not start its video");
     return false;
   }
-  sdl_ = true;
+  sdl_.start();
   if (const auto missing = noDisplay()) {
     error = "cannot open the game window: " + *missing;
     return false;
@@ -72,7 +72,7 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
     error = std::string("cannot start the text drawing (SDL2_ttf): ") + TTF_GetError();
     return false;
   }
-  ttf_ = true;
+  ttf_.start();
 
   int w = options.windowWidth, h = options.windowHeight;
   if (w <= 0 || h <= 0) defaultSize(w, h);
@@ -87,12 +87,12 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
       x = screen.x, y = screen.y, w = screen.w, h = screen.h;
     }
   }
-  window_ = SDL_CreateWindow("Math Sprint", x, y, w, h, flags);
+  window_.reset(SDL_CreateWindow("Math Sprint", x, y, w, h, flags));
   if (!window_) {
     error = sdlError("cannot open the game window");
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 180, 320);
+  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
   if (!createRenderer(options, warnings, error)) return false;
   // Nothing in the game follows the pointer: motion would only wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
@@ -102,7 +102,7 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
 
 bool Window::createRenderer(const Options& options, Warnings& warnings, std::string& error) {
   if (!options.softwareRenderer) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (renderer_) return true;
     warnings.warn(sdlError("no accelerated renderer, drawing in software"));
   }
@@ -111,7 +111,7 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
   // to 2 ms. Read when the window's surface is made, so in time for a fallback
   // too; SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     error = sdlError("cannot draw into the game window: no renderer");
     return false;
@@ -122,46 +122,39 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
 void Window::setIcon(const Options& options, Warnings& warnings) {
   const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
   std::string error;
-  const SurfaceHandle icon(loadImageWithinLimits(path, error));
+  const SurfaceHandle icon = loadImageWithinLimits(path, error);
   if (!icon) {
     warnings.warn("no window icon: " + error);
     return;
   }
-  SDL_SetWindowIcon(window_, icon.get());
-}
-
-Window::~Window() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  if (ttf_) TTF_Quit();
-  if (sdl_) SDL_Quit();
+  SDL_SetWindowIcon(window(), icon.get());
 }
 
 void Window::hide() {
   if (!window_) return;
-  SDL_HideWindow(window_);
+  SDL_HideWindow(window());
   SDL_PumpEvents();  // hands the request to the display server now
 }
 
 bool Window::keepsPixels() const {
   SDL_RendererInfo info;
-  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+  return renderer_ && SDL_GetRendererInfo(renderer(), &info) == 0 &&
          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Window::present(const SDL_Rect* part) {
   if (!part) {
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer());
     return;
   }
   // The software renderer's present is the window surface's update: this is
   // the same for one rectangle.
-  SDL_RenderFlush(renderer_);
-  SDL_UpdateWindowSurfaceRects(window_, part, 1);
+  SDL_RenderFlush(renderer());
+  SDL_UpdateWindowSurfaceRects(window(), part, 1);
 }
 
 void Window::outputSize(int& w, int& h) const {
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  if (SDL_GetRendererOutputSize(renderer(), &w, &h) != 0) SDL_GetWindowSize(window(), &w, &h);
 }
 
 bool Window::saveScreenshot(const std::string& path, std::string& error) const {
@@ -172,7 +165,7 @@ bool Window::saveScreenshot(const std::string& path, std::string& error) const {
     error = sdlError("cannot make a screenshot");
     return false;
   }
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+  bool ok = SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                  shot->pitch) == 0;
   if (!ok) error = sdlError("cannot read the window's pixels");
   if (ok && endsWith(path, ".png")) {

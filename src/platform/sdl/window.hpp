@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sdl/options.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/warnings.hpp"
 
 namespace ms::sdl {
@@ -17,10 +18,9 @@ class Window {
   Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
-  ~Window();
 
-  SDL_Window* window() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
   // The drawable size in pixels (larger than the window's on HiDPI screens).
   void outputSize(int& w, int& h) const;
   // Takes the window off the screen at once (quitting), before the teardown.
@@ -39,9 +39,12 @@ class Window {
  private:
   bool createRenderer(const Options& options, Warnings& warnings, std::string& error);
 
-  bool sdl_ = false, ttf_ = false;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  // In the order they start; they stop the other way: the renderer before
+  // its window, both before TTF and SDL quit.
+  Started<SDL_Quit> sdl_;
+  Started<TTF_Quit> ttf_;
+  WindowHandle window_;
+  RendererHandle renderer_;
 };
 
 }  // namespace ms::sdl

@@ -31,15 +31,13 @@ TEST(PngFileTest, AssetPicturesLoadAndSurviveAWriteAndReadBack) {
   for (const char* name : {"icon.png", "banner.png", "tick.png"}) {
     SCOPED_TRACE(name);
     std::string error;
-    SDL_Surface* picture = loadPng(kImages / name, error);
+    const SurfaceHandle picture = loadPng(kImages / name, error);
     ASSERT_NE(picture, nullptr) << error;
     EXPECT_GT(picture->w, 0);
-    ASSERT_TRUE(savePng(picture, out, error)) << error;
-    SDL_Surface* again = loadPng(out, error);
+    ASSERT_TRUE(savePng(picture.get(), out, error)) << error;
+    const SurfaceHandle again = loadPng(out, error);
     ASSERT_NE(again, nullptr) << error;
-    EXPECT_TRUE(samePixels(picture, again));
-    SDL_FreeSurface(again);
-    SDL_FreeSurface(picture);
+    EXPECT_TRUE(samePixels(picture.get(), again.get()));
   }
   fs::remove(out);
 }
