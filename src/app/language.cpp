@@ -18,14 +18,13 @@ PlayerLanguage loadPlayerLanguage(const std::optional<std::filesystem::path>& as
   if (*MS_BUILD_LOCALE_DIR) dirs.emplace_back(MS_BUILD_LOCALE_DIR);
   const auto file = engine::findCatalogue(engine::preferredLanguages(env), dirs, "math-sprint");
   if (!file) return {};
-  std::string error;
-  auto catalogue = engine::MoCatalogue::load(*file, error);
+  Result<engine::MoCatalogue> catalogue = engine::MoCatalogue::load(*file);
   if (!catalogue) {
-    printWarning("the texts stay in English: " + error);
+    printWarning("the texts stay in English: " + catalogue.error());
     return {};
   }
   // DIR/<code>/LC_MESSAGES/math-sprint.mo
-  return {file->parent_path().parent_path().filename().string(), std::move(catalogue)};
+  return {file->parent_path().parent_path().filename().string(), std::move(catalogue).value()};
 }
 
 std::string bannerImageFor(const PlayerLanguage& language, const std::filesystem::path& assets) {

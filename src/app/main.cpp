@@ -12,12 +12,12 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const ms::app::ParseResult parsed = ms::app::parseOptions(args);
-  if (parsed.error) {
-    std::fprintf(stderr, "math-sprint: %s\n", parsed.error->c_str());
+  const ms::Result<ms::app::Options> parsed = ms::app::parseOptions(args);
+  if (!parsed) {
+    std::fprintf(stderr, "math-sprint: %s\n", parsed.error().c_str());
     return 2;
   }
-  const ms::app::Options& options = parsed.options;
+  const ms::app::Options& options = parsed.value();
   if (options.help) {
     std::fputs(ms::app::usage().c_str(), stdout);
     return 0;

@@ -43,13 +43,8 @@ std::string usage() {
          "  --help, --version\n";
 }
 
-ParseResult parseOptions(const std::vector<std::string>& args) {
-  ParseResult r;
-  Options& o = r.options;
-  auto fail = [&r](std::string msg) {
-    r.error = std::move(msg);
-    return r;
-  };
+Result<Options> parseOptions(const std::vector<std::string>& args) {
+  Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -106,7 +101,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       env && *env && std::string(env) != "0") {
     o.debugLog = true;
   }
-  return r;
+  return o;
 }
 
 }  // namespace ms::app

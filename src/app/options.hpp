@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/base/result.hpp"
 
 namespace ms::app {
 
@@ -25,12 +26,8 @@ struct Options {
   bool progressSummary = false;  // print the progress book's summary, no window
 };
 
-struct ParseResult {
-  Options options;
-  std::optional<std::string> error;  // a clear message for the user
-};
-
-ParseResult parseOptions(const std::vector<std::string>& args);
+// Fails with a clear message for the user.
+[[nodiscard]] Result<Options> parseOptions(const std::vector<std::string>& args);
 std::string usage();
 
 }  // namespace ms::app

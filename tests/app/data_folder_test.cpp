@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/settings/settings_test_support.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::app {
 namespace {
@@ -70,7 +70,7 @@ TEST(UserDataFolderWithoutHome, IsBelowTheAccountsHomeFolder) {
 }
 
 TEST(MakePrivateFolders, MakesEveryMissingFolderForItsOwnerOnly) {
-  settings::testing::TempFolder temp;
+  testsupport::TempFolder temp;
   const fs::path folder = temp.path() / "share" / "math-sprint";
   makePrivateFolders(folder);
   for (const fs::path& made : {folder.parent_path(), folder}) {

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "support/temp_folder.hpp"
+
 namespace ms::app {
 namespace {
 
@@ -25,15 +27,10 @@ engine::EnvironmentLookup env(std::map<std::string, std::string> vars) {
 class InstalledLanguage : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("ms-language-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
     assets = root / "share" / "math-sprint" / "assets";
     fs::create_directories(assets / "images");
     std::ofstream(assets / "images" / "banner.png") << "png";
   }
-  void TearDown() override { fs::remove_all(root); }
   fs::path catalogue(const std::string& code) const {
     return root / "share" / "math-sprint" / "locale" / code / "LC_MESSAGES" / "math-sprint.mo";
   }
@@ -41,7 +38,9 @@ class InstalledLanguage : public ::testing::Test {
     fs::create_directories(catalogue(code).parent_path());
     fs::copy_file(MS_LOCALE_DIR "/" + code + "/LC_MESSAGES/math-sprint.mo", catalogue(code));
   }
-  fs::path root, assets;
+  testsupport::TempFolder temp{"ms-language"};
+  const fs::path& root = temp.path();
+  fs::path assets;
 };
 
 TEST_F(InstalledLanguage, TheCatalogueNextToTheAssetsTranslates) {

@@ -6,27 +6,27 @@ namespace ms::app {
 namespace {
 
 TEST(Options, ParsesEveryFlagItKnows) {
-  const ParseResult r = parseOptions({"--window", "720x1280", "--fullscreen", "--renderer",
-                                      "software", "--no-audio", "--data-dir", "/tmp/d", "--trace",
-                                      "t.jsonl", "--exit-after-frames", "30", "--debug-log"});
-  ASSERT_FALSE(r.error) << *r.error;
-  EXPECT_EQ(r.options.windowW, 720);
-  EXPECT_EQ(r.options.windowH, 1280);
-  EXPECT_TRUE(r.options.fullscreen);
-  EXPECT_TRUE(r.options.softwareRenderer);
-  EXPECT_TRUE(r.options.noAudio);
-  EXPECT_EQ(r.options.dataDir, "/tmp/d");
-  EXPECT_EQ(r.options.traceFile, "t.jsonl");
-  EXPECT_EQ(r.options.exitAfterFrames, 30);
-  EXPECT_TRUE(r.options.debugLog);
-  const ParseResult bot = parseOptions({"--headless", "--autoplay", "5", "--seed", "9"});
-  ASSERT_FALSE(bot.error);
-  EXPECT_EQ(bot.options.autoplay, 5);
-  EXPECT_EQ(bot.options.seed, 9u);
-  const ParseResult book = parseOptions({"--progress", "--export-progress", "out.csv"});
-  ASSERT_FALSE(book.error);
-  EXPECT_TRUE(book.options.progressSummary);
-  EXPECT_EQ(book.options.exportProgress, "out.csv");
+  const Result<Options> r = parseOptions(
+      {"--window", "720x1280", "--fullscreen", "--renderer", "software", "--no-audio", "--data-dir",
+       "/tmp/d", "--trace", "t.jsonl", "--exit-after-frames", "30", "--debug-log"});
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(r->windowW, 720);
+  EXPECT_EQ(r->windowH, 1280);
+  EXPECT_TRUE(r->fullscreen);
+  EXPECT_TRUE(r->softwareRenderer);
+  EXPECT_TRUE(r->noAudio);
+  EXPECT_EQ(r->dataDir, "/tmp/d");
+  EXPECT_EQ(r->traceFile, "t.jsonl");
+  EXPECT_EQ(r->exitAfterFrames, 30);
+  EXPECT_TRUE(r->debugLog);
+  const Result<Options> bot = parseOptions({"--headless", "--autoplay", "5", "--seed", "9"});
+  ASSERT_TRUE(bot) << bot.error();
+  EXPECT_EQ(bot->autoplay, 5);
+  EXPECT_EQ(bot->seed, 9u);
+  const Result<Options> book = parseOptions({"--progress", "--export-progress", "out.csv"});
+  ASSERT_TRUE(book) << book.error();
+  EXPECT_TRUE(book->progressSummary);
+  EXPECT_EQ(book->exportProgress, "out.csv");
 }
 
 TEST(Options, RefusesBadInputWithAMessage) {
@@ -47,8 +47,9 @@ TEST(Options, RefusesBadInputWithAMessage) {
       {"--export-progress", ""},
   };
   for (const auto& args : bad) {
-    const ParseResult r = parseOptions(args);
-    EXPECT_TRUE(r.error) << "accepted: " << ::testing::PrintToString(args);
+    const Result<Options> r = parseOptions(args);
+    EXPECT_FALSE(r) << "accepted: " << ::testing::PrintToString(args);
+    EXPECT_FALSE(r.error().empty()) << ::testing::PrintToString(args);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
+#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -39,7 +40,7 @@ engine::SceneRegistry scenes() {
 class AudioPersistent : public ::testing::Test {
  protected:
   void SetUp() override {
-    DontDestroy::instance = nullptr;
+    testsupport::resetGameState();
     harness = std::make_unique<headless::Harness>(scenes(), store, random);
     harness->step();
   }
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioPersistentCanvas,
 
 TEST_F(AudioPersistent, PanelFollowsCanvasInTheSceneThatCreatesIt) {
   harness.reset();
-  DontDestroy::instance = nullptr;
+  testsupport::resetGameState();
   store.write(keys::kCanvas, 1);  // left over from a run that ended in a quiz
   harness = std::make_unique<headless::Harness>(scenes(), store, random);
   harness->step();

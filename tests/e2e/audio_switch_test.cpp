@@ -1,30 +1,23 @@
 // The music switch survives closing the window and starting the game again.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
 
 constexpr std::uint32_t kSwitchOnFace = 0xFFE38F;  // a switch that is on is sunny yellow
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 double onFace(const Picture& p, const char* toggle) {
   return p.share(placeOf("MainMenu", toggle), near(kSwitchOnFace));
 }
 
 TEST(AudioSwitchE2e, MusicSwitchedOffStaysOffAfterTheWindowIsClosedAndTheGameStartsAgain) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   const fs::path data = dir.path() / "data";
   {
     Game game(data, dir.path());
@@ -36,7 +29,7 @@ TEST(AudioSwitchE2e, MusicSwitchedOffStaysOffAfterTheWindowIsClosedAndTheGameSta
     game.await(quitting());
     EXPECT_EQ(game.process().waitForExit(kPatience), 0) << game.diagnosis();
   }
-  const std::string settings = readFile(data / "settings.txt");
+  const std::string settings = testsupport::readBytes(data / "settings.txt");
   EXPECT_NE(settings.find("\nmusicOff=1\n"), std::string::npos) << settings;
   EXPECT_NE(settings.find("\nmusicOn=0\n"), std::string::npos) << settings;
   EXPECT_NE(settings.find("\nsoundOn=1\n"), std::string::npos) << settings;

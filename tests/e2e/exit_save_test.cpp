@@ -12,10 +12,11 @@
 
 #include "e2e/game.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
-#include "platform/sdl/xvfb_display.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
+#include "support/xvfb_server.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -27,9 +28,7 @@ class PrivateXServer {
   PrivateXServer() {
     const char* previous = std::getenv("DISPLAY");
     previous_ = previous ? previous : "";
-    std::string display;
-    pid_ = sdl::e2e::startXvfb(display);
-    if (pid_ > 0) setenv("DISPLAY", (":" + display).c_str(), 1);
+    if (server_.running()) setenv("DISPLAY", server_.display().c_str(), 1);
   }
   PrivateXServer(const PrivateXServer&) = delete;
   PrivateXServer& operator=(const PrivateXServer&) = delete;
@@ -37,16 +36,11 @@ class PrivateXServer {
     stop();
     setenv("DISPLAY", previous_.c_str(), 1);
   }
-  bool running() const { return pid_ > 0; }
-  void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
+  bool running() const { return server_.running(); }
+  void stop() { server_.stop(SIGKILL); }
 
  private:
-  pid_t pid_ = -1;
+  testsupport::XvfbServer server_;
   std::string previous_;
 };
 
@@ -69,7 +63,7 @@ TEST_P(ExitSaveE2e, KeepsTheChoicesMadeSinceTheLastSave) {
     server.emplace();
     ASSERT_TRUE(server->running()) << "cannot start an X server of the test's own";
   }
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   const fs::path data = dir.path() / "data";
   Game game(data, dir.path());
   awaitMainMenu(game);
@@ -87,7 +81,7 @@ TEST_P(ExitSaveE2e, KeepsTheChoicesMadeSinceTheLastSave) {
   }
   EXPECT_EQ(game.process().waitForExit(std::chrono::seconds(20)), ending.status)
       << game.diagnosis();
-  const std::string file = settings::testing::readBytes(data / "settings.txt");
+  const std::string file = testsupport::readBytes(data / "settings.txt");
   const auto values = settings::parseSettings(file).values;
   const auto valueOf = [&](const char* key) { return values.count(key) ? values.at(key) : 0; };
   EXPECT_EQ(valueOf("btn_Hard"), 1) << file;

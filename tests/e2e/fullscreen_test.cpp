@@ -6,7 +6,7 @@
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 constexpr int kScreenW = 1200, kScreenH = 1000;  // the private Xvfb's screen
 
 TEST(MS_FULLSCREEN_SUITE, TheMenuFillsTheScreenAndTakesClicks) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   GameSetup setup;
   setup.extraArgs = {"--fullscreen"};
   Game game(dir.path() / "data", dir.path(), setup);

@@ -2,18 +2,16 @@
 // in place, and the installed game finds its assets from any folder.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "e2e/game.hpp"
-#include "e2e/temp_dir.hpp"
 #include "e2e/x_window.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
 
 TEST(InstallE2e, TheInstalledGameHasItsFilesAndFindsItsAssetsFromAnotherFolder) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   const fs::path prefix = dir.path() / "prefix";
   runTool("'" MS_CMAKE_COMMAND "' --install '" MS_BUILD_DIR "' --prefix '" + prefix.string() + "'");
   const fs::path binary = prefix / "games" / "math-sprint";
@@ -29,8 +27,7 @@ TEST(InstallE2e, TheInstalledGameHasItsFilesAndFindsItsAssetsFromAnotherFolder) 
   EXPECT_FALSE(fs::exists(assets / "make-assets.sh")) << "the recipe is no asset";
   const fs::path desktop =
       prefix / "share" / "applications" / "io.github.mathsprint.MathSprint.desktop";
-  std::ifstream in(desktop);
-  const std::string entry{std::istreambuf_iterator<char>(in), {}};
+  const std::string entry = testsupport::readBytes(desktop);
   EXPECT_NE(entry.find("\nExec=math-sprint\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nIcon=math-sprint\n"), std::string::npos) << entry;
   EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "icons" / "hicolor" / "256x256" / "apps" /

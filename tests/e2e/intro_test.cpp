@@ -10,7 +10,7 @@
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr double kClipSeconds = 2.2;  // assets/video/intro.mp4
 
 TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   Game game(dir.path() / "data", dir.path());
   const TraceEvent intro = game.await(scene("Intro"));
   EXPECT_EQ(intro.value, 0);
@@ -52,7 +52,7 @@ TEST(IntroE2e, TheClipPlaysToItsEndThenTheMainMenuOpensWithMusic) {
 
 // The very first drawn frame already shows something: the title or the clip.
 TEST(IntroE2e, TheFirstFrameShowsTheTitleAtOnce) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   Game game(dir.path() / "data", dir.path());
   game.await(scene("Intro"));
   game.await(drawn());
@@ -66,7 +66,7 @@ TEST(IntroE2e, TheFirstFrameShowsTheTitleAtOnce) {
 class IntroSkipE2e : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(IntroSkipE2e, SkipsTheClipToAWorkingMenu) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   Game game(dir.path() / "data", dir.path());
   game.await(scene("Intro"));
   game.await(drawn());
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, IntroSkipE2e, ::testing::Values("click", "space",
 
 // A button held under the mouse looks pressed in (darker) until it is let go.
 TEST(MenuE2e, AHeldButtonLooksPressedUntilTheMouseLetsGo) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   Game game(dir.path() / "data", dir.path());
   awaitMainMenu(game);
   const ui::Rect medium = placeOf("MainMenu", "medium");
@@ -122,7 +122,7 @@ class DamagedIntroE2e : public ::testing::TestWithParam<DamagedClip> {};
 // A clip that cannot be played through opens the menu at once, or where its
 // data runs out, never after the whole clip's length; and the menu works.
 TEST_P(DamagedIntroE2e, OpensTheMainMenuEarlyAndTheMenuWorks) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   const fs::path assets = dir.path() / "assets";
   fs::copy(kSourceAssets, assets, fs::copy_options::recursive);
   const fs::path clip = assets / "video" / "intro.mp4";

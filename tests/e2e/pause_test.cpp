@@ -7,7 +7,7 @@
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr double kAwaySeconds = 3.0;
 
 TEST(PauseE2e, AMinimisedQuizStandsStillAndGoesOnWhereItWasWhenRestored) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   Game game(dir.path() / "data", dir.path());
   awaitMainMenu(game);
   const auto playPressed = game.tap("MainMenu", "play1_plus");

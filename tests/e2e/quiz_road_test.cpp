@@ -4,13 +4,13 @@
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
 
 TEST(QuizRoadE2e, TenAnswersByKeyEndOnTheScoreScreenAndBackOpensTheMenu) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   Game game(dir.path() / "data", dir.path());
   awaitMainMenu(game);
   game.tap("MainMenu", "play1_plus");

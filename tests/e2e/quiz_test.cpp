@@ -8,7 +8,7 @@
 #include "e2e/game.hpp"
 #include "e2e/layout.hpp"
 #include "e2e/quiz_kit.hpp"
-#include "e2e/temp_dir.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -44,7 +44,7 @@ class QuizE2e : public ::testing::Test {
     return std::nullopt;
   }
 
-  TempDir dir;
+  testsupport::TempFolder dir{"ms-e2e"};
   Game game{dir.path() / "data", dir.path()};
   std::chrono::steady_clock::time_point playPressed;
 };

@@ -7,8 +7,8 @@
 
 #include "e2e/game.hpp"
 #include "e2e/game_process.hpp"
-#include "e2e/temp_dir.hpp"
 #include "e2e/x_window.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::e2e {
 namespace {
@@ -27,7 +27,7 @@ void PrintTo(const FontFault& c, std::ostream* os) {
 class MissingFontE2e : public ::testing::TestWithParam<FontFault> {};
 
 TEST_P(MissingFontE2e, FailsWithStatusOneAndAClearMessage) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-e2e");
   const fs::path assets = dir.path() / "assets";
   fs::copy(kSourceAssets, assets, fs::copy_options::recursive);
   const fs::path font = assets / "fonts" / "Andika-Bold.ttf";

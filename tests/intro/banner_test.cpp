@@ -8,6 +8,7 @@
 #include "intro/ad_manager.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
+#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class IntroBanner : public ::testing::Test {
  protected:
   void SetUp() override {
-    AdManager::bannerView = {};
+    testsupport::resetGameState();
     engine::SceneRegistry scenes;
     scenes.add("Intro", [](engine::Engine& e) { e.createObject("ads").addComponent<AdManager>(); });
     scenes.add("Empty", [](engine::Engine& e) { e.createObject("nothing"); });

@@ -13,13 +13,14 @@ namespace {
 
 const UnitTable& gameLayers() {
   static const UnitTable table{
-      {"ms_settings", {{"platform/settings"}, {}}},
+      {"ms_base", {{"platform/base"}, {}}},
+      {"ms_settings", {{"platform/settings"}, {"ms_base"}}},
       {"ms_progress", {{"platform/progress"}, {}}},
-      {"ms_progress_sqlite", {{"platform/progress/sqlite"}, {"ms_progress"}}},
+      {"ms_progress_sqlite", {{"platform/progress/sqlite"}, {"ms_progress", "ms_base"}}},
       {"ms_signals", {{"platform/signals"}, {}}},
       {"ms_engine",
        {{"platform/engine", "platform/ui", "platform/media", "platform/ads"},
-        {"ms_settings", "ms_progress"}}},
+        {"ms_base", "ms_settings", "ms_progress"}}},
       {"ms_headless", {{"platform/headless"}, {"ms_engine"}}},
       {"ms_sdl", {{"platform/sdl"}, {"ms_engine", "ms_signals"}}},
       {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
@@ -45,7 +46,7 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
                                    "ms_game_intro", "ms_game_menu", "ms_game",
                                    "ms_app"};
   for (const std::string platform :
-       {"ms_settings", "ms_progress", "ms_progress_sqlite", "ms_signals", "ms_engine",
+       {"ms_base", "ms_settings", "ms_progress", "ms_progress_sqlite", "ms_signals", "ms_engine",
         "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
     for (const auto& used : reachable(table, platform)) {
       EXPECT_FALSE(game.contains(used)) << platform << " reaches the game unit " << used;
@@ -59,6 +60,7 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
       EXPECT_TRUE(belowBackEnds.contains(used)) << backEnd << " uses " << used;
     }
   }
+  EXPECT_TRUE(table.at("ms_base").uses.empty());
   EXPECT_TRUE(table.at("ms_game_names").uses.empty());
   for (const std::string unit :
        {"ms_game_names", "ms_game_quiz", "ms_game_audio", "ms_game_intro", "ms_game_menu"}) {
@@ -110,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"platform/sdl/painter.cpp", "platform/ui/look.hpp", true},
         EdgeCase{"app/run_headless.cpp", "platform/signals/stop_signals.hpp", true},
         EdgeCase{"platform/sdl/backend.cpp", "platform/signals/stop_signals.hpp", true},
+        EdgeCase{"app/options.cpp", "platform/base/result.hpp", true},
         // Back edges and side edges.
         EdgeCase{"menu/loader.cpp", "scenes/scene_kit.hpp", false},
         EdgeCase{"intro/video_controller.cpp", "menu/loader.hpp", false},
@@ -123,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"platform/sdl/painter.cpp", "platform/sdl/demo/demo_scene.hpp", false},
         EdgeCase{"quiz/quiz_state.hpp", "platform/progress/journal.hpp", true},
         EdgeCase{"menu/score.cpp", "platform/progress/sqlite/sqlite_journal.hpp", false},
+        EdgeCase{"platform/base/result.hpp", "platform/settings/printable.hpp", false},
         // Signals reach the frame loops, never the engine or the game.
         EdgeCase{"platform/engine/engine.cpp", "platform/signals/stop_signals.hpp", false},
         EdgeCase{"quiz/quiz_controller.cpp", "platform/signals/stop_signals.hpp", false},

@@ -14,8 +14,8 @@
 #include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "quiz/bar.hpp"
 #include "quiz/quiz_state.hpp"
+#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -50,9 +50,7 @@ void setRecord(int level, int right, int wrong) {
 class MenuNavigation : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetAllQuizRecords();
-    Bar::resetRecord();
-    BackToMenu::currentSceneIndex = 0;
+    testsupport::resetGameState();
     harness = std::make_unique<headless::Harness>(buildList(), store, random);
     go(build::kMainMenu);
   }

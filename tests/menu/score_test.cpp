@@ -16,6 +16,7 @@
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/quiz_state.hpp"
+#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -51,8 +52,7 @@ engine::SceneRegistry scoreScenes() {
 class MenuScore : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetAllQuizRecords();
-    AdManager::bannerView = {};
+    testsupport::resetGameState();
     record(1, 8, 2, "Addition - Easy");
     record(2, 3, 7, std::nullopt);  // no question ever generated at this level
     record(3, 6, 4, "Multiplication - Hard");

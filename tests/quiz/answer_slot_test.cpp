@@ -9,10 +9,10 @@
 
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
 #include "quiz_test_support.hpp"
 #include "support/answer_layout_table.hpp"
+#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 class QuizSlotTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    resetAllQuizRecords();
-    Bar::resetRecord();
+    testsupport::resetGameState();
     harness = std::make_unique<headless::Harness>(quiztest::slotScenes(level()), store, random);
   }
   int level() const { return GetParam(); }

@@ -11,6 +11,7 @@
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz_test_support.hpp"
+#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -32,10 +33,7 @@ void PrintTo(const BarCase& c, std::ostream* os) {
 
 class QuizBar : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetAllQuizRecords();
-    Bar::resetRecord();
-  }
+  void SetUp() override { testsupport::resetGameState(); }
   settings::MemoryStore store;
   engine::ScriptedRandom random;
 };

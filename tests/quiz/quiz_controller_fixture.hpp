@@ -9,6 +9,7 @@
 #include "platform/settings/memory_store.hpp"
 #include "quiz/bar.hpp"
 #include "quiz_test_support.hpp"
+#include "support/game_state.hpp"
 
 namespace ms::quiztest {
 
@@ -17,8 +18,7 @@ namespace ms::quiztest {
 class QuizControllerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetAllQuizRecords();
-    Bar::resetRecord();
+    testsupport::resetGameState();
     store.write(keys::kPlus, 1);
   }
   void TearDown() override {

@@ -1,89 +1,29 @@
 #include "robustness/bot_process.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-#include <system_error>
-#include <thread>
-
 #include "platform/progress/sqlite/sqlite_db.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
 namespace ms::test {
 
-Folder::Folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ms-book-XXXXXX").string();
-  path = ::mkdtemp(pattern.data());
+testsupport::ChildProcess start(const std::vector<std::string>& args,
+                                const std::filesystem::path& log,
+                                const std::vector<std::string>& wrapper) {
+  testsupport::ChildLaunch launch;
+  launch.command = wrapper;
+  launch.command.emplace_back(MS_GAME_BINARY);
+  launch.command.insert(launch.command.end(), args.begin(), args.end());
+  launch.output = launch.errors = log;
+  launch.append = true;
+  return testsupport::ChildProcess(launch);
 }
 
-Folder::~Folder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path, ec);
-}
-
-pid_t start(const std::vector<std::string>& args, const std::filesystem::path& log,
-            std::initializer_list<int> ignored) {
-  std::vector<std::string> all{MS_GAME_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid != 0) return pid;
-  // The child: only async-signal-safe calls from here to exec.
-  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(127);
-  for (const int number : {SIGTERM, SIGINT, SIGHUP}) ::signal(number, SIG_DFL);
-  for (const int number : ignored) ::signal(number, SIG_IGN);
-  ::execv(argv[0], argv.data());
-  ::_exit(127);
-}
-
-namespace {
-
-int statusOf(int waitStatus) {
-  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
-}
-
-}  // namespace
-
-int finish(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return statusOf(status);
-}
-
-int finishWithin(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      finish(pid);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return statusOf(status);
-}
-
-std::string readAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> botArgs(const Folder& dir, int quizzes, int seed) {
+std::vector<std::string> botArgs(const testsupport::TempFolder& dir, int quizzes, int seed) {
   return {"--headless",         "--autoplay", std::to_string(quizzes), "--seed",
-          std::to_string(seed), "--data-dir", dir.path.string()};
+          std::to_string(seed), "--data-dir", dir.path().string()};
 }
 
-BookCheck check(const Folder& dir) {
-  const auto file = dir.path / progress::SqliteJournal::kFileName;
+BookCheck check(const testsupport::TempFolder& dir) {
+  const auto file = dir.path() / progress::SqliteJournal::kFileName;
   BookCheck c;
   if (!std::filesystem::exists(file)) return {"ok"};
   progress::Database db(file.string());

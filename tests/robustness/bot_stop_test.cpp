@@ -5,7 +5,6 @@
 // first one held at its end.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,31 +14,36 @@
 #include <thread>
 
 #include "robustness/bot_process.hpp"
+#include "support/child_process.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::readBytes;
+using testsupport::TempFolder;
 
 constexpr int kQuizzes = 100000;  // hours of play: only a stop ends it in time
 
-std::filesystem::path settingsOf(const Folder& dir) {
-  return dir.path / "settings.txt";
+std::filesystem::path settingsOf(const TempFolder& dir) {
+  return dir.path() / "settings.txt";
 }
 
 // Waits until the file holds other bytes than when this was called (a missing
 // file counts as empty): the game is playing and saving.
 bool awaitChange(const std::filesystem::path& file, std::chrono::seconds limit) {
-  const std::string before = readAll(file);
+  const std::string before = readBytes(file);
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (const std::string now = readAll(file); !now.empty() && now != before) return true;
+    if (const std::string now = readBytes(file); !now.empty() && now != before) return true;
     std::this_thread::sleep_for(5ms);
   }
   return false;
 }
 
-bool awaitFirstQuiz(const Folder& dir, std::chrono::seconds limit) {
+bool awaitFirstQuiz(const TempFolder& dir, std::chrono::seconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (check(dir).quizzes == 0) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -67,33 +71,32 @@ void PrintTo(const Stop& s, std::ostream* os) {
 class BotStop : public ::testing::TestWithParam<Stop> {};
 
 TEST_P(BotStop, SavesAndClosesTheBookAsAQuitAtThatFrame) {
-  Folder dir;
-  const auto log = dir.path / "game.log";
-  const pid_t game = start(botArgs(dir, kQuizzes, 5), log);
-  ASSERT_GT(game, 0);
+  TempFolder dir("ms-stop");
+  const auto log = dir.path() / "game.log";
+  testsupport::ChildProcess game = start(botArgs(dir, kQuizzes, 5), log);
   // Well into the game: a quiz in the book, and a choice saved since.
-  ASSERT_TRUE(awaitFirstQuiz(dir, 60s)) << readAll(log);
-  ASSERT_TRUE(awaitChange(settingsOf(dir), 60s)) << readAll(log);
-  ::kill(game, GetParam().signal);
-  ASSERT_EQ(finishWithin(game, 20s), 0) << "the game did not end at its next frame\n"
-                                        << readAll(log);
-  const long frames = framesPlayed(readAll(log));
-  ASSERT_GT(frames, 0) << readAll(log);
-  EXPECT_NE(readAll(log).find(" stopped"), std::string::npos) << readAll(log);
+  ASSERT_TRUE(awaitFirstQuiz(dir, 60s)) << readBytes(log);
+  ASSERT_TRUE(awaitChange(settingsOf(dir), 60s)) << readBytes(log);
+  game.sendSignal(GetParam().signal);
+  ASSERT_EQ(game.finishWithin(20s), 0) << "the game did not end at its next frame\n"
+                                       << readBytes(log);
+  const long frames = framesPlayed(readBytes(log));
+  ASSERT_GT(frames, 0) << readBytes(log);
+  EXPECT_NE(readBytes(log).find(" stopped"), std::string::npos) << readBytes(log);
 
-  Folder quit;
+  TempFolder quit("ms-stop");
   auto args = botArgs(quit, kQuizzes, 5);
   args.insert(args.end(), {"--exit-after-frames", std::to_string(frames)});
-  const auto quitLog = quit.path / "game.log";
-  ASSERT_EQ(finish(start(args, quitLog)), 0) << readAll(quitLog);
-  ASSERT_EQ(framesPlayed(readAll(quitLog)), frames) << readAll(quitLog);
-  const std::string held = readAll(settingsOf(quit));
+  const auto quitLog = quit.path() / "game.log";
+  ASSERT_EQ(start(args, quitLog).wait(), 0) << readBytes(quitLog);
+  ASSERT_EQ(framesPlayed(readBytes(quitLog)), frames) << readBytes(quitLog);
+  const std::string held = readBytes(settingsOf(quit));
   ASSERT_FALSE(held.empty());
-  EXPECT_EQ(readAll(settingsOf(dir)), held) << "the stopped game lost its last values";
+  EXPECT_EQ(readBytes(settingsOf(dir)), held) << "the stopped game lost its last values";
 
   // The last connection's close folds the write-ahead log into the book and
   // removes it (so this is looked at before the check below opens the book).
-  EXPECT_FALSE(std::filesystem::exists(dir.path / "progress.sqlite3-wal"))
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "progress.sqlite3-wal"))
       << "the book was left open";
   const BookCheck book = check(dir);
   EXPECT_EQ(book.integrity, "ok");
@@ -112,17 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, BotStop,
 
 // Under nohup a hangup is no stop: the game plays on, and SIGTERM still ends it.
 TEST(BotStopIgnored, AHangupIgnoredAtStartStaysIgnored) {
-  Folder dir;
-  const auto log = dir.path / "game.log";
-  const pid_t game = start(botArgs(dir, kQuizzes, 6), log, {SIGHUP});
-  ASSERT_GT(game, 0);
-  ASSERT_TRUE(awaitChange(settingsOf(dir), 60s)) << readAll(log);
-  ::kill(game, SIGHUP);
-  EXPECT_TRUE(awaitChange(settingsOf(dir), 60s)) << "no save after the hangup\n" << readAll(log);
-  int status = 0;
-  EXPECT_EQ(::waitpid(game, &status, WNOHANG), 0) << "the hangup ended the game\n" << readAll(log);
-  ::kill(game, SIGTERM);
-  EXPECT_EQ(finishWithin(game, 20s), 0) << readAll(log);
+  TempFolder dir("ms-stop");
+  const auto log = dir.path() / "game.log";
+  testsupport::ChildProcess game = start(botArgs(dir, kQuizzes, 6), log, {"nohup"});
+  ASSERT_TRUE(awaitChange(settingsOf(dir), 60s)) << readBytes(log);
+  game.sendSignal(SIGHUP);
+  EXPECT_TRUE(awaitChange(settingsOf(dir), 60s)) << "no save after the hangup\n" << readBytes(log);
+  EXPECT_TRUE(game.running()) << "the hangup ended the game\n" << readBytes(log);
+  game.sendSignal(SIGTERM);
+  EXPECT_EQ(game.finishWithin(20s), 0) << readBytes(log);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "game_process.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::robustness {
 namespace {
@@ -28,9 +30,9 @@ namespace fs = std::filesystem;
 using namespace std::string_view_literals;
 using settings::parseSettings;
 using settings::testing::namesStartingWith;
-using settings::testing::readBytes;
-using settings::testing::TempFolder;
-using settings::testing::writeBytes;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 
 // A returning child's settings: Hard, division, music off.
 constexpr std::string_view kOldSettings =

@@ -1,41 +1,19 @@
 #include "game_process.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "support/child_process.hpp"
+#include "support/file_bytes.hpp"
 
 namespace ms::robustness {
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPatienceMs = 60'000;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int waitWithPatience(pid_t child) {
-  int status = 0;
-  for (int waited = 0; waited < kPatienceMs; waited += 10) {
-    if (waitpid(child, &status, WNOHANG) == child) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    usleep(10'000);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return 128 + SIGKILL;
-}
+constexpr std::chrono::minutes kPatience{1};
 
 }  // namespace
 
@@ -74,27 +52,19 @@ GameRun runGame(const GameLaunch& launch, const fs::path& work) {
                                    std::to_string(launch.frames)};
   if (!launch.dataDir.empty()) args.insert(args.end(), {"--data-dir", launch.dataDir.string()});
   args.insert(args.end(), launch.extraArgs.begin(), launch.extraArgs.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  testsupport::ChildLaunch child;
+  child.command = std::move(args);
+  child.output = "/dev/null";
+  child.errors = errorPath;
+  child.env = launch.env;
+  child.unsetEnv = launch.unsetEnv;
 
   const auto started = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
-    for (const std::string& name : launch.unsetEnv) unsetenv(name.c_str());
-    const int out = open("/dev/null", O_WRONLY);
-    const int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
   GameRun run;
-  run.status = waitWithPatience(child);
+  run.status = testsupport::ChildProcess(child).finishWithin(kPatience);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  run.errors = readFile(errorPath);
-  std::istringstream trace(readFile(tracePath));
+  run.errors = testsupport::readBytes(errorPath);
+  std::istringstream trace(testsupport::readBytes(tracePath));
   for (std::string line; std::getline(trace, line);) run.trace.push_back(line);
   return run;
 }

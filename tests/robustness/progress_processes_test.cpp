@@ -10,24 +10,29 @@
 #include <array>
 #include <chrono>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "robustness/bot_process.hpp"
+#include "support/child_process.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::test {
 namespace {
 
+using testsupport::readBytes;
+using testsupport::TempFolder;
+
 TEST(ProgressProcesses, TwoGamesAtOnceBothRecordEveryQuiz) {
-  Folder dir;
-  const auto log = dir.path / "games.log";
-  const pid_t a = start(botArgs(dir, 12, 1), log);
-  const pid_t b = start(botArgs(dir, 12, 2), log);
-  ASSERT_GT(a, 0);
-  ASSERT_GT(b, 0);
-  EXPECT_EQ(finish(a), 0) << readAll(log);
-  EXPECT_EQ(finish(b), 0) << readAll(log);
-  EXPECT_EQ(readAll(log).find("progress book"), std::string::npos) << readAll(log);
+  TempFolder dir("ms-book");
+  const auto log = dir.path() / "games.log";
+  testsupport::ChildProcess a = start(botArgs(dir, 12, 1), log);
+  testsupport::ChildProcess b = start(botArgs(dir, 12, 2), log);
+  EXPECT_EQ(a.wait(), 0) << readBytes(log);
+  EXPECT_EQ(b.wait(), 0) << readBytes(log);
+  EXPECT_EQ(readBytes(log).find("progress book"), std::string::npos) << readBytes(log);
   const BookCheck c = check(dir);
   EXPECT_EQ(c.integrity, "ok");
   EXPECT_EQ(c.quizzes, 24);
@@ -37,8 +42,8 @@ TEST(ProgressProcesses, TwoGamesAtOnceBothRecordEveryQuiz) {
 // How long a game takes, on this machine now, to record its first quiz: the
 // kill windows are set from it, so kills land before, during and after the
 // writes however slow the build (sanitizers) or the machine (load) is.
-int firstQuizMs(const Folder& dir, const std::filesystem::path& log) {
-  const pid_t game = start(botArgs(dir, 100000, 999), log);
+int firstQuizMs(const TempFolder& dir, const std::filesystem::path& log) {
+  testsupport::ChildProcess game = start(botArgs(dir, 100000, 999), log);
   const auto begin = std::chrono::steady_clock::now();
   int ms = 0;
   while (check(dir).quizzes == 0 && ms < 60000) {
@@ -47,29 +52,28 @@ int firstQuizMs(const Folder& dir, const std::filesystem::path& log) {
                               std::chrono::steady_clock::now() - begin)
                               .count());
   }
-  ::kill(game, SIGKILL);
-  finish(game);
+  game.sendSignal(SIGKILL);
+  game.wait();
   return ms;
 }
 
 TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
-  Folder dir;
-  const auto log = dir.path / "games.log";
+  TempFolder dir("ms-book");
+  const auto log = dir.path() / "games.log";
   const int firstQuiz = firstQuizMs(dir, log);
-  ASSERT_LT(firstQuiz, 60000) << "no game recorded a quiz: " << readAll(log);
+  ASSERT_LT(firstQuiz, 60000) << "no game recorded a quiz: " << readBytes(log);
   std::mt19937 random(2026);
   std::uniform_int_distribution<int> waitMs(firstQuiz / 4, 2 * firstQuiz);
   std::int64_t before = check(dir).quizzes;
   const std::int64_t warmedUp = before;
   for (int round = 0; round < 12; ++round) {
-    const std::array<pid_t, 2> games{start(botArgs(dir, 100000, 2 * round + 1), log),
-                                     start(botArgs(dir, 100000, 2 * round + 2), log)};
-    for (const pid_t g : games) {
-      ASSERT_GT(g, 0);
+    std::array<testsupport::ChildProcess, 2> games{start(botArgs(dir, 100000, 2 * round + 1), log),
+                                                   start(botArgs(dir, 100000, 2 * round + 2), log)};
+    for (testsupport::ChildProcess& g : games) {
       ::usleep(static_cast<useconds_t>(waitMs(random)) * 1000);
-      ::kill(g, SIGKILL);
+      g.sendSignal(SIGKILL);
     }
-    for (const pid_t g : games) EXPECT_EQ(finish(g), 128 + SIGKILL);
+    for (testsupport::ChildProcess& g : games) EXPECT_EQ(g.wait(), 128 + SIGKILL);
     const BookCheck c = check(dir);
     ASSERT_EQ(c.integrity, "ok") << "round " << round;
     ASSERT_EQ(c.partial, 0) << "round " << round;
@@ -78,7 +82,7 @@ TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
     before = c.quizzes;
   }
   EXPECT_GT(before, warmedUp) << "the games recorded quizzes between the kills";
-  EXPECT_EQ(readAll(log).find("progress book"), std::string::npos) << readAll(log);
+  EXPECT_EQ(readBytes(log).find("progress book"), std::string::npos) << readBytes(log);
 }
 
 // Splits one CSV record of the export (no field there holds a line break).
@@ -104,16 +108,16 @@ std::vector<std::string> fields(const std::string& line) {
 }
 
 TEST(ProgressProcesses, ExportAndSummaryReadTheBookWithoutAWindow) {
-  Folder dir;
-  const auto log = dir.path / "game.log";
-  ASSERT_EQ(finish(start(botArgs(dir, 3, 7), log)), 0) << readAll(log);
-  const auto csv = dir.path / "progress.csv";
+  TempFolder dir("ms-book");
+  const auto log = dir.path() / "game.log";
+  ASSERT_EQ(start(botArgs(dir, 3, 7), log).wait(), 0) << readBytes(log);
+  const auto csv = dir.path() / "progress.csv";
   ASSERT_EQ(
-      finish(start({"--export-progress", csv.string(), "--data-dir", dir.path.string()}, log)), 0)
-      << readAll(log);
-  ASSERT_EQ(finish(start({"--progress", "--data-dir", dir.path.string()}, log)), 0);
+      start({"--export-progress", csv.string(), "--data-dir", dir.path().string()}, log).wait(), 0)
+      << readBytes(log);
+  ASSERT_EQ(start({"--progress", "--data-dir", dir.path().string()}, log).wait(), 0);
 
-  const std::string text = readAll(csv);
+  const std::string text = readBytes(csv);
   std::vector<std::string> lines;
   std::size_t at = 0;
   for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
@@ -131,7 +135,7 @@ TEST(ProgressProcesses, ExportAndSummaryReadTheBookWithoutAWindow) {
     EXPECT_TRUE(f[10] == "right" || f[10] == "wrong" || f[10] == "timeout") << lines[i];
     EXPECT_EQ(f[9].empty(), f[10] == "timeout") << "a time-out presses nothing: " << lines[i];
   }
-  const std::string out = readAll(log);
+  const std::string out = readBytes(log);
   EXPECT_NE(out.find("wrote 30 questions"), std::string::npos) << out;
   EXPECT_NE(out.find("Quizzes finished: 3"), std::string::npos) << out;
   EXPECT_NE(out.find("Facts most often missed:"), std::string::npos) << out;

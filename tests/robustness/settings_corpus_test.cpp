@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "fuzz/settings_check.hpp"
+#include "support/file_bytes.hpp"
 
 namespace ms::settings {
 namespace {
@@ -14,8 +13,7 @@ namespace {
 TEST(SettingsCorpusTest, EverySeedIsReadOrRefusedWithAWarning) {
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(MS_FUZZ_CORPUS)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = testsupport::readBytes(entry.path());
     EXPECT_EQ(settingsTextProblem(bytes), std::nullopt) << entry.path();
     ++seeds;
   }

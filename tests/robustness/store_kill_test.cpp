@@ -20,14 +20,16 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
 
 using testing::namesStartingWith;
-using testing::readBytes;
-using testing::TempFolder;
 using testing::WarningLog;
+using testsupport::readBytes;
+using testsupport::TempFolder;
 
 constexpr int kCycles = 200;
 constexpr int kWarned = -1;  // what the child reports when its store warned
@@ -110,7 +112,7 @@ TEST(StoreKillTest, EveryKillLeavesTheOldOrTheNewFileAndTheNextStartCleansUp) {
     if (!namesStartingWith(folder.path(), FileStore::kTempPrefix).empty()) ++cutSaves;
     if (k.lastReported == 0 && !std::filesystem::exists(file)) continue;  // killed before any save
 
-    const ParseResult parsed = parseSettings(readBytes(file));
+    const ParsedSettings parsed = parseSettings(readBytes(file));
     ASSERT_TRUE(parsed.clean) << readBytes(file);
     const auto cycleKey = parsed.values.find("cycle");
     ASSERT_NE(cycleKey, parsed.values.end()) << readBytes(file);

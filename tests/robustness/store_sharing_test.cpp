@@ -14,13 +14,15 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
 
 using testing::namesStartingWith;
-using testing::readBytes;
-using testing::TempFolder;
+using testsupport::readBytes;
+using testsupport::TempFolder;
 
 constexpr int kSaves = 200;
 constexpr int kRestartEvery = 20;
@@ -61,7 +63,7 @@ TEST(StoreSharingTest, TwoGamesSavingAtOnceKeepEachOthersValues) {
         << names[i] << " warned or ended badly (its warnings are on stderr)";
   }
   const std::string text = readBytes(folder.path() / FileStore::kFileName);
-  const ParseResult parsed = parseSettings(text);
+  const ParsedSettings parsed = parseSettings(text);
   ASSERT_TRUE(parsed.clean) << text;
   for (const std::string& name : names) {
     ASSERT_EQ(parsed.values.count(name), 1u) << text;

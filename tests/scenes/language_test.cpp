@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -79,16 +80,16 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    std::string error;
     const std::string base = MS_LOCALE_DIR "/";
     // Every language's English texts (the msgids) come from the German file;
     // a test below makes sure each catalogue has them all.
-    english = engine::MoCatalogue::load(base + "de/LC_MESSAGES/math-sprint.mo", error);
-    ASSERT_TRUE(english) << error;
+    auto german = engine::MoCatalogue::load(base + "de/LC_MESSAGES/math-sprint.mo");
+    ASSERT_TRUE(german) << german.error();
+    english = std::move(german).value();
     if (GetParam() != "en") {
-      catalogue =
-          engine::MoCatalogue::load(base + GetParam() + "/LC_MESSAGES/math-sprint.mo", error);
-      ASSERT_TRUE(catalogue) << error;
+      auto own = engine::MoCatalogue::load(base + GetParam() + "/LC_MESSAGES/math-sprint.mo");
+      ASSERT_TRUE(own) << own.error();
+      catalogue = std::move(own).value();
     }
     journal = &book;
     launch();
@@ -198,10 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageRun, ::testing::Values("en", "de", "
 TEST(Catalogues, EachTranslatesTheSameTexts) {
   std::map<std::string, std::set<std::string>> keys;
   for (const char* lang : {"de", "fr", "es", "cs"}) {
-    std::string error;
-    const auto c = engine::MoCatalogue::load(
-        std::string(MS_LOCALE_DIR "/") + lang + "/LC_MESSAGES/math-sprint.mo", error);
-    ASSERT_TRUE(c) << error;
+    const auto c = engine::MoCatalogue::load(std::string(MS_LOCALE_DIR "/") + lang +
+                                             "/LC_MESSAGES/math-sprint.mo");
+    ASSERT_TRUE(c) << c.error();
     for (const auto& [en, shown] : c->texts()) keys[lang].insert(en);
   }
   for (const auto& [lang, set] : keys) EXPECT_EQ(set, keys["de"]) << lang;

@@ -79,25 +79,27 @@ void Engine::setTimeScale(float scale) {
   trace_.timeScale(scale);
 }
 
-bool Engine::loadScene(std::string_view name) {
+Result<> Engine::loadScene(std::string_view name) {
   const auto index = scenes_.indexOf(name);
   if (!index) {
-    log_.error("cannot load scene \"" + std::string(name) +
-               "\": no scene of that name in the build");
-    return false;
+    std::string error =
+        "cannot load scene \"" + std::string(name) + "\": no scene of that name in the build";
+    log_.error(error);
+    return fail(std::move(error));
   }
   pending_ = *index;
-  return true;
+  return {};
 }
 
-bool Engine::loadScene(int buildIndex) {
+Result<> Engine::loadScene(int buildIndex) {
   if (!scenes_.valid(buildIndex)) {
-    log_.error("cannot load scene #" + std::to_string(buildIndex) + ": the build has scenes 0 to " +
-               std::to_string(scenes_.size() - 1));
-    return false;
+    std::string error = "cannot load scene #" + std::to_string(buildIndex) +
+                        ": the build has scenes 0 to " + std::to_string(scenes_.size() - 1);
+    log_.error(error);
+    return fail(std::move(error));
   }
   pending_ = buildIndex;
-  return true;
+  return {};
 }
 
 std::string Engine::activeSceneName() const {

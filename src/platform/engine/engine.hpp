@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/result.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/scenes.hpp"
@@ -69,10 +70,11 @@ class Engine {
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
-  // error and load nothing; the call then returns false, and the caller must
-  // not record the move (the store would name a screen that never opened).
-  [[nodiscard]] bool loadScene(std::string_view name);
-  [[nodiscard]] bool loadScene(int buildIndex);
+  // error and load nothing; the call then fails with that error, and the
+  // caller must not record the move (the store would name a screen that
+  // never opened).
+  [[nodiscard]] Result<> loadScene(std::string_view name);
+  [[nodiscard]] Result<> loadScene(int buildIndex);
   int activeSceneIndex() const { return active_; }
   std::string activeSceneName() const;
   const SceneRegistry& scenes() const { return scenes_; }

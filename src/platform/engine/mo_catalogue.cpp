@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace ms::engine {
 namespace {
@@ -51,27 +52,20 @@ std::optional<bool> byteOrder(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<MoCatalogue> MoCatalogue::parse(std::string_view bytes, std::string& error) {
+Result<MoCatalogue> MoCatalogue::parse(std::string_view bytes) {
   const auto swapped = byteOrder(bytes);
-  if (!swapped) {
-    error = "not a compiled gettext catalogue (no .mo magic number)";
-    return std::nullopt;
-  }
+  if (!swapped) return fail("not a compiled gettext catalogue (no .mo magic number)");
   const Words words(bytes, *swapped);
   const auto revision = words.at(4), count = words.at(8);
   const auto originals = words.at(12), translations = words.at(16);
   if (!revision || !count || !originals || !translations || (*revision >> 16) != 0) {
-    error = "unsupported or truncated .mo header";
-    return std::nullopt;
+    return fail("unsupported or truncated .mo header");
   }
   MoCatalogue catalogue;
   for (std::uint32_t i = 0; i < *count; ++i) {
     const auto english = words.string(std::size_t{*originals} + 8 * std::size_t{i});
     const auto shown = words.string(std::size_t{*translations} + 8 * std::size_t{i});
-    if (!english || !shown) {
-      error = "entry " + std::to_string(i) + " points outside the file";
-      return std::nullopt;
-    }
+    if (!english || !shown) return fail("entry " + std::to_string(i) + " points outside the file");
     // The header (empty msgid) is metadata; a plural entry keeps its
     // singular form before the first NUL.
     if (english->empty()) continue;
@@ -82,23 +76,16 @@ std::optional<MoCatalogue> MoCatalogue::parse(std::string_view bytes, std::strin
   return catalogue;
 }
 
-std::optional<MoCatalogue> MoCatalogue::load(const std::filesystem::path& file,
-                                             std::string& error) {
+Result<MoCatalogue> MoCatalogue::load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return std::nullopt;
-  }
+  if (!in) return fail("cannot read " + file.string());
   std::string bytes;
   bytes.reserve(4096);
   std::istreambuf_iterator<char> it(in), end;
   for (; it != end && bytes.size() <= kMaxFileBytes; ++it) bytes.push_back(*it);
-  if (bytes.size() > kMaxFileBytes) {
-    error = file.string() + " is too large for a catalogue";
-    return std::nullopt;
-  }
-  auto catalogue = parse(bytes, error);
-  if (!catalogue) error = file.string() + ": " + error;
+  if (bytes.size() > kMaxFileBytes) return fail(file.string() + " is too large for a catalogue");
+  Result<MoCatalogue> catalogue = parse(bytes);
+  if (!catalogue) return fail(file.string() + ": " + catalogue.error());
   return catalogue;
 }
 

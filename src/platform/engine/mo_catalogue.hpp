@@ -1,10 +1,10 @@
 #pragma once
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/base/result.hpp"
 #include "platform/engine/translator.hpp"
 
 namespace ms::engine {
@@ -13,10 +13,10 @@ namespace ms::engine {
 // memory. Reads both byte orders; ignores plural forms and the header entry.
 class MoCatalogue final : public Translator {
  public:
-  // Parses the bytes of a .mo file; on a malformed file returns nothing and
-  // says why in `error`.
-  static std::optional<MoCatalogue> parse(std::string_view bytes, std::string& error);
-  static std::optional<MoCatalogue> load(const std::filesystem::path& file, std::string& error);
+  // Parses the bytes of a .mo file; fails, saying why, on a malformed file.
+  [[nodiscard]] static Result<MoCatalogue> parse(std::string_view bytes);
+  // Fails on a file it cannot read or parse; the reason names the file.
+  [[nodiscard]] static Result<MoCatalogue> load(const std::filesystem::path& file);
 
   std::string_view translate(std::string_view english) const override;
   // English text -> shown text, every entry with a translation.

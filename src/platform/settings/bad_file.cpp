@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "platform/settings/posix_file.hpp"
 
@@ -25,7 +26,7 @@ bool pathTaken(const std::filesystem::path& path) {
 
 }  // namespace
 
-MoveAsideResult moveBadFileAside(const std::filesystem::path& file, std::time_t now) {
+Result<std::filesystem::path> moveBadFileAside(const std::filesystem::path& file, std::time_t now) {
   constexpr int kMaxAttempts = 1000;
   const std::string base = std::string(kBadFilePrefix) + timestamp(now);
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
@@ -34,11 +35,11 @@ MoveAsideResult moveBadFileAside(const std::filesystem::path& file, std::time_t 
     if (pathTaken(candidate)) continue;
     if (std::rename(file.c_str(), candidate.c_str()) != 0) {
       const int error = errno;
-      return {{}, posix::errorText(error)};
+      return fail(posix::errorText(error));
     }
-    return {candidate, {}};
+    return candidate;
   }
-  return {{}, "every name " + base + "-2 ... -" + std::to_string(kMaxAttempts) + " is taken"};
+  return fail("every name " + base + "-2 ... -" + std::to_string(kMaxAttempts) + " is taken");
 }
 
 }  // namespace ms::settings

@@ -13,22 +13,19 @@ BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn)
 }
 
 void BrowserStore::load() {
-  WebStorage::Item item = storage_.get(kName);
-  switch (item.status) {
-    case WebStorage::Status::Missing:
-      return;
-    case WebStorage::Status::Refused:
-      refusedAtLoad_ = true;
-      warnOnce("settings: this browser keeps no settings (" + item.error +
-               "); they last until the page is closed");
-      return;
-    case WebStorage::Status::Found:
-      break;
+  const Result<std::optional<std::string>> item = storage_.get(kName);
+  if (!item) {
+    refusedAtLoad_ = true;
+    warnOnce("settings: this browser keeps no settings (" + item.error() +
+             "); they last until the page is closed");
+    return;
   }
-  ParseResult parsed = parseSettings(item.text);
+  if (!item.value()) return;
+  const std::string& text = *item.value();
+  ParsedSettings parsed = parseSettings(text);
   if (parsed.clean) return table_.loadSaved(std::move(parsed.values));
   // The damaged text goes aside before anything overwrites it.
-  const std::string aside = storage_.put(kBadName, item.text);
+  const Result<> aside = storage_.put(kBadName, text);
   const std::size_t kept = parsed.values.size();
   table_.loadSaved(std::move(parsed.values));
   table_.markPersistentCopyLost();
@@ -37,8 +34,8 @@ void BrowserStore::load() {
   if (warn_) {
     warn_("settings: the saved settings were not fully understood" + problems + "; kept " +
           std::to_string(kept) + " value(s)" +
-          (aside.empty() ? "; the old text is kept as " + std::string(kBadName)
-                         : "; the old text could not be kept (" + aside + ")"));
+          (aside ? "; the old text is kept as " + std::string(kBadName)
+                 : "; the old text could not be kept (" + aside.error() + ")"));
   }
 }
 
@@ -63,10 +60,10 @@ void BrowserStore::flush() {
 }
 
 void BrowserStore::attemptSave() {
-  const std::string error = storage_.put(kName, serialiseSettings(table_.values()));
-  if (!error.empty()) {
+  const Result<> kept = storage_.put(kName, serialiseSettings(table_.values()));
+  if (!kept) {
     waitForChange_ = true;
-    warnOnce("settings: the browser would not keep them (" + error +
+    warnOnce("settings: the browser would not keep them (" + kept.error() +
              "); playing on with the settings in memory");
     return;
   }

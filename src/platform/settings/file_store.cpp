@@ -121,25 +121,25 @@ void FileStore::removeLeftoverTempFiles() const {
 }
 
 FileStore::DiskValues FileStore::readDisk() const {
-  using Kind = posix::ReadOutcome::Kind;
+  using Kind = posix::FoundFile::Kind;
   using State = DiskValues::State;
-  const posix::ReadOutcome outcome = posix::readRegularFile(file_, kMaxFileBytes);
-  switch (outcome.kind) {
+  const Result<posix::FoundFile> read = posix::readRegularFile(file_, kMaxFileBytes);
+  if (!read) {
+    return {State::kDamaged, {}, "cannot read " + printablePath(file_) + " (" + read.error() + ")"};
+  }
+  const posix::FoundFile& found = read.value();
+  switch (found.kind) {
     case Kind::kMissing:
       return {};
     case Kind::kNotRegular:
-      return {State::kOther,
-              {},
-              printablePath(file_) + " is " + outcome.what + ", not a settings file"};
-    case Kind::kUnreadable:
       return {
-          State::kDamaged, {}, "cannot read " + printablePath(file_) + " (" + outcome.what + ")"};
+          State::kOther, {}, printablePath(file_) + " is " + found.what + ", not a settings file"};
     case Kind::kRegular:
       break;
   }
-  ParseResult parsed = parseSettings(outcome.truncated ? wholeLines(outcome.bytes) : outcome.bytes);
-  if (parsed.clean && !outcome.truncated) return {State::kClean, std::move(parsed.values), {}};
-  if (outcome.truncated) {
+  ParsedSettings parsed = parseSettings(found.truncated ? wholeLines(found.bytes) : found.bytes);
+  if (parsed.clean && !found.truncated) return {State::kClean, std::move(parsed.values), {}};
+  if (found.truncated) {
     parsed.warnings.insert(parsed.warnings.begin(), "it is larger than 1 MiB; read only the start");
   }
   return {State::kDamaged, std::move(parsed.values),
@@ -159,32 +159,34 @@ void FileStore::loadFile() {
 // Never overwrite a file we did not fully understand: it goes aside first, or,
 // if it cannot, it stays untouched and nothing is saved over it.
 bool FileStore::setAside(const std::string& problem, std::size_t keptCount) {
-  const MoveAsideResult moved = moveBadFileAside(file_, clock_ ? clock_() : std::time(nullptr));
-  if (moved.movedTo.empty()) {
-    warn("settings: " + problem + "; could not move it aside (" + moved.error + "), so it is left" +
-         " as it is and settings will last only until the game quits; " + describeKept(keptCount));
+  const Result<std::filesystem::path> moved =
+      moveBadFileAside(file_, clock_ ? clock_() : std::time(nullptr));
+  if (!moved) {
+    warn("settings: " + problem + "; could not move it aside (" + moved.error() +
+         "), so it is left" + " as it is and settings will last only until the game quits; " +
+         describeKept(keptCount));
     return false;
   }
   table_.markPersistentCopyLost();
-  warn("settings: " + problem + "; moved it aside to " + printablePath(moved.movedTo) + "; " +
+  warn("settings: " + problem + "; moved it aside to " + printablePath(moved.value()) + "; " +
        describeKept(keptCount) + " and wrote them to a fresh " + printablePath(file_));
   return true;
 }
 
 void FileStore::attemptSave() {
   const posix::FileLock lock(lockFile_);
-  finishSave(lock.held() ? saveUnderLock() : lock.error());
+  finishSave(lock.held() ? saveUnderLock() : fail(lock.error()));
 }
 
 // The file as it is now, this game's changes applied, then the rename.
-std::string FileStore::saveUnderLock() {
+Result<> FileStore::saveUnderLock() {
   ValueMap merged;
-  if (std::string error = mergeWithDisk(merged); !error.empty()) return error;
+  if (Result<> mergedOk = mergeWithDisk(merged); !mergedOk) return mergedOk;
   keepWithinLimit(merged);
   return posix::replaceFileAtomically(file_, tempFile_, serialiseSettings(merged));
 }
 
-std::string FileStore::mergeWithDisk(ValueMap& merged) {
+Result<> FileStore::mergeWithDisk(ValueMap& merged) {
   DiskValues disk = readDisk();
   merged = std::move(disk.values);
   if (disk.state == DiskValues::State::kClean) {
@@ -195,7 +197,7 @@ std::string FileStore::mergeWithDisk(ValueMap& merged) {
   // A damaged file goes aside as at the start; a folder or the like stays,
   // and the rename over it fails with its own reason.
   if (disk.state == DiskValues::State::kDamaged && !setAside(disk.problem, merged.size())) {
-    return "it is no longer a settings file the game understands";
+    return fail("it is no longer a settings file the game understands");
   }
   // No file to build on (gone, moved aside, not a file): everything this game knows.
   for (const auto& [key, value] : table_.values()) merged.insert_or_assign(key, value);
@@ -211,8 +213,9 @@ void FileStore::keepWithinLimit(ValueMap& values) {
        printablePath(file_) + " to keep it within 1 MiB; every key of the game is kept");
 }
 
-void FileStore::finishSave(const std::string& error) {
-  if (!error.empty()) {
+void FileStore::finishSave(const Result<>& saved) {
+  if (!saved) {
+    const std::string& error = saved.error();
     waitForChange_ = true;
     // One line a problem: the same failure again (every new choice retries)
     // says nothing new, so it is not repeated until a save has worked.

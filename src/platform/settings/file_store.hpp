@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/base/result.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "platform/settings/value_table.hpp"
@@ -73,10 +74,10 @@ class FileStore final : public SettingsStore {
   void loadFile();
   bool setAside(const std::string& problem, std::size_t keptCount);
   void attemptSave();
-  std::string saveUnderLock();
-  std::string mergeWithDisk(ValueMap& merged);
+  Result<> saveUnderLock();
+  Result<> mergeWithDisk(ValueMap& merged);
   void keepWithinLimit(ValueMap& values);
-  void finishSave(const std::string& error);
+  void finishSave(const Result<>& saved);
   void warn(const std::string& message) const;
 
   std::filesystem::path folder_;

@@ -73,8 +73,8 @@ void syncFolder(const std::filesystem::path& folder) {
   if (fd.valid()) ::fsync(fd.get());
 }
 
-std::string failure(std::string_view action, const std::filesystem::path& path, int error) {
-  return std::string(action) + " " + printablePath(path) + ": " + errorText(error);
+Failure failure(std::string_view action, const std::filesystem::path& path, int error) {
+  return fail(std::string(action) + " " + printablePath(path) + ": " + errorText(error));
 }
 
 // The permission bits of the file a save replaces, so a file the user made
@@ -86,8 +86,8 @@ std::optional<mode_t> permissionsOf(const std::filesystem::path& target) {
 }
 
 // Everything up to and including the fsync of the temporary file.
-std::string writeTempFile(const std::filesystem::path& tempPath, std::string_view bytes,
-                          std::optional<mode_t> mode) {
+Result<> writeTempFile(const std::filesystem::path& tempPath, std::string_view bytes,
+                       std::optional<mode_t> mode) {
   // A leftover from an earlier save of this process id; if it cannot go, the
   // exclusive create below reports why.
   ::unlink(tempPath.c_str());
@@ -111,52 +111,45 @@ std::string errorText(int error) {
   return std::strerror(error);
 }
 
-ReadOutcome readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  ReadOutcome outcome;
+Result<FoundFile> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  FoundFile found;
   // O_NONBLOCK so a named pipe at the settings path cannot hang the game.
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) {
     const int error = errno;
-    if (error == ENOENT) return outcome;
-    outcome.kind = error == ENXIO ? ReadOutcome::Kind::kNotRegular : ReadOutcome::Kind::kUnreadable;
-    outcome.what = error == ENXIO ? "a socket or device" : errorText(error);
-    return outcome;
+    if (error == ENOENT) return found;
+    if (error != ENXIO) return fail(errorText(error));
+    found.kind = FoundFile::Kind::kNotRegular;
+    found.what = "a socket or device";
+    return found;
   }
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
-    outcome.kind = ReadOutcome::Kind::kUnreadable;
-    outcome.what = errorText(errno);
-    return outcome;
-  }
+  if (::fstat(fd.get(), &info) != 0) return fail(errorText(errno));
   if (!S_ISREG(info.st_mode)) {
-    outcome.kind = ReadOutcome::Kind::kNotRegular;
-    outcome.what = describeFileType(info.st_mode);
-    return outcome;
+    found.kind = FoundFile::Kind::kNotRegular;
+    found.what = describeFileType(info.st_mode);
+    return found;
   }
   // One byte past the limit tells a file of exactly maxBytes from a longer one.
   std::string bytes;
-  if (const int error = readUpTo(fd.get(), maxBytes + 1, bytes)) {
-    outcome.kind = ReadOutcome::Kind::kUnreadable;
-    outcome.what = errorText(error);
-    return outcome;
-  }
-  outcome.kind = ReadOutcome::Kind::kRegular;
-  outcome.truncated = bytes.size() > maxBytes;
-  if (outcome.truncated) bytes.resize(maxBytes);
-  outcome.bytes = std::move(bytes);
-  return outcome;
+  if (const int error = readUpTo(fd.get(), maxBytes + 1, bytes)) return fail(errorText(error));
+  found.kind = FoundFile::Kind::kRegular;
+  found.truncated = bytes.size() > maxBytes;
+  if (found.truncated) bytes.resize(maxBytes);
+  found.bytes = std::move(bytes);
+  return found;
 }
 
-std::string replaceFileAtomically(const std::filesystem::path& target,
-                                  const std::filesystem::path& tempPath, std::string_view bytes) {
-  std::string error = writeTempFile(tempPath, bytes, permissionsOf(target));
-  if (error.empty() && ::rename(tempPath.c_str(), target.c_str()) != 0) {
+Result<> replaceFileAtomically(const std::filesystem::path& target,
+                               const std::filesystem::path& tempPath, std::string_view bytes) {
+  Result<> written = writeTempFile(tempPath, bytes, permissionsOf(target));
+  if (written && ::rename(tempPath.c_str(), target.c_str()) != 0) {
     const int renameError = errno;
-    error = failure("cannot rename " + printablePath(tempPath) + " over", target, renameError);
+    written = failure("cannot rename " + printablePath(tempPath) + " over", target, renameError);
   }
-  if (!error.empty()) {
+  if (!written) {
     ::unlink(tempPath.c_str());
-    return error;
+    return written;
   }
   syncFolder(target.parent_path());
   return {};

@@ -54,7 +54,7 @@ std::string preview(std::string_view text) {
 
 class Parser {
  public:
-  ParseResult run(std::string_view text);
+  ParsedSettings run(std::string_view text);
 
  private:
   void warn(std::size_t lineNumber, std::string_view problem);
@@ -63,7 +63,7 @@ class Parser {
   // Checks shared by every line; nullopt when the line passes.
   static std::optional<std::string_view> lineProblem(std::string_view line);
 
-  ParseResult result_;
+  ParsedSettings result_;
   std::size_t unlistedProblems_ = 0;
 };
 
@@ -119,7 +119,7 @@ void Parser::readEntry(std::size_t lineNumber, std::string_view line) {
   }
 }
 
-ParseResult Parser::run(std::string_view text) {
+ParsedSettings Parser::run(std::string_view text) {
   std::size_t lineNumber = 0;
   std::size_t start = 0;
   do {
@@ -152,7 +152,7 @@ bool isValidSettingsKey(std::string_view key) {
   return true;
 }
 
-ParseResult parseSettings(std::string_view text) {
+ParsedSettings parseSettings(std::string_view text) {
   return Parser{}.run(text);
 }
 

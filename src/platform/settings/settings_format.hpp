@@ -27,7 +27,8 @@ inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 // Past this many problems the rest are summed up in one closing line.
 inline constexpr std::size_t kMaxParseWarnings = 20;
 
-struct ParseResult {
+// A parse never fails: it reads what it can and says what it could not.
+struct ParsedSettings {
   std::map<std::string, int, std::less<>> values;  // every line that could be read
   std::vector<std::string> warnings;               // "line N: ..." one per problem
   bool clean = true;                               // false when anything was not fully understood
@@ -36,7 +37,7 @@ struct ParseResult {
 bool isValidSettingsKey(std::string_view key);
 
 // Never throws on bad input, never reads outside `text`, one pass over it.
-ParseResult parseSettings(std::string_view text);
+[[nodiscard]] ParsedSettings parseSettings(std::string_view text);
 
 // Keys the format cannot hold are left out; the result always parses clean.
 std::string serialiseSettings(const std::map<std::string, int, std::less<>>& values);

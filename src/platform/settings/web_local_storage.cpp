@@ -1,6 +1,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/settings/web_storage.hpp"
@@ -43,15 +44,16 @@ std::string call(std::string_view name, std::string_view text, bool write) {
 
 class LocalStorage final : public WebStorage {
  public:
-  Item get(std::string_view name) override {
+  Result<std::optional<std::string>> get(std::string_view name) override {
     const std::string answer = call(name, {}, false);
-    if (answer.starts_with('M')) return {Status::Missing, {}, {}};
-    if (answer.starts_with('F')) return {Status::Found, answer.substr(1), {}};
-    return {Status::Refused, {}, answer.substr(1)};
+    if (answer.starts_with('M')) return std::optional<std::string>();
+    if (answer.starts_with('F')) return std::optional<std::string>(answer.substr(1));
+    return fail(answer.substr(1));
   }
-  std::string put(std::string_view name, std::string_view text) override {
+  Result<> put(std::string_view name, std::string_view text) override {
     const std::string answer = call(name, text, true);
-    return answer.starts_with('F') ? std::string() : answer.substr(1);
+    if (answer.starts_with('F')) return {};
+    return fail(answer.substr(1));
   }
 };
 

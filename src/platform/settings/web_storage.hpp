@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/result.hpp"
 
 namespace ms::settings {
 
@@ -10,21 +13,14 @@ namespace ms::settings {
 // storage switched off by the user.
 class WebStorage {
  public:
-  enum class Status { Found, Missing, Refused };
-  struct Item {
-    Status status = Status::Missing;
-    std::string text;   // when Found
-    std::string error;  // when Refused
-  };
-
   WebStorage() = default;
   WebStorage(const WebStorage&) = delete;
   WebStorage& operator=(const WebStorage&) = delete;
   virtual ~WebStorage() = default;
 
-  virtual Item get(std::string_view name) = 0;
-  // Empty when the text is kept; otherwise why it is not.
-  virtual std::string put(std::string_view name, std::string_view text) = 0;
+  // The text kept under `name`; nothing when there is none.
+  [[nodiscard]] virtual Result<std::optional<std::string>> get(std::string_view name) = 0;
+  [[nodiscard]] virtual Result<> put(std::string_view name, std::string_view text) = 0;
 };
 
 // The browser's localStorage (web build only).

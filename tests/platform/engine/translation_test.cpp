@@ -14,6 +14,7 @@
 #include "platform/engine/language_choice.hpp"
 #include "platform/engine/mo_catalogue.hpp"
 #include "platform/settings/memory_store.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::engine {
 namespace {
@@ -62,9 +63,8 @@ const Entries kGerman{{"", "Content-Type: text/plain; charset=UTF-8\n"},
 
 TEST(MoCatalogue, ReadsBothByteOrdersAndLeavesUnknownTextsAlone) {
   for (const bool bigEndian : {false, true}) {
-    std::string error;
-    const auto catalogue = MoCatalogue::parse(moBytes(kGerman, bigEndian), error);
-    ASSERT_TRUE(catalogue) << error;
+    const auto catalogue = MoCatalogue::parse(moBytes(kGerman, bigEndian));
+    ASSERT_TRUE(catalogue) << catalogue.error();
     EXPECT_EQ(catalogue->translate("Back"),
               "Zur\xc3\xbc"
               "ck");
@@ -92,29 +92,28 @@ TEST(MoCatalogue, RefusesDamagedFilesWithAReason) {
       {"unknown major revision", newMajorRevision},
   };
   for (const auto& [what, bytes] : cases) {
-    std::string error;
-    EXPECT_FALSE(MoCatalogue::parse(bytes, error)) << what;
-    EXPECT_FALSE(error.empty()) << what;
+    const auto catalogue = MoCatalogue::parse(bytes);
+    EXPECT_FALSE(catalogue) << what;
+    EXPECT_FALSE(catalogue.error().empty()) << what;
   }
 }
 
 TEST(MoCatalogue, LoadNamesTheFileItCannotRead) {
-  std::string error;
-  EXPECT_FALSE(MoCatalogue::load("/nonexistent/de.mo", error));
-  EXPECT_NE(error.find("/nonexistent/de.mo"), std::string::npos) << error;
+  const auto catalogue = MoCatalogue::load("/nonexistent/de.mo");
+  EXPECT_FALSE(catalogue);
+  EXPECT_NE(catalogue.error().find("/nonexistent/de.mo"), std::string::npos) << catalogue.error();
 }
 
 TEST(EngineText, TranslatesThroughItsTranslatorAndShowsEnglishWithout) {
-  std::string error;
-  const auto german = MoCatalogue::parse(moBytes(kGerman), error);
-  ASSERT_TRUE(german) << error;
+  const auto german = MoCatalogue::parse(moBytes(kGerman));
+  ASSERT_TRUE(german) << german.error();
   SceneRegistry scenes;
   settings::MemoryStore store;
   SeededRandom random(1);
   ads::HouseAds ads;
   Engine e(std::move(scenes), Services{store, random, ads});
   EXPECT_EQ(e.tr("Easy"), "Easy");
-  e.setTranslator(&*german);
+  e.setTranslator(&german.value());
   EXPECT_EQ(e.tr("Easy"), "Leicht");
   EXPECT_EQ(e.tr("Hard"), "Hard");
 }
@@ -152,13 +151,6 @@ TEST(PreferredLanguages, FollowLanguageThenTheFirstLocaleVariableSet) {
 
 class CatalogueFolders : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("ms-locale-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-  }
-  void TearDown() override { fs::remove_all(root); }
   fs::path put(const std::string& dir, const std::string& language) {
     const fs::path folder = root / dir / language / "LC_MESSAGES";
     fs::create_directories(folder);
@@ -168,7 +160,8 @@ class CatalogueFolders : public ::testing::Test {
   std::optional<fs::path> find(const std::vector<std::string>& languages) const {
     return findCatalogue(languages, {root / "installed", root / "build"}, "math-sprint");
   }
-  fs::path root;
+  testsupport::TempFolder temp{"ms-locale"};
+  const fs::path& root = temp.path();
 };
 
 TEST_F(CatalogueFolders, TakeTheFirstWantedLanguageThatHasOneAndTheFirstFolderThatHoldsIt) {

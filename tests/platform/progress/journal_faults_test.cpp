@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "child_process.hpp"
+#include "in_child.hpp"
 #include "platform/progress/sqlite/schema.hpp"
 #include "progress_test_support.hpp"
 
@@ -37,8 +37,8 @@ class ProgressBadBook : public ::testing::TestWithParam<BadBook> {};
 
 TEST_P(ProgressBadBook, IsMovedAsideAndAFreshBookStarted) {
   TempFolder dir;
-  GetParam().make(dir.book());
-  const auto badSize = std::filesystem::file_size(dir.book());
+  GetParam().make(bookIn(dir));
+  const auto badSize = std::filesystem::file_size(bookIn(dir));
   Warnings warnings;
   {
     SqliteJournal book(dir.path(), warnings.sink());
@@ -96,7 +96,7 @@ TEST_P(ProgressReadOnlyFolder, WarnsOnceAndKeepsTheSessionInMemory) {
       dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                       std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                       std::filesystem::perms::others_exec);
-  if (GetParam()) ::chmod(dir.book().c_str(), 0444);
+  if (GetParam()) ::chmod(bookIn(dir).c_str(), 0444);
   const std::string report = inChild([&] {
     if (!actAsPlayer()) return std::string("cannot drop root");
     ::chmod(dir.path().c_str(), 0555);
@@ -134,7 +134,7 @@ TEST(ProgressDiskFull, WarnsOnceAndKeepsWhatWasWritten) {
   ASSERT_EQ(std::sscanf(report.c_str(), "%d %d %d", &kept, &anyFailed, &warningCount), 3) << report;
   EXPECT_EQ(anyFailed, 1) << "the limit was reached";
   EXPECT_EQ(warningCount, 1);
-  Database db(dir.book().string());
+  Database db(bookIn(dir).string());
   EXPECT_EQ(db.text("PRAGMA integrity_check"), "ok");
   EXPECT_EQ(db.integer("SELECT count(*) FROM quiz"), kept);
   EXPECT_EQ(db.integer("SELECT count(*) FROM question"), 10 * kept);
@@ -162,7 +162,7 @@ TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
   SqliteJournal book(dir.path(), {});
   const pid_t pid = ::fork();
   if (pid == 0) {
-    Database other(dir.book().string());
+    Database other(bookIn(dir).string());
     other.exec("BEGIN IMMEDIATE");
     ::usleep(500 * 1000);
     other.exec("COMMIT");
@@ -180,7 +180,7 @@ TEST(ProgressRecordFailure, WarnsOncePerRunOfFailures) {
   TempFolder dir;
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
-  Database locker(dir.book().string());
+  Database locker(bookIn(dir).string());
   sqlite3_busy_timeout(locker.handle(), 0);
   locker.exec("BEGIN IMMEDIATE");
   // With the other connection holding the lock past the busy timeout...

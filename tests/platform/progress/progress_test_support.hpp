@@ -1,36 +1,22 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/progress/journal.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::test {
 
-// A fresh folder under the test's temporary directory, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ms-progress-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path book() const { return path_ / progress::SqliteJournal::kFileName; }
+using testsupport::TempFolder;
 
- private:
-  std::filesystem::path path_;
-};
+// Where the progress book lies in `dir`.
+inline std::filesystem::path bookIn(const TempFolder& dir) {
+  return dir.path() / progress::SqliteJournal::kFileName;
+}
 
 // One question: "a op b = ", answered right or wrong (or timed out) after `seconds`.
 inline progress::AnsweredQuestion question(std::string prompt, bool right, float seconds = 4.0f,

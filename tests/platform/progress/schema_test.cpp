@@ -19,7 +19,7 @@ TEST(ProgressSchema, ANewBookIsAtTheLatestVersionInWalModeWithFullSync) {
   EXPECT_EQ(book.pragma("journal_mode"), "wal");
   EXPECT_EQ(book.pragma("synchronous"), "2") << "2 is FULL";
   EXPECT_EQ(book.pragma("busy_timeout"), std::to_string(SqliteJournal::kBusyMilliseconds));
-  Database db(dir.book().string());
+  Database db(bookIn(dir).string());
   EXPECT_EQ(progress::storedVersion(db), progress::kSchemaVersion);
 }
 
@@ -27,7 +27,7 @@ TEST(ProgressSchema, ANewBookIsAtTheLatestVersionInWalModeWithFullSync) {
 TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
   TempFolder dir;
   {
-    Database db(dir.book().string());
+    Database db(bookIn(dir).string());
     progress::createVersion1(db);
     db.exec(
         "INSERT INTO quiz VALUES (1, 100, 2, 'x', 7, 3, 1, 40.0);"
@@ -45,7 +45,7 @@ TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
   EXPECT_EQ(f.hardFacts[0], (progress::HardFact{"7 * 8 = ", 1, 1}));
   ASSERT_TRUE(book.record(quiz("+", 9)));
 
-  Database db(dir.book().string());
+  Database db(bookIn(dir).string());
   EXPECT_EQ(progress::storedVersion(db), progress::kSchemaVersion);
   EXPECT_EQ(db.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'question_by_prompt'"), 1);
 }
@@ -55,11 +55,11 @@ TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
 TEST(ProgressSchema, ABookOfANewerVersionIsLeftAsItIs) {
   TempFolder dir;
   {
-    Database db(dir.book().string());
+    Database db(bookIn(dir).string());
     progress::migrate(db);
     db.exec("UPDATE schema_version SET version = 99");
   }
-  const auto before = std::filesystem::file_size(dir.book());
+  const auto before = std::filesystem::file_size(bookIn(dir));
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_FALSE(book.persistent());
@@ -67,8 +67,8 @@ TEST(ProgressSchema, ABookOfANewerVersionIsLeftAsItIs) {
   EXPECT_NE(warnings.lines[0].find("newer version"), std::string::npos) << warnings.lines[0];
   EXPECT_TRUE(book.record(quiz("+", 5)));
   EXPECT_EQ(book.figures().quizzes, 1);
-  EXPECT_EQ(std::filesystem::file_size(dir.book()), before);
-  Database db(dir.book().string());
+  EXPECT_EQ(std::filesystem::file_size(bookIn(dir)), before);
+  Database db(bookIn(dir).string());
   EXPECT_EQ(progress::storedVersion(db), 99);
   EXPECT_EQ(db.integer("SELECT count(*) FROM quiz"), 0);
 }

@@ -7,6 +7,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <string_view>
+
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -27,7 +32,8 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b) {
 }
 
 TEST(PngFileTest, AssetPicturesLoadAndSurviveAWriteAndReadBack) {
-  const fs::path out = fs::temp_directory_path() / "ms-png-file-test.png";
+  const testsupport::TempFolder dir("ms-png");
+  const fs::path out = dir.path() / "written.png";
   for (const char* name : {"icon.png", "banner.png", "tick.png"}) {
     SCOPED_TRACE(name);
     std::string error;
@@ -39,25 +45,20 @@ TEST(PngFileTest, AssetPicturesLoadAndSurviveAWriteAndReadBack) {
     ASSERT_NE(again, nullptr) << error;
     EXPECT_TRUE(samePixels(picture.get(), again.get()));
   }
-  fs::remove(out);
 }
 
 TEST(PngFileTest, FilesThatAreNotPngAreRefusedWithAReason) {
-  const fs::path dir = fs::temp_directory_path() / "ms-png-file-bad";
-  fs::create_directories(dir);
+  const testsupport::TempFolder temp("ms-png");
+  const fs::path& dir = temp.path();
   std::ofstream(dir / "text.png") << "not a picture";
-  {
-    std::ifstream in(kImages / "icon.png", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-  }
+  const std::string bytes = testsupport::readBytes(kImages / "icon.png");
+  testsupport::writeBytes(dir / "cut.png", std::string_view(bytes).substr(0, bytes.size() / 2));
   for (const char* name : {"missing.png", "text.png", "cut.png"}) {
     SCOPED_TRACE(name);
     std::string error;
     EXPECT_EQ(loadPng(dir / name, error), nullptr);
     EXPECT_FALSE(error.empty());
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/temp_folder.hpp"
 #include "window_run.hpp"
 
 namespace ms::sdl::e2e {
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // An assets folder of our own: the real font and images, and clips we choose.
-fs::path makeAssets(const TempDir& dir) {
+fs::path makeAssets(const testsupport::TempFolder& dir) {
   const fs::path assets = dir.path() / "assets";
   fs::create_directories(assets / "video");
   fs::create_directories(assets / "sounds");
@@ -67,7 +68,7 @@ VideoResult playClip(const fs::path& assets, const std::string& clip) {
 }
 
 TEST(SdlVideoTest, TheWholeClipEndsAfterItsLengthAndBadOnesRaiseTheError) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-sdl");
   const fs::path assets = makeAssets(dir);
   struct Case {
     const char* clip;
@@ -111,7 +112,7 @@ TEST(SdlAudioTest, PlayedSoundReachesTheDeviceAndProblemsAreSaidOnce) {
       {"no audio", true, "sounds/right.ogg", false, "plays silently"},
   };
   for (const Case& c : cases) {
-    TempDir dir;
+    testsupport::TempFolder dir("ms-sdl");
     const fs::path raw = dir.path() / "out.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);

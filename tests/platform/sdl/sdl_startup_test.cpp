@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "support/temp_folder.hpp"
 #include "window_run.hpp"
 
 namespace ms::sdl::e2e {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SdlStartupTest, AMissingFontFailsWithAMessageNamingIt) {
-  TempDir dir;
+  testsupport::TempFolder dir("ms-sdl");
   fs::create_directory_symlink(kAssets / "images", dir.path() / "images");
   Options options = testOptions();
   options.assetsDir = dir.path();

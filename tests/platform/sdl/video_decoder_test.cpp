@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/ffmpeg_library.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -60,15 +61,9 @@ Outcome playThrough(const fs::path& path) {
 class VideoDecoderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("ms-video-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
     intro_ = readAll(kIntro);
     ASSERT_GT(intro_.size(), 10000u) << "the intro clip is missing: " << kIntro;
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path write(const std::string& name, const Bytes& bytes) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary)
@@ -76,7 +71,8 @@ class VideoDecoderTest : public ::testing::Test {
     return path;
   }
 
-  fs::path dir_;
+  testsupport::TempFolder temp_{"ms-video"};
+  const fs::path& dir_ = temp_.path();
   Bytes intro_;
 };
 

@@ -1,13 +1,11 @@
 #include "window_run.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace ms::sdl::e2e {
 
@@ -92,18 +90,6 @@ std::optional<Picture> readBmp(const std::filesystem::path& path) {
     }
   }
   return p;
-}
-
-TempDir::TempDir() {
-  std::random_device seed;
-  path_ = std::filesystem::temp_directory_path() /
-          ("ms-sdl-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace ms::sdl::e2e

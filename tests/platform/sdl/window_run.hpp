@@ -63,15 +63,4 @@ struct Picture {
 };
 std::optional<Picture> readBmp(const std::filesystem::path& path);
 
-// A throwaway folder that goes when the test ends.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 }  // namespace ms::sdl::e2e

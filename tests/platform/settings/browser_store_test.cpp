@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,16 @@ class FakeStorage final : public WebStorage {
   int puts = 0;
   std::map<std::string, std::string, std::less<>> items;
 
-  Item get(std::string_view name) override {
-    if (refuseAll) return {Status::Refused, {}, "SecurityError"};
+  Result<std::optional<std::string>> get(std::string_view name) override {
+    if (refuseAll) return fail("SecurityError");
     const auto it = items.find(name);
-    if (it == items.end()) return {Status::Missing, {}, {}};
-    return {Status::Found, it->second, {}};
+    if (it == items.end()) return std::optional<std::string>();
+    return std::optional<std::string>(it->second);
   }
-  std::string put(std::string_view name, std::string_view text) override {
+  Result<> put(std::string_view name, std::string_view text) override {
     ++puts;
-    if (refuseAll) return "SecurityError";
-    if (full) return "QuotaExceededError";
+    if (refuseAll) return fail("SecurityError");
+    if (full) return fail("QuotaExceededError");
     items.insert_or_assign(std::string(name), std::string(text));
     return {};
   }

@@ -8,16 +8,18 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::namesStartingWith;
-using testing::readBytes;
-using testing::TempFolder;
 using testing::WarningLog;
-using testing::writeBytes;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 
 const std::string kHeader = std::string(kSettingsHeader) + "\n";
 

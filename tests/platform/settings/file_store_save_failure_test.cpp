@@ -7,15 +7,17 @@
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/settings_format.hpp"
 #include "platform/settings/settings_test_support.hpp"
+#include "support/file_bytes.hpp"
+#include "support/temp_folder.hpp"
 
 namespace ms::settings {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::namesStartingWith;
-using testing::readBytes;
-using testing::TempFolder;
 using testing::WarningLog;
+using testsupport::readBytes;
+using testsupport::TempFolder;
 
 // Limits the size of files this process may write, as a full disk would, and
 // works for root too. SIGXFSZ is ignored so the write fails instead of killing us.
@@ -59,7 +61,7 @@ const Fault kFaults[] = {
     {"FolderReplacedByAFile",
      [](const fs::path& folder, FileSizeLimit&) {
        fs::remove_all(folder);
-       testing::writeBytes(folder, "in the way");
+       testsupport::writeBytes(folder, "in the way");
      },
      [](const fs::path& folder, FileSizeLimit&) {
        fs::remove(folder);

@@ -30,7 +30,7 @@ class SettingsFormatParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(SettingsFormatParse, ReadsWhatItCanAndReportsTheRest) {
   const ParseCase& c = GetParam();
-  const ParseResult result = parseSettings(c.text);
+  const ParsedSettings result = parseSettings(c.text);
   EXPECT_EQ(result.values, c.values);
   if (c.warning.empty()) {
     EXPECT_TRUE(result.clean);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsFormatParse, ::testing::ValuesIn(kParseC
 TEST(SettingsFormat, WarningsNameEveryBadLineUpToTheCap) {
   std::string text = "no header\n";
   for (int i = 0; i < 100; ++i) text += "bad line\n";
-  const ParseResult result = parseSettings(text);
+  const ParsedSettings result = parseSettings(text);
   EXPECT_FALSE(result.clean);
   ASSERT_EQ(result.warnings.size(), kMaxParseWarnings + 1);
   EXPECT_EQ(result.warnings[0], "line 1: missing version header");
@@ -125,7 +125,7 @@ TEST(SettingsFormat, WarningsNameEveryBadLineUpToTheCap) {
 
 // A warning ends up in a log or on a terminal: escape codes must not pass.
 TEST(SettingsFormat, WarningsShowNoRawBytes) {
-  const ParseResult result = parseSettings("# v\x1b[2J\x01\xff\na=\x7f\n");
+  const ParsedSettings result = parseSettings("# v\x1b[2J\x01\xff\na=\x7f\n");
   ASSERT_EQ(result.warnings.size(), 2u);
   for (const std::string& warning : result.warnings) {
     for (const char c : warning) EXPECT_TRUE(c >= ' ' && c <= '~') << warning;
@@ -140,7 +140,7 @@ TEST(SettingsFormat, SerialisesSortedWithHeaderAndSkipsKeysItCannotHold) {
 
 TEST(SettingsFormat, SerialisedValuesReadBackClean) {
   const Values values = {{"max", INT_MAX}, {"min", INT_MIN}, {std::string(64, 'x'), 12}, {"~", 0}};
-  const ParseResult result = parseSettings(serialiseSettings(values));
+  const ParsedSettings result = parseSettings(serialiseSettings(values));
   EXPECT_TRUE(result.clean);
   EXPECT_EQ(result.values, values);
 }
@@ -154,9 +154,9 @@ TEST(SettingsFormat, AnyInputYieldsValuesThatRoundTrip) {
   for (int round = 0; round < 2000; ++round) {
     std::string text = round % 2 == 0 ? kHeader : "";
     for (std::size_t i = length(random); i > 0; --i) text += alphabet[pick(random)];
-    const ParseResult result = parseSettings(text);
+    const ParsedSettings result = parseSettings(text);
     for (const auto& [key, value] : result.values) ASSERT_TRUE(isValidSettingsKey(key)) << key;
-    const ParseResult again = parseSettings(serialiseSettings(result.values));
+    const ParsedSettings again = parseSettings(serialiseSettings(result.values));
     ASSERT_TRUE(again.clean);
     ASSERT_EQ(again.values, result.values);
     ASSERT_EQ(result.clean, result.warnings.empty());

@@ -12,7 +12,7 @@ namespace ms::settings {
 // storable keys come out, and what was read saves to a file that reads back
 // cleanly to the same values. Empty when all holds.
 inline std::optional<std::string> settingsTextProblem(std::string_view text) {
-  const ParseResult parsed = parseSettings(text);
+  const ParsedSettings parsed = parseSettings(text);
   if (parsed.clean != parsed.warnings.empty()) {
     return parsed.clean ? "read cleanly, yet warned" : "refused without a warning";
   }
@@ -20,7 +20,7 @@ inline std::optional<std::string> settingsTextProblem(std::string_view text) {
   for (const auto& [key, value] : parsed.values) {
     if (!isValidSettingsKey(key)) return "read a key the format cannot hold: " + key;
   }
-  const ParseResult again = parseSettings(serialiseSettings(parsed.values));
+  const ParsedSettings again = parseSettings(serialiseSettings(parsed.values));
   if (!again.clean) return "its values do not save to a clean file";
   if (again.values != parsed.values) return "its values change through a save";
   return std::nullopt;

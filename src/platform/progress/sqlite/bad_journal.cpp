@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 namespace ms::progress {
@@ -29,12 +30,12 @@ std::filesystem::path freeName(const std::filesystem::path& folder, const std::s
 
 }  // namespace
 
-MoveAsideResult moveJournalAside(const std::filesystem::path& file, std::time_t now) {
+Result<std::filesystem::path> moveJournalAside(const std::filesystem::path& file, std::time_t now) {
   const std::filesystem::path target = freeName(file.parent_path(), stamp(now));
-  if (target.empty()) return {{}, "cannot read the folder"};
+  if (target.empty()) return fail("cannot read the folder");
   std::error_code ec;
   std::filesystem::rename(file, target, ec);
-  if (ec) return {{}, ec.message()};
+  if (ec) return fail(ec.message());
   for (const char* side : {"-wal", "-shm"}) {
     const std::filesystem::path from = file.string() + side;
     std::error_code sideError;
@@ -42,7 +43,7 @@ MoveAsideResult moveJournalAside(const std::filesystem::path& file, std::time_t 
       std::filesystem::rename(from, target.string() + side, sideError);
     }
   }
-  return {target, {}};
+  return target;
 }
 
 }  // namespace ms::progress

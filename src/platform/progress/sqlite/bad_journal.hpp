@@ -1,18 +1,16 @@
 #pragma once
 #include <ctime>
 #include <filesystem>
-#include <string>
+
+#include "platform/base/result.hpp"
 
 namespace ms::progress {
 
-struct MoveAsideResult {
-  std::filesystem::path movedTo;  // empty on failure
-  std::string error;
-};
-
 // Renames the journal `progress.sqlite3` to `progress.bad-<YYYYmmdd-HHMMSS>.sqlite3`
 // (local time `now`; -2, -3 ... rather than replacing an earlier one), and
-// its -wal and -shm files with it, so the three still open together.
-MoveAsideResult moveJournalAside(const std::filesystem::path& file, std::time_t now);
+// its -wal and -shm files with it, so the three still open together. Gives
+// the journal's new path.
+[[nodiscard]] Result<std::filesystem::path> moveJournalAside(const std::filesystem::path& file,
+                                                             std::time_t now);
 
 }  // namespace ms::progress

@@ -94,13 +94,13 @@ void SqliteJournal::setUp() {
 void SqliteJournal::setAside(const std::string& problem) {
   statements_.reset();
   db_.reset();
-  const MoveAsideResult moved = moveJournalAside(file_, clock_());
-  if (moved.movedTo.empty()) {
-    openInMemory(problem + " and cannot be moved aside: " + moved.error);
+  const Result<std::filesystem::path> moved = moveJournalAside(file_, clock_());
+  if (!moved) {
+    openInMemory(problem + " and cannot be moved aside: " + moved.error());
     return;
   }
   warn("progress book " + file_.string() + ": " + problem + "; moved it to " +
-       moved.movedTo.filename().string() + " and started a new one");
+       moved->filename().string() + " and started a new one");
   db_ = std::make_unique<Database>(file_.string());
   setUp();
   persistent_ = true;

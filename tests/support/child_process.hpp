@@ -1,0 +1,60 @@
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ms::testsupport {
+
+// How a program is started in a process of its own. A stream with no file
+// named is the test's own.
+struct ChildLaunch {
+  std::vector<std::string>
+      command;                  // the program, then its arguments; a bare name is looked up in PATH
+  std::filesystem::path input;  // its stdin from this file
+  std::filesystem::path output;   // its stdout to this file
+  std::filesystem::path errors;   // its stderr to this file (may be the same as `output`)
+  bool append = false;            // add to the output files rather than empty them first
+  std::filesystem::path workDir;  // the folder it starts in; empty: the test's own
+  std::vector<std::pair<std::string, std::string>> env;  // set for the program only
+  std::vector<std::string> unsetEnv;                     // removed for the program only
+  int fd3 = -1;  // an open descriptor the program gets as its fd 3 (Xvfb's -displayfd)
+};
+
+// One run of a program, with SIGTERM, SIGINT and SIGHUP at their default
+// actions whatever the test inherited. A run still going when this goes is
+// asked to quit (SIGTERM), then killed, so no test leaves a process behind.
+class ChildProcess {
+ public:
+  // Throws std::runtime_error when the program cannot be started.
+  explicit ChildProcess(const ChildLaunch& launch);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  bool running();
+  // The exit status once the program ends; nothing if it still runs at the
+  // deadline (or a signal ended it).
+  std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+  // Waits for the end, however long it takes: the exit status, or 128 + the
+  // signal that ended it.
+  int wait();
+  // As wait(), but a run still going after `patience` is killed (SIGKILL).
+  int finishWithin(std::chrono::milliseconds patience);
+  void sendSignal(int number) const;
+
+ private:
+  void reap(int waitStatus);
+
+  pid_t pid_ = -1;
+  bool ended_ = false;
+  int status_ = -1;  // as wait() returns it, once ended
+  std::optional<int> exitCode_;
+};
+
+}  // namespace ms::testsupport
