@@ -2,7 +2,8 @@
 # Builds what the web build of Math Sprint links, as static WebAssembly
 # libraries, from Debian's own source packages: SDL2, SDL2_ttf (with
 # freetype), SDL2_image (PNG through its built-in decoder), SDL2_mixer
-# (Ogg Vorbis through libogg and libvorbis), and libpng with zlib. Nothing is downloaded at build
+# (Ogg Vorbis through libogg and libvorbis), libpng with zlib, and SQLite for
+# the progress book. Nothing is downloaded at build
 # time but these sources, fetched by `apt-get source` through a private apt
 # configuration under build/ (the machine's own apt sources stay untouched).
 #
@@ -25,7 +26,8 @@ die() {
 }
 
 # Source package names; the versions come from the archive.
-sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype libogg libvorbis libpng1.6 zlib)
+sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype libogg libvorbis libpng1.6 zlib
+  sqlite3)
 
 ensure_tools() {
   local missing=()
@@ -36,6 +38,10 @@ ensure_tools() {
   command -v ninja >/dev/null || missing+=(ninja-build)
   command -v dpkg-source >/dev/null || missing+=(dpkg-dev)
   command -v gzip >/dev/null || missing+=(gzip)
+  # SQLite's one-file source is made by its own tools: a C compiler and tclsh.
+  command -v cc >/dev/null || missing+=(gcc)
+  command -v make >/dev/null || missing+=(make)
+  command -v tclsh >/dev/null || missing+=(tcl)
   [ ${#missing[@]} -eq 0 ] && return
   log "installing ${missing[*]}"
   local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
@@ -265,6 +271,27 @@ build_sdl2_mixer() {
   cp "$s/include/SDL_mixer.h" "$prefix/include/SDL2/"
 }
 
+build_sqlite() {
+  local s work
+  s=$(src_of sqlite3)
+  # Debian ships SQLite's source tree (its patches applied); its own build
+  # makes the one-file form (sqlite3.c) with host tools, which is then
+  # compiled for the browser like the rest.
+  work="$out/obj/sqlite3-source"
+  mkdir -p "$work"
+  log "making sqlite3.c"
+  (cd "$work" && "$s/configure" --disable-tcl --disable-readline --disable-load-extension \
+    >configure.log 2>&1 && make -j "$jobs" sqlite3.c >make.log 2>&1) ||
+    die "sqlite3.c failed to build (see $work)"
+  # One thread, no extensions to load (the browser cannot open a library);
+  # the functions the wasm C library has. SQL behaves as Debian's build.
+  cflags="-Os -g0 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0
+    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DHAVE_USLEEP=1 -DHAVE_LOCALTIME_R=1
+    -DHAVE_GMTIME_R=1 -DHAVE_STDINT_H=1 -DHAVE_INTTYPES_H=1 -DHAVE_FDATASYNC=1 -Wno-everything"
+  build_lib sqlite3 "$work" sqlite3.c
+  cp "$work/sqlite3.h" "$prefix/include/"
+}
+
 install_npm() {
   [ -f "$root/web/package-lock.json" ] || return 0
   local lock_sum
@@ -305,6 +332,7 @@ build_vorbis
 build_sdl2_ttf
 build_sdl2_image
 build_sdl2_mixer
+build_sqlite
 echo "$key" >"$prefix/stamp"
 log "built ${versions[*]} in $((SECONDS - start)) s into ${prefix#"$root"/}"
 install_npm

@@ -8,17 +8,13 @@
 
 namespace ms::app {
 
-bool applyLogAndTrace(engine::Engine& engine, const Options& options) {
+Result<> applyLogAndTrace(engine::Engine& engine, const Options& options) {
   engine.log().setSink(engine::Log::stderrSink(options.debugLog));
-  if (options.traceFile.empty()) return true;
+  if (options.traceFile.empty()) return {};
   auto out = std::make_unique<std::ofstream>(options.traceFile);
-  if (!*out) {
-    std::fprintf(stderr, "math-sprint: cannot write the trace file %s\n",
-                 options.traceFile.c_str());
-    return false;
-  }
+  if (!*out) return fail("cannot write the trace file " + options.traceFile);
   engine.trace().open(std::move(out));
-  return true;
+  return {};
 }
 
 void printWarning(std::string_view line) {

@@ -37,7 +37,10 @@ int runHeadless(const Options& options) {
   const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
   headless::Harness harness(gameScenes(), *store, random, book.get());
   harness.engine().setTranslator(language.translator());
-  if (!applyLogAndTrace(harness.engine(), options)) return 1;
+  if (const Result<> applied = applyLogAndTrace(harness.engine(), options); !applied) {
+    std::fprintf(stderr, "math-sprint: %s\n", applied.error().c_str());
+    return 1;
+  }
   Autoplay bot(harness, options.seed);
   // Generous: a quiz takes at most ten questions of 11 s each plus the menus.
   // A bot that needs more is stuck.

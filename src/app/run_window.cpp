@@ -91,7 +91,10 @@ int runWindow(const Options& options, const char* argv0) {
   const auto folder = gameFolder(options);
   // On the heap: in a browser the frames go on after this function is left.
   auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
-  if (!applyLogAndTrace(game->engine, options)) return 1;
+  if (const Result<> applied = applyLogAndTrace(game->engine, options); !applied) {
+    std::fprintf(stderr, "math-sprint: %s\n", applied.error().c_str());
+    return 1;
+  }
 
   sdl::Options sdlOptions;
   sdlOptions.windowWidth = options.windowW;
@@ -105,13 +108,12 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
   sdlOptions.saveNow = game->settings.flush;
 
-  std::string error;
-  auto backend = sdl::Backend::create(sdlOptions, error);
+  const Result<std::unique_ptr<sdl::Backend>> backend = sdl::Backend::create(sdlOptions);
   if (!backend) {
-    std::fprintf(stderr, "math-sprint: %s\n", error.c_str());
+    std::fprintf(stderr, "math-sprint: %s\n", backend.error().c_str());
     return 1;
   }
-  const int status = backend->run(game->engine, game->ads);
+  const int status = backend.value()->run(game->engine, game->ads);
   game->settings.flush();
   return status;
 }

@@ -27,7 +27,7 @@ std::string jsonString(std::string_view s) {
 int main() {
   using namespace ms;
   std::printf("{");
-  const char* scenes[] = {"MainMenu", "Play1", "Play2", "Play3", "Score"};
+  const char* scenes[] = {"MainMenu", "Play1", "Play2", "Play3", "Score", "Progress"};
   for (std::size_t i = 0; i < std::size(scenes); ++i) {
     settings::MemoryStore store;
     engine::SeededRandom random(1);

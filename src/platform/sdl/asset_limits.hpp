@@ -3,9 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 
+#include "platform/base/result.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace ms::sdl {
@@ -16,15 +15,15 @@ namespace ms::sdl {
 inline constexpr std::uintmax_t kMaxSoundBytes = std::uintmax_t{32} << 20;
 inline constexpr int kMaxImageSide = 4096;
 
-// Why the sound file may not be loaded, naming it; nothing when it may.
-std::optional<std::string> soundRefusal(const std::filesystem::path& file);
+// Fails, naming the file and saying why, when the sound may not be loaded.
+[[nodiscard]] Result<> soundWithinLimits(const std::filesystem::path& file);
 
-// Why the image may not be decoded: a PNG's size is read from its header.
-std::optional<std::string> imageRefusal(const std::filesystem::path& file);
+// Fails when the image may not be decoded: a PNG's size is read from its header.
+[[nodiscard]] Result<> imageWithinLimits(const std::filesystem::path& file);
 
 // Decodes the image unless it is past the limits (checked from a PNG's header,
-// else from the decoded size). Empty, with `error` naming the file and saying
-// why, when it is refused or cannot be read.
-SurfaceHandle loadImageWithinLimits(const std::filesystem::path& file, std::string& error);
+// else from the decoded size). Fails, naming the file and saying why, when it
+// is refused or cannot be read.
+[[nodiscard]] Result<SurfaceHandle> loadImageWithinLimits(const std::filesystem::path& file);
 
 }  // namespace ms::sdl

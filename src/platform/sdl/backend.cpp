@@ -115,17 +115,18 @@ struct Backend::Impl {
   }
 };
 
-std::unique_ptr<Backend> Backend::create(const Options& options, std::string& error) {
+Result<std::unique_ptr<Backend>> Backend::create(const Options& options) {
   auto impl = std::make_unique<Impl>();
   Impl& s = *impl;
   s.options = options;
   // Ours instead of SDL's: they also cover SIGHUP.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   signals::catchStopSignals();
-  if (!s.window.open(options, s.warnings, error)) return nullptr;
-  s.text = TextCache::open(s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf",
-                           s.warnings, error);
-  if (!s.text) return nullptr;
+  if (Result<> opened = s.window.open(options, s.warnings); !opened) return fail(opened.error());
+  Result<std::unique_ptr<TextCache>> text = TextCache::open(
+      s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf", s.warnings);
+  if (!text) return fail(text.error());
+  s.text = std::move(text).value();
   s.images =
       std::make_unique<ImageCache>(s.window.renderer(), options.assetsDir / "images", s.warnings);
   s.audio = std::make_unique<MixerAudio>(options.assetsDir, !options.noAudio, s.warnings);
@@ -253,8 +254,9 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   drawnBanner = ads.revision();
   const PaintList::Outcome drawn = drawer->draw(engine, ads, letterbox(), now(), whole);
   if (!screenshot.empty()) {
-    std::string error;
-    if (!window.saveScreenshot(screenshot.string(), error)) warnings.warn(error);
+    if (const Result<> saved = window.saveScreenshot(screenshot.string()); !saved) {
+      warnings.warn(saved.error());
+    }
     screenshot.clear();
   }
   if (drawn.kind == PaintList::Outcome::Kind::Whole) window.present(nullptr);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.hpp"
 #include "platform/sdl/options.hpp"
 
 namespace ms::engine {
@@ -25,8 +26,8 @@ class Backend {
     long presented = 0;  // of those, drawn and shown (unchanged screens are not)
   };
 
-  // Empty, with `error` saying why, when there is no window or no font.
-  static std::unique_ptr<Backend> create(const Options& options, std::string& error);
+  // Fails, saying why, when there is no window or no font.
+  [[nodiscard]] static Result<std::unique_ptr<Backend>> create(const Options& options);
 
   Backend(const Backend&) = delete;
   Backend& operator=(const Backend&) = delete;

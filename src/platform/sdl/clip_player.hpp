@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/result.hpp"
+
 namespace ms::sdl {
 
 class Painter;
@@ -16,9 +18,9 @@ class ClipPlayer {
  public:
   enum class State { Playing, Ended, Failed };
 
-  // Empty, with `error` saying why, when the clip cannot be opened.
-  static std::unique_ptr<ClipPlayer> open(SDL_Renderer* renderer, const std::filesystem::path& path,
-                                          std::string& error);
+  // Fails, saying why, when the clip cannot be opened.
+  [[nodiscard]] static Result<std::unique_ptr<ClipPlayer>> open(SDL_Renderer* renderer,
+                                                                const std::filesystem::path& path);
 
   ClipPlayer() = default;
   ClipPlayer(const ClipPlayer&) = delete;

@@ -40,12 +40,12 @@ class FfmpegClipPlayer final : public ClipPlayer {
 
 }  // namespace
 
-std::unique_ptr<ClipPlayer> ClipPlayer::open(SDL_Renderer* renderer,
-                                             const std::filesystem::path& path,
-                                             std::string& error) {
-  auto decoder = VideoDecoder::open(path, error);
-  if (!decoder) return nullptr;
-  return std::make_unique<FfmpegClipPlayer>(renderer, std::move(decoder));
+Result<std::unique_ptr<ClipPlayer>> ClipPlayer::open(SDL_Renderer* renderer,
+                                                     const std::filesystem::path& path) {
+  Result<std::unique_ptr<VideoDecoder>> decoder = VideoDecoder::open(path);
+  if (!decoder) return fail(decoder.error());
+  return std::unique_ptr<ClipPlayer>(
+      std::make_unique<FfmpegClipPlayer>(renderer, std::move(decoder).value()));
 }
 
 }  // namespace ms::sdl

@@ -103,20 +103,16 @@ Holds& holds() {
 
 }  // namespace
 
-const FfmpegLibrary* FfmpegLibrary::acquire(std::string& error) {
+Result<const FfmpegLibrary*> FfmpegLibrary::acquire() {
   Holds& h = holds();
   h.finishUnload();  // a clip right after the last one loads FFmpeg afresh
-  if (!h.failure.empty()) {
-    error = h.failure;
-    return nullptr;
-  }
+  if (!h.failure.empty()) return fail(h.failure);
   if (!h.loader) {
     h.loader = std::make_unique<Loader>();
     if (!h.loader->ok) {
       h.failure = h.loader->error;
       h.loader.reset();
-      error = h.failure;
-      return nullptr;
+      return fail(h.failure);
     }
   }
   ++h.count;

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/base/result.hpp"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -44,9 +46,9 @@ struct FfmpegLibrary {
   decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
   decltype(&::sws_scale) sws_scale = nullptr;
 
-  // Loads FFmpeg, or takes one more hold on it; nullptr with `error` saying
-  // what is missing (a failed load is not retried).
-  static const FfmpegLibrary* acquire(std::string& error);
+  // Loads FFmpeg, or takes one more hold on it; fails, saying what is
+  // missing, when it cannot (a failed load is not retried).
+  [[nodiscard]] static Result<const FfmpegLibrary*> acquire();
   // Gives back a hold from acquire(); the last one unloads FFmpeg, on a
   // thread of its own (see finishUnload()).
   static void release();

@@ -12,9 +12,10 @@ const ImageCache::Image* ImageCache::get(const std::string& name) {
   if (it == images_.end()) {
     Image image;
     const std::filesystem::path path = dir_ / name;
-    std::string error;
-    if (const SurfaceHandle surface = loadImageWithinLimits(path, error)) {
-      image.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    const Result<SurfaceHandle> surface = loadImageWithinLimits(path);
+    std::string error = surface.error();
+    if (surface) {
+      image.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface->get()));
       if (!image.texture)
         error = sdlError("cannot load the image " + settings::printablePath(path));
     }

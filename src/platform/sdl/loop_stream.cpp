@@ -1,6 +1,7 @@
 #include "platform/sdl/loop_stream.hpp"
 
 #include <cstdio>
+#include <string>
 
 namespace ms::sdl {
 namespace {
@@ -9,26 +10,23 @@ constexpr int kDecodeBytes = 4096;  // one ov_read at most
 
 }  // namespace
 
-std::unique_ptr<LoopStream> LoopStream::open(const std::filesystem::path& path,
-                                             const DeviceFormat& device, std::string& error) {
+Result<std::unique_ptr<LoopStream>> LoopStream::open(const std::filesystem::path& path,
+                                                     const DeviceFormat& device) {
   std::unique_ptr<LoopStream> s(new LoopStream());
   if (ov_fopen(path.string().c_str(), &s->file_) != 0) {
-    error = "cannot read " + path.string() + " as Ogg Vorbis";
-    return nullptr;
+    return fail("cannot read " + path.string() + " as Ogg Vorbis");
   }
   s->fileOpen_ = true;
   const vorbis_info* info = ov_info(&s->file_, -1);
   if (!info || info->channels <= 0 || info->rate <= 0 || ov_seekable(&s->file_) == 0) {
-    error = path.string() + " declares no usable sound";
-    return nullptr;
+    return fail(path.string() + " declares no usable sound");
   }
   s->format_ = device.format;
   s->converter_.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
                                          static_cast<int>(info->rate), device.format,
                                          static_cast<Uint8>(device.channels), device.rate));
   if (!s->converter_) {
-    error = std::string("cannot convert ") + path.string() + ": " + SDL_GetError();
-    return nullptr;
+    return fail(std::string("cannot convert ") + path.string() + ": " + SDL_GetError());
   }
   s->decoded_.resize(kDecodeBytes);
   return s;

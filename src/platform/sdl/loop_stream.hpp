@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace ms::sdl {
@@ -26,9 +27,9 @@ struct DeviceFormat {
 // a paused loop goes on where it stopped.
 class LoopStream {
  public:
-  // Empty, with `error` saying why, when the file is missing or not Ogg Vorbis.
-  static std::unique_ptr<LoopStream> open(const std::filesystem::path& path,
-                                          const DeviceFormat& device, std::string& error);
+  // Fails, saying why, when the file is missing or not Ogg Vorbis.
+  [[nodiscard]] static Result<std::unique_ptr<LoopStream>> open(const std::filesystem::path& path,
+                                                                const DeviceFormat& device);
   LoopStream(const LoopStream&) = delete;
   LoopStream& operator=(const LoopStream&) = delete;
   ~LoopStream();

@@ -91,11 +91,8 @@ void MixerAudio::play(const media::AudioSource& source) {
 // past the size limit is left to the chunk loader, which refuses it aloud.
 bool MixerAudio::stream(const media::AudioSource& source) {
   const std::filesystem::path path = assetsDir_ / source.clip();
-  if (!loops_ || soundRefusal(path)) return false;
-  std::string unused;
-  if (!loops_->play(source.owner().id(), path, source.settings().volume, unused)) {
-    return false;
-  }
+  if (!loops_ || !soundWithinLimits(path)) return false;
+  if (!loops_->play(source.owner().id(), path, source.settings().volume)) return false;
   release(source.owner().id());  // it may have played as a chunk before
   return true;
 }
@@ -113,8 +110,8 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   const std::filesystem::path path = assetsDir_ / clip;
   // Every loader of a sound file checks its size first: a huge file would
   // freeze the game while it decodes, or exhaust memory.
-  if (auto refusal = soundRefusal(path)) {
-    warnings_.warn(*refusal);
+  if (const Result<> allowed = soundWithinLimits(path); !allowed) {
+    warnings_.warn(allowed.error());
     chunks_.emplace(clip, nullptr);
     return nullptr;
   }

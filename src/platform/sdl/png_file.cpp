@@ -21,43 +21,34 @@ std::string why(const png_image& image) {
 
 }  // namespace
 
-SurfaceHandle loadPng(const std::filesystem::path& path, std::string& error) {
+Result<SurfaceHandle> loadPng(const std::filesystem::path& path) {
   PngRead read;
   png_image& image = read.image;
-  if (!png_image_begin_read_from_file(&image, path.string().c_str())) {
-    error = why(image);
-    return nullptr;
-  }
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return fail(why(image));
   image.format = PNG_FORMAT_BGRA;
   SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
                                                        static_cast<int>(image.height), 32,
                                                        SDL_PIXELFORMAT_BGRA32));
-  if (!surface) {
-    error = std::string("out of memory for the picture: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!surface) return fail(std::string("out of memory for the picture: ") + SDL_GetError());
   if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
-    error = why(image);
-    return nullptr;
+    return fail(why(image));
   }
   return surface;
 }
 
-bool savePng(SDL_Surface* surface, const std::filesystem::path& path, std::string& error) {
+Result<> savePng(SDL_Surface* surface, const std::filesystem::path& path) {
   const SurfaceHandle bgra(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0));
-  if (!bgra) {
-    error = std::string("cannot convert the picture: ") + SDL_GetError();
-    return false;
-  }
+  if (!bgra) return fail(std::string("cannot convert the picture: ") + SDL_GetError());
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(bgra->w);
   image.height = static_cast<png_uint_32>(bgra->h);
   image.format = PNG_FORMAT_BGRA;
-  const bool ok = png_image_write_to_file(&image, path.string().c_str(), 0, bgra->pixels,
-                                          bgra->pitch, nullptr) != 0;
-  if (!ok) error = why(image);
-  return ok;
+  if (png_image_write_to_file(&image, path.string().c_str(), 0, bgra->pixels, bgra->pitch,
+                              nullptr) == 0) {
+    return fail(why(image));
+  }
+  return {};
 }
 
 }  // namespace ms::sdl

@@ -2,8 +2,8 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <string>
 
+#include "platform/base/result.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace ms::sdl {
@@ -12,10 +12,9 @@ namespace ms::sdl {
 // are all PNG, and an image library with every other format's decoder would
 // map a dozen more shared libraries into the game at exec.
 
-// A 32-bit surface (SDL_PIXELFORMAT_BGRA32, straight alpha) of the file, or
-// empty with `error` saying why.
-SurfaceHandle loadPng(const std::filesystem::path& path, std::string& error);
-// Writes a 32-bit surface as PNG; false with `error` saying why.
-bool savePng(SDL_Surface* surface, const std::filesystem::path& path, std::string& error);
+// A 32-bit surface (SDL_PIXELFORMAT_BGRA32, straight alpha) of the file.
+[[nodiscard]] Result<SurfaceHandle> loadPng(const std::filesystem::path& path);
+// Writes a 32-bit surface as PNG.
+[[nodiscard]] Result<> savePng(SDL_Surface* surface, const std::filesystem::path& path);
 
 }  // namespace ms::sdl

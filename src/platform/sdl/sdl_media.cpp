@@ -19,13 +19,13 @@ void SdlMedia::videoStart(media::VideoPlayer& player) {
 }
 
 bool SdlMedia::open(Video& v) {
-  std::string error;
-  v.playback = ClipPlayer::open(renderer_, assetsDir_ / v.clip, error);
-  if (!v.playback) {
+  Result<std::unique_ptr<ClipPlayer>> opened = ClipPlayer::open(renderer_, assetsDir_ / v.clip);
+  if (!opened) {
     v.reported = true;
-    fail(v.player, "cannot play the clip " + v.clip + ": " + error);
+    fail(v.player, "cannot play the clip " + v.clip + ": " + opened.error());
     return false;
   }
+  v.playback = std::move(opened).value();
   return true;
 }
 

@@ -7,11 +7,12 @@
 
 namespace ms::sdl {
 
-bool StreamedLoops::play(engine::ObjectId source, const std::filesystem::path& file, float volume,
-                         std::string& error) {
+Result<> StreamedLoops::play(engine::ObjectId source, const std::filesystem::path& file,
+                             float volume) {
   // Opened outside the lock: reading the headers must not hold up the sound.
-  std::unique_ptr<LoopStream> stream = LoopStream::open(file, device_, error);
-  if (!stream) return false;
+  Result<std::unique_ptr<LoopStream>> opened = LoopStream::open(file, device_);
+  if (!opened) return fail(opened.error());
+  std::unique_ptr<LoopStream> stream = std::move(opened).value();
   const int level =
       static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
   std::unique_ptr<LoopStream> replaced;
@@ -27,7 +28,7 @@ bool StreamedLoops::play(engine::ObjectId source, const std::filesystem::path& f
       it->paused = false;
     }
   }
-  return true;  // `replaced` is freed here, outside the lock
+  return {};  // `replaced` is freed here, outside the lock
 }
 
 bool StreamedLoops::has(engine::ObjectId source) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.hpp"
 #include "platform/engine/ids.hpp"
 #include "platform/sdl/loop_stream.hpp"
 
@@ -24,10 +25,10 @@ class StreamedLoops {
   StreamedLoops& operator=(const StreamedLoops&) = delete;
   ~StreamedLoops() = default;
 
-  // Starts (or restarts) the source's loop; false with `error` when the file
-  // cannot be streamed.
-  bool play(engine::ObjectId source, const std::filesystem::path& file, float volume,
-            std::string& error);
+  // Starts (or restarts) the source's loop; fails when the file cannot be
+  // streamed.
+  [[nodiscard]] Result<> play(engine::ObjectId source, const std::filesystem::path& file,
+                              float volume);
   bool has(engine::ObjectId source);
   // Pause keeps the position; resume goes on from it.
   void setPaused(engine::ObjectId source, bool paused);

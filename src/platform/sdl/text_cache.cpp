@@ -30,13 +30,12 @@ int wrappedAlign(ui::Align align) {
 
 }  // namespace
 
-std::unique_ptr<TextCache> TextCache::open(SDL_Renderer* renderer,
-                                           const std::filesystem::path& font, Warnings& warnings,
-                                           std::string& error) {
+Result<std::unique_ptr<TextCache>> TextCache::open(SDL_Renderer* renderer,
+                                                   const std::filesystem::path& font,
+                                                   Warnings& warnings) {
   FontHandle opened(TTF_OpenFont(font.string().c_str(), 64));
   if (!opened) {
-    error = "cannot open the game's font " + font.string() + ": " + TTF_GetError();
-    return nullptr;
+    return fail("cannot open the game's font " + font.string() + ": " + TTF_GetError());
   }
   TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
   return std::unique_ptr<TextCache>(new TextCache(renderer, std::move(opened), warnings));

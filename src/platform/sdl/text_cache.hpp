@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/base/result.hpp"
 #include "platform/sdl/cache_clock.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/warnings.hpp"
@@ -31,9 +32,10 @@ class TextCache {
   };
   static constexpr std::size_t kMaxBytes = 16u << 20;
 
-  // Empty with `error` set when the font cannot be opened.
-  static std::unique_ptr<TextCache> open(SDL_Renderer* renderer, const std::filesystem::path& font,
-                                         Warnings& warnings, std::string& error);
+  // Fails, saying why, when the font cannot be opened.
+  [[nodiscard]] static Result<std::unique_ptr<TextCache>> open(SDL_Renderer* renderer,
+                                                               const std::filesystem::path& font,
+                                                               Warnings& warnings);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 

@@ -51,7 +51,7 @@ struct VideoDecoder::Impl {
   long pictures = 0;
   std::string error;
 
-  std::string openStream(const std::string& path);
+  Result<> openStream(const std::string& path);
   Step fail(std::string why) {
     error = std::move(why);
     return Step::Failed;
@@ -59,20 +59,20 @@ struct VideoDecoder::Impl {
   Step deliver();
 };
 
-std::string VideoDecoder::Impl::openStream(const std::string& path) {
+Result<> VideoDecoder::Impl::openStream(const std::string& path) {
   AVFormatContext* opened = nullptr;
   int rc = ff().avformat_open_input(&opened, path.c_str(), nullptr, nullptr);
   format.reset(opened);  // a failed open frees its own and leaves it null
-  if (rc < 0) return "cannot open " + path + ": " + averror(rc);
+  if (rc < 0) return ms::fail("cannot open " + path + ": " + averror(rc));
   rc = ff().avformat_find_stream_info(format.get(), nullptr);
-  if (rc < 0) return "cannot read " + path + ": " + averror(rc);
+  if (rc < 0) return ms::fail("cannot read " + path + ": " + averror(rc));
   const AVCodec* decoder = nullptr;
   stream = ff().av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-  if (stream < 0 || !decoder) return path + " holds no video we can decode";
+  if (stream < 0 || !decoder) return ms::fail(path + " holds no video we can decode");
   const AVStream* st = format->streams[stream];
   codec.reset(ff().avcodec_alloc_context3(decoder));
   if (!codec || ff().avcodec_parameters_to_context(codec.get(), st->codecpar) < 0) {
-    return "cannot set up the decoder for " + path;
+    return ms::fail("cannot set up the decoder for " + path);
   }
   // One thread: the 540x960 clip decodes in a few milliseconds a picture,
   // and every extra thread leaves a malloc arena behind it.
@@ -80,8 +80,8 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
   // Broken picture data is an error, not something to paper over.
   codec->err_recognition |= AV_EF_EXPLODE;
   rc = ff().avcodec_open2(codec.get(), decoder, nullptr);
-  if (rc < 0) return "cannot start the decoder for " + path + ": " + averror(rc);
-  if (codec->width <= 0 || codec->height <= 0) return path + " declares no picture size";
+  if (rc < 0) return ms::fail("cannot start the decoder for " + path + ": " + averror(rc));
+  if (codec->width <= 0 || codec->height <= 0) return ms::fail(path + " declares no picture size");
   timeBase = av_q2d(st->time_base);
   startTime = st->start_time != AV_NOPTS_VALUE ? static_cast<double>(st->start_time) * timeBase : 0;
   if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
@@ -93,18 +93,18 @@ std::string VideoDecoder::Impl::openStream(const std::string& path) {
   if (rate.num > 0 && rate.den > 0) frameDuration = 1.0 / av_q2d(rate);
   packet.reset(ff().av_packet_alloc());
   frame.reset(ff().av_frame_alloc());
-  if (!packet || !frame) return "out of memory opening " + path;
+  if (!packet || !frame) return ms::fail("out of memory opening " + path);
   return {};
 }
 
-std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& path,
-                                                 std::string& error) {
-  if (!FfmpegLibrary::acquire(error)) return nullptr;
+Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::filesystem::path& path) {
+  if (const Result<const FfmpegLibrary*> held = FfmpegLibrary::acquire(); !held) {
+    return fail(held.error());
+  }
   auto impl = std::make_unique<Impl>();  // holds FFmpeg from here on
   // FFmpeg's own chatter stays out of the game's output; we report failures.
   ff().av_log_set_level(AV_LOG_QUIET);
-  error = impl->openStream(path.string());
-  if (!error.empty()) return nullptr;
+  if (Result<> opened = impl->openStream(path.string()); !opened) return fail(opened.error());
   return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
 }
 
@@ -203,15 +203,15 @@ int VideoDecoder::height() const {
   return impl_->codec->height;
 }
 
-std::optional<std::string> shortClipProblem(double shownUntil, double declared, long pictures) {
-  if (pictures <= 0) return "the clip holds no pictures";
+Result<> clipShownWhole(double shownUntil, double declared, long pictures) {
+  if (pictures <= 0) return fail("the clip holds no pictures");
   const double slack = std::max(0.25, declared * 0.05);
-  if (declared <= 0 || shownUntil >= declared - slack) return std::nullopt;
+  if (declared <= 0 || shownUntil >= declared - slack) return {};
   char text[160];
   std::snprintf(text, sizeof text,
                 "the clip stops after %.1f s of its %.1f s: the file is cut short or damaged",
                 shownUntil, declared);
-  return std::string(text);
+  return fail(text);
 }
 
 }  // namespace ms::sdl

@@ -2,8 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
+
+#include "platform/base/result.hpp"
 
 namespace ms::sdl {
 
@@ -21,9 +22,10 @@ class VideoDecoder {
  public:
   enum class Step { Picture, End, Failed };
 
-  // Empty, with `error` saying why, when the file is missing, unreadable or
-  // holds no video we can decode.
-  static std::unique_ptr<VideoDecoder> open(const std::filesystem::path& path, std::string& error);
+  // Fails, saying why, when the file is missing, unreadable or holds no video
+  // we can decode.
+  [[nodiscard]] static Result<std::unique_ptr<VideoDecoder>> open(
+      const std::filesystem::path& path);
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
   ~VideoDecoder();
@@ -45,8 +47,8 @@ class VideoDecoder {
   std::unique_ptr<Impl> impl_;
 };
 
-// Why a clip whose pictures reached `shownUntil` seconds is not the whole
-// clip it declares; empty when it is. A cut file must not pass as complete.
-std::optional<std::string> shortClipProblem(double shownUntil, double declared, long pictures);
+// Fails, saying why, when a clip whose pictures reached `shownUntil` seconds
+// is not the whole clip it declares. A cut file must not pass as complete.
+[[nodiscard]] Result<> clipShownWhole(double shownUntil, double declared, long pictures);
 
 }  // namespace ms::sdl

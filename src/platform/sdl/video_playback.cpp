@@ -66,8 +66,8 @@ void VideoPlayback::finishIfDone(double clock) {
   const double shownUntil = lastShown_ + decoder_->frameDuration();
   // The last picture keeps its time on screen before the clip counts as over.
   if (shown_ > 0 && clock < shownUntil - firstTime_) return;
-  if (auto problem = shortClipProblem(shownUntil, decoder_->duration(), shown_)) {
-    fail(*problem);
+  if (const Result<> whole = clipShownWhole(shownUntil, decoder_->duration(), shown_); !whole) {
+    fail(whole.error());
   } else {
     state_ = State::Ended;
   }

@@ -137,11 +137,11 @@ class WebClipPlayer final : public ClipPlayer {
 
 }  // namespace
 
-std::unique_ptr<ClipPlayer> ClipPlayer::open(SDL_Renderer*, const std::filesystem::path& path,
-                                             std::string& error) {
+Result<std::unique_ptr<ClipPlayer>> ClipPlayer::open(SDL_Renderer*,
+                                                     const std::filesystem::path& path) {
   // A missing or broken clip is the element's error event, seen by advance().
-  (void)error;
-  return std::make_unique<WebClipPlayer>(ms_clip_open(path.string().c_str()));
+  return std::unique_ptr<ClipPlayer>(
+      std::make_unique<WebClipPlayer>(ms_clip_open(path.string().c_str())));
 }
 
 }  // namespace ms::sdl

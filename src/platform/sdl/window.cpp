@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,35 +41,33 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 // Without a display SDL falls back to a driver that draws nowhere, and the
 // game would run unseen for ever. That is only right when asked for by name.
-std::optional<std::string> noDisplay() {
-  if (std::getenv("SDL_VIDEODRIVER")) return std::nullopt;
+Result<> displayPresent() {
+  if (std::getenv("SDL_VIDEODRIVER")) return {};
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) {
-    return std::nullopt;
+    return {};
   }
   const char* display = std::getenv("DISPLAY");
   const std::string where = display && *display
                                 ? "nothing answers at DISPLAY=" + settings::printable(display)
                                 : std::string("DISPLAY is not set");
-  return "there is no display (" + where +
-         "); start the game in a desktop session, or choose a video driver with SDL_VIDEODRIVER";
+  return fail("there is no display (" + where +
+              "); start the game in a desktop session, or choose a video driver with "
+              "SDL_VIDEODRIVER");
 }
 
 }  // namespace
 
-bool Window::open(const Options& options, Warnings& warnings, std::string& error) {
+Result<> Window::open(const Options& options, Warnings& warnings) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = sdlError("cannot open the game window: SDL could not start its video");
-    return false;
+    return fail(sdlError("cannot open the game window: SDL could not start its video"));
   }
   sdl_.start();
-  if (const auto missing = noDisplay()) {
-    error = "cannot open the game window: " + *missing;
-    return false;
+  if (const Result<> display = displayPresent(); !display) {
+    return fail("cannot open the game window: " + display.error());
   }
   if (TTF_Init() != 0) {
-    error = std::string("cannot start the text drawing (SDL2_ttf): ") + TTF_GetError();
-    return false;
+    return fail(std::string("cannot start the text drawing (SDL2_ttf): ") + TTF_GetError());
   }
   ttf_.start();
 
@@ -88,22 +85,19 @@ bool Window::open(const Options& options, Warnings& warnings, std::string& error
     }
   }
   window_.reset(SDL_CreateWindow("Math Sprint", x, y, w, h, flags));
-  if (!window_) {
-    error = sdlError("cannot open the game window");
-    return false;
-  }
+  if (!window_) return fail(sdlError("cannot open the game window"));
   SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-  if (!createRenderer(options, warnings, error)) return false;
+  if (Result<> drawing = createRenderer(options, warnings); !drawing) return drawing;
   // Nothing in the game follows the pointer: motion would only wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
-  return true;
+  return {};
 }
 
-bool Window::createRenderer(const Options& options, Warnings& warnings, std::string& error) {
+Result<> Window::createRenderer(const Options& options, Warnings& warnings) {
   if (!options.softwareRenderer) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (renderer_) return true;
+    if (renderer_) return {};
     warnings.warn(sdlError("no accelerated renderer, drawing in software"));
   }
   // The software renderer's frames go to the screen as they are (XShm on X11),
@@ -112,22 +106,18 @@ bool Window::createRenderer(const Options& options, Warnings& warnings, std::str
   // too; SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) {
-    error = sdlError("cannot draw into the game window: no renderer");
-    return false;
-  }
-  return true;
+  if (!renderer_) return fail(sdlError("cannot draw into the game window: no renderer"));
+  return {};
 }
 
 void Window::setIcon(const Options& options, Warnings& warnings) {
   const std::filesystem::path path = options.assetsDir / "images" / "icon.png";
-  std::string error;
-  const SurfaceHandle icon = loadImageWithinLimits(path, error);
+  const Result<SurfaceHandle> icon = loadImageWithinLimits(path);
   if (!icon) {
-    warnings.warn("no window icon: " + error);
+    warnings.warn("no window icon: " + icon.error());
     return;
   }
-  SDL_SetWindowIcon(window(), icon.get());
+  SDL_SetWindowIcon(window(), icon->get());
 }
 
 void Window::hide() {
@@ -157,26 +147,25 @@ void Window::outputSize(int& w, int& h) const {
   if (SDL_GetRendererOutputSize(renderer(), &w, &h) != 0) SDL_GetWindowSize(window(), &w, &h);
 }
 
-bool Window::saveScreenshot(const std::string& path, std::string& error) const {
+Result<> Window::saveScreenshot(const std::string& path) const {
   int w = 0, h = 0;
   outputSize(w, h);
   const SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!shot) {
-    error = sdlError("cannot make a screenshot");
-    return false;
+  if (!shot) return fail(sdlError("cannot make a screenshot"));
+  if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                           shot->pitch) != 0) {
+    return fail(sdlError("cannot read the window's pixels"));
   }
-  bool ok = SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                 shot->pitch) == 0;
-  if (!ok) error = sdlError("cannot read the window's pixels");
-  if (ok && endsWith(path, ".png")) {
-    std::string why;
-    ok = savePng(shot.get(), path, why);
-    if (!ok) error = "cannot save the screenshot " + path + ": " + why;
-  } else if (ok) {
-    ok = SDL_SaveBMP(shot.get(), path.c_str()) == 0;
-    if (!ok) error = sdlError("cannot save the screenshot " + path);
+  if (endsWith(path, ".png")) {
+    if (const Result<> saved = savePng(shot.get(), path); !saved) {
+      return fail("cannot save the screenshot " + path + ": " + saved.error());
+    }
+    return {};
   }
-  return ok;
+  if (SDL_SaveBMP(shot.get(), path.c_str()) != 0) {
+    return fail(sdlError("cannot save the screenshot " + path));
+  }
+  return {};
 }
 
 }  // namespace ms::sdl

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/base/result.hpp"
 #include "platform/sdl/options.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/warnings.hpp"
@@ -13,8 +14,8 @@ namespace ms::sdl {
 // the right order.
 class Window {
  public:
-  // False, with `error` saying why (SDL's own reason included), on failure.
-  bool open(const Options& options, Warnings& warnings, std::string& error);
+  // Fails, saying why (SDL's own reason included), when there is no window.
+  [[nodiscard]] Result<> open(const Options& options, Warnings& warnings);
   Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -34,10 +35,10 @@ class Window {
   // since nothing shows it before (a missing icon is one warning).
   void setIcon(const Options& options, Warnings& warnings);
   // What is drawn so far this frame (before it is presented), as .png or .bmp.
-  bool saveScreenshot(const std::string& path, std::string& error) const;
+  [[nodiscard]] Result<> saveScreenshot(const std::string& path) const;
 
  private:
-  bool createRenderer(const Options& options, Warnings& warnings, std::string& error);
+  Result<> createRenderer(const Options& options, Warnings& warnings);
 
   // In the order they start; they stop the other way: the renderer before
   // its window, both before TTF and SDL quit.

@@ -41,9 +41,9 @@ struct TextCacheAging : OffscreenRenderer {
   std::unique_ptr<TextCache> text;
   void SetUp() override {
     OffscreenRenderer::SetUp();
-    std::string error;
-    text = TextCache::open(renderer, kFont, warnings, error);
-    ASSERT_TRUE(text) << error;
+    auto opened = TextCache::open(renderer, kFont, warnings);
+    ASSERT_TRUE(opened) << opened.error();
+    text = std::move(opened).value();
   }
   void TearDown() override {
     text.reset();
@@ -72,9 +72,9 @@ TEST_F(TextCacheAging, RunsOfAnOldScreenGoAfterTheKeepTimeWithoutFrames) {
   for (const Case c : {Case{kKeep - 0.6, 2}, Case{kKeep + 0.6, 1}}) {
     SCOPED_TRACE(c.idle);
     text = nullptr;
-    std::string error;
-    text = TextCache::open(renderer, kFont, warnings, error);
-    ASSERT_TRUE(text) << error;
+    auto opened = TextCache::open(renderer, kFont, warnings);
+    ASSERT_TRUE(opened) << opened.error();
+    text = std::move(opened).value();
     text->beginFrame(1.0);
     ASSERT_NE(draw("old screen"), nullptr);
     text->beginFrame(1.0 + 1.0 / 60);

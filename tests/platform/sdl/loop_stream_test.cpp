@@ -83,12 +83,12 @@ TEST(LoopStreamTest, PlaysTheFileRoundAndRoundWithoutAGap) {
     SCOPED_TRACE(std::string(c.file) + " step " + std::to_string(c.step));
     const Samples once = wholeFile(kSounds / c.file);
     ASSERT_GT(once.size(), 1000u);
-    std::string error;
-    auto stream = LoopStream::open(kSounds / c.file, kStereo, error);
-    ASSERT_TRUE(stream) << error;
+    auto opened = LoopStream::open(kSounds / c.file, kStereo);
+    ASSERT_TRUE(opened) << opened.error();
+    LoopStream& stream = *opened.value();
     const long frames = static_cast<long>(once.size() / 2) * 5 / 2;  // two and a half rounds
     const Samples got = mixFrames(
-        [&](Uint8* out, int len) { stream->mixInto(out, len, SDL_MIX_MAXVOLUME); }, frames, c.step);
+        [&](Uint8* out, int len) { stream.mixInto(out, len, SDL_MIX_MAXVOLUME); }, frames, c.step);
     EXPECT_TRUE(got == looped(once, 0, frames)) << "the streamed loop differs from the file";
   }
 }
@@ -96,9 +96,9 @@ TEST(LoopStreamTest, PlaysTheFileRoundAndRoundWithoutAGap) {
 TEST(LoopStreamTest, FilesThatCannotBeStreamedAreRefusedWithTheirName) {
   const fs::path notVorbis = fs::path(MS_ASSETS_DIR) / "fonts" / "Andika-Bold.ttf";
   for (const fs::path& path : {kSounds / "missing.ogg", notVorbis}) {
-    std::string error;
-    EXPECT_FALSE(LoopStream::open(path, kStereo, error));
-    EXPECT_NE(error.find(path.filename().string()), std::string::npos) << error;
+    const auto opened = LoopStream::open(path, kStereo);
+    EXPECT_FALSE(opened);
+    EXPECT_NE(opened.error().find(path.filename().string()), std::string::npos) << opened.error();
   }
 }
 
@@ -109,8 +109,8 @@ TEST(StreamedLoopsTest, PauseKeepsThePlaceAndPlayStartsOver) {
   ASSERT_FALSE(once.empty());
   StreamedLoops loops(kStereo);
   const engine::ObjectId music{1, 1}, other{2, 1};
-  std::string error;
-  ASSERT_TRUE(loops.play(music, kSounds / "right.ogg", 1.0f, error)) << error;
+  Result<> played = loops.play(music, kSounds / "right.ogg", 1.0f);
+  ASSERT_TRUE(played) << played.error();
   auto mix = [&](long frames) {
     return mixFrames([&](Uint8* out, int len) { loops.mix(out, len); }, frames, 512);
   };
@@ -119,10 +119,12 @@ TEST(StreamedLoopsTest, PauseKeepsThePlaceAndPlayStartsOver) {
   EXPECT_TRUE(mix(5000) == Samples(10000, 0)) << "a paused loop is silent";
   loops.setPaused(music, false);
   EXPECT_TRUE(mix(3000) == looped(once, 3000, 3000)) << "it goes on where it stopped";
-  ASSERT_TRUE(loops.play(other, kSounds / "right.ogg", 1.0f, error)) << error;
+  played = loops.play(other, kSounds / "right.ogg", 1.0f);
+  ASSERT_TRUE(played) << played.error();
   loops.setPaused(music, true);
   EXPECT_TRUE(mix(2000) == looped(once, 0, 2000)) << "only the other loop sounds";
-  ASSERT_TRUE(loops.play(music, kSounds / "right.ogg", 1.0f, error)) << error;
+  played = loops.play(music, kSounds / "right.ogg", 1.0f);
+  ASSERT_TRUE(played) << played.error();
   loops.stop(other);
   EXPECT_FALSE(loops.has(other));
   EXPECT_TRUE(mix(2000) == looped(once, 0, 2000)) << "play again starts over, unpaused";

@@ -42,8 +42,9 @@ struct Drawing {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) return;
-    std::string error;
-    text = TextCache::open(renderer, kAssets / "fonts" / "Andika-Bold.ttf", warnings, error);
+    if (auto opened = TextCache::open(renderer, kAssets / "fonts" / "Andika-Bold.ttf", warnings)) {
+      text = std::move(opened).value();
+    }
     images = std::make_unique<ImageCache>(renderer, kAssets / "images", warnings);
     audio = std::make_unique<MixerAudio>(kAssets, false, warnings);
     media = std::make_unique<SdlMedia>(renderer, kAssets, *audio);

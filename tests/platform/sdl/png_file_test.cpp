@@ -36,14 +36,16 @@ TEST(PngFileTest, AssetPicturesLoadAndSurviveAWriteAndReadBack) {
   const fs::path out = dir.path() / "written.png";
   for (const char* name : {"icon.png", "banner.png", "tick.png"}) {
     SCOPED_TRACE(name);
-    std::string error;
-    const SurfaceHandle picture = loadPng(kImages / name, error);
-    ASSERT_NE(picture, nullptr) << error;
-    EXPECT_GT(picture->w, 0);
-    ASSERT_TRUE(savePng(picture.get(), out, error)) << error;
-    const SurfaceHandle again = loadPng(out, error);
-    ASSERT_NE(again, nullptr) << error;
-    EXPECT_TRUE(samePixels(picture.get(), again.get()));
+    const Result<SurfaceHandle> picture = loadPng(kImages / name);
+    ASSERT_TRUE(picture) << picture.error();
+    ASSERT_NE(picture.value(), nullptr);
+    EXPECT_GT(picture.value()->w, 0);
+    const Result<> saved = savePng(picture->get(), out);
+    ASSERT_TRUE(saved) << saved.error();
+    const Result<SurfaceHandle> again = loadPng(out);
+    ASSERT_TRUE(again) << again.error();
+    ASSERT_NE(again.value(), nullptr);
+    EXPECT_TRUE(samePixels(picture->get(), again->get()));
   }
 }
 
@@ -55,9 +57,9 @@ TEST(PngFileTest, FilesThatAreNotPngAreRefusedWithAReason) {
   testsupport::writeBytes(dir / "cut.png", std::string_view(bytes).substr(0, bytes.size() / 2));
   for (const char* name : {"missing.png", "text.png", "cut.png"}) {
     SCOPED_TRACE(name);
-    std::string error;
-    EXPECT_EQ(loadPng(dir / name, error), nullptr);
-    EXPECT_FALSE(error.empty());
+    const Result<SurfaceHandle> picture = loadPng(dir / name);
+    EXPECT_FALSE(picture);
+    EXPECT_FALSE(picture.error().empty());
   }
 }
 

@@ -18,8 +18,9 @@ TEST(SdlStartupTest, AMissingFontFailsWithAMessageNamingIt) {
   fs::create_directory_symlink(kAssets / "images", dir.path() / "images");
   Options options = testOptions();
   options.assetsDir = dir.path();
-  std::string error;
-  EXPECT_FALSE(Backend::create(options, error));
+  const auto backend = Backend::create(options);
+  EXPECT_FALSE(backend);
+  const std::string& error = backend.error();
   EXPECT_NE(error.find("font"), std::string::npos) << error;
   EXPECT_NE(error.find((dir.path() / "fonts" / "Andika-Bold.ttf").string()), std::string::npos)
       << error;
@@ -28,10 +29,10 @@ TEST(SdlStartupTest, AMissingFontFailsWithAMessageNamingIt) {
 TEST(SdlStartupTest, NoDisplayFailsWithSdlsReason) {
   const std::string display = std::getenv("DISPLAY");
   setenv("DISPLAY", ":9999", 1);  // no server there
-  std::string error;
-  const auto backend = Backend::create(testOptions(), error);
+  const auto backend = Backend::create(testOptions());
   setenv("DISPLAY", display.c_str(), 1);
   EXPECT_FALSE(backend);
+  const std::string& error = backend.error();
   EXPECT_NE(error.find("window"), std::string::npos) << error;
   EXPECT_GT(error.find(": "), 0u) << error;
 }

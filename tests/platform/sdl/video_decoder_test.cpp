@@ -34,9 +34,11 @@ struct Outcome {
 
 Outcome playThrough(const fs::path& path) {
   Outcome out;
-  auto decoder = VideoDecoder::open(path, out.error);
-  if (!decoder) return out;
+  auto opened = VideoDecoder::open(path);
+  out.error = opened.error();
+  if (!opened) return out;
   out.opened = true;
+  const std::unique_ptr<VideoDecoder> decoder = std::move(opened).value();
   for (;;) {
     const VideoDecoder::Step step = decoder->next();
     if (step == VideoDecoder::Step::Failed) {
@@ -51,10 +53,10 @@ Outcome playThrough(const fs::path& path) {
     out.lastTime = decoder->pictureTime();
   }
   out.pictures = decoder->pictures();
-  const auto problem =
-      shortClipProblem(out.lastTime + decoder->frameDuration(), decoder->duration(), out.pictures);
-  out.complete = !problem;
-  if (problem) out.error = *problem;
+  const Result<> whole =
+      clipShownWhole(out.lastTime + decoder->frameDuration(), decoder->duration(), out.pictures);
+  out.complete = whole.ok();
+  if (!whole) out.error = whole.error();
   return out;
 }
 
@@ -82,9 +84,9 @@ TEST_F(VideoDecoderTest, TheIntroClipDecodesWholeAtItsSize) {
   EXPECT_TRUE(out.complete) << out.error;
   EXPECT_EQ(out.pictures, 66);  // 2.2 s at 30 pictures a second
   EXPECT_NEAR(out.lastTime, 2.2 - 1.0 / 30, 0.01);
-  std::string error;
-  auto decoder = VideoDecoder::open(kIntro, error);
-  ASSERT_TRUE(decoder);
+  const auto opened = VideoDecoder::open(kIntro);
+  ASSERT_TRUE(opened) << opened.error();
+  const VideoDecoder* decoder = opened.value().get();
   EXPECT_EQ(decoder->width(), 540);
   EXPECT_EQ(decoder->height(), 960);
   EXPECT_NEAR(decoder->duration(), 2.2, 0.05);
@@ -96,13 +98,14 @@ TEST_F(VideoDecoderTest, TheIntroClipDecodesWholeAtItsSize) {
 TEST_F(VideoDecoderTest, FfmpegIsUnloadedWhenTheLastClipCloses) {
   if (!FfmpegLibrary::unloads()) GTEST_SKIP() << "sanitized builds keep FFmpeg loaded";
   ASSERT_FALSE(FfmpegLibrary::mapped()) << "no clip is open";
-  std::string error;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    auto first = VideoDecoder::open(kIntro, error);
-    ASSERT_TRUE(first) << error;
-    auto second = VideoDecoder::open(kIntro, error);
-    ASSERT_TRUE(second) << error;
+    auto openedFirst = VideoDecoder::open(kIntro);
+    ASSERT_TRUE(openedFirst) << openedFirst.error();
+    auto openedSecond = VideoDecoder::open(kIntro);
+    ASSERT_TRUE(openedSecond) << openedSecond.error();
+    std::unique_ptr<VideoDecoder> first = std::move(openedFirst).value();
+    std::unique_ptr<VideoDecoder> second = std::move(openedSecond).value();
     EXPECT_EQ(first->next(), VideoDecoder::Step::Picture) << first->error();
     first.reset();
     EXPECT_TRUE(FfmpegLibrary::mapped()) << "a clip is still open";
@@ -110,7 +113,7 @@ TEST_F(VideoDecoderTest, FfmpegIsUnloadedWhenTheLastClipCloses) {
     second.reset();
     EXPECT_FALSE(FfmpegLibrary::mapped());
   }
-  EXPECT_FALSE(VideoDecoder::open(dir_ / "missing.mp4", error));
+  EXPECT_FALSE(VideoDecoder::open(dir_ / "missing.mp4"));
   EXPECT_FALSE(FfmpegLibrary::mapped()) << "a failed open gives its hold back";
 }
 
@@ -155,9 +158,9 @@ TEST_F(VideoDecoderTest, BadFilesNeverPassAsComplete) {
 }
 
 TEST_F(VideoDecoderTest, AMissingFileIsNamedInTheError) {
-  std::string error;
-  EXPECT_FALSE(VideoDecoder::open(dir_ / "nowhere.mp4", error));
-  EXPECT_NE(error.find("nowhere.mp4"), std::string::npos) << error;
+  const auto opened = VideoDecoder::open(dir_ / "nowhere.mp4");
+  EXPECT_FALSE(opened);
+  EXPECT_NE(opened.error().find("nowhere.mp4"), std::string::npos) << opened.error();
 }
 
 TEST(ShortClipTest, ToleratesRoundingButNotAMissingTail) {
@@ -177,7 +180,7 @@ TEST(ShortClipTest, ToleratesRoundingButNotAMissingTail) {
       {30.0, 40.0, 900, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(!shortClipProblem(c.shownUntil, c.declared, c.pictures), c.accepted)
+    EXPECT_EQ(clipShownWhole(c.shownUntil, c.declared, c.pictures).ok(), c.accepted)
         << c.shownUntil << " of " << c.declared;
   }
 }

@@ -17,8 +17,10 @@ void Script::onFrame() {
 }
 
 bool WindowRun::open(const Options& options, std::function<void(engine::Engine&)> build) {
-  backend = Backend::create(options, error);
-  if (!backend) return false;
+  Result<std::unique_ptr<Backend>> created = Backend::create(options);
+  error = created.error();
+  if (!created) return false;
+  backend = std::move(created).value();
   engine::SceneRegistry scenes;
   scenes.add("Test", std::move(build));
   engine =

@@ -36,7 +36,9 @@ Result<std::filesystem::path> moveJournalAside(const std::filesystem::path& file
   std::error_code ec;
   std::filesystem::rename(file, target, ec);
   if (ec) return fail(ec.message());
-  for (const char* side : {"-wal", "-shm"}) {
+  // A rollback journal left by a crash belongs to the bad file: beside a
+  // fresh book it would be played back into it.
+  for (const char* side : {"-wal", "-shm", "-journal"}) {
     const std::filesystem::path from = file.string() + side;
     std::error_code sideError;
     if (std::filesystem::exists(from, sideError)) {

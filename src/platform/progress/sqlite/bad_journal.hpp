@@ -8,7 +8,7 @@ namespace ms::progress {
 
 // Renames the journal `progress.sqlite3` to `progress.bad-<YYYYmmdd-HHMMSS>.sqlite3`
 // (local time `now`; -2, -3 ... rather than replacing an earlier one), and
-// its -wal and -shm files with it, so the three still open together. Gives
+// its -wal, -shm and -journal files with it, so they still open together. Gives
 // the journal's new path.
 [[nodiscard]] Result<std::filesystem::path> moveJournalAside(const std::filesystem::path& file,
                                                              std::time_t now);

@@ -33,10 +33,12 @@ std::time_t wallClock() {
 
 }  // namespace
 
-SqliteJournal::SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock)
+SqliteJournal::SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock,
+                             LogMode mode)
     : file_(folder / kFileName),
       warn_(std::move(warn)),
-      clock_(clock ? std::move(clock) : wallClock) {
+      clock_(clock ? std::move(clock) : wallClock),
+      mode_(mode) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   try {
@@ -83,8 +85,11 @@ void SqliteJournal::openFile() {
 
 void SqliteJournal::setUp() {
   sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
-  if (db_->text("PRAGMA journal_mode = WAL") != "wal") {
-    throw SqlFailure(SQLITE_CANTOPEN, "cannot switch to write-ahead logging");
+  const bool writeAhead = mode_ == LogMode::WriteAhead;
+  const char* const wanted = writeAhead ? "wal" : "delete";
+  if (db_->text(std::string("PRAGMA journal_mode = ") + wanted) != wanted) {
+    throw SqlFailure(SQLITE_CANTOPEN, writeAhead ? "cannot switch to write-ahead logging"
+                                                 : "cannot switch to a rollback journal");
   }
   db_->exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
   migrate(*db_);

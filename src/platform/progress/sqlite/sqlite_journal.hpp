@@ -25,10 +25,21 @@ struct QuestionRow {
   AnsweredQuestion question;
 };
 
+// How the book keeps a transaction safe until it is committed.
+enum class LogMode {
+  // A write-ahead log beside the file: readers never wait for a writer.
+  WriteAhead,
+  // A rollback journal, deleted at each commit, so that the file alone holds
+  // every committed quiz: for a file system without shared memory between
+  // connections (a browser's), whose files are copied to lasting storage
+  // between quizzes.
+  Rollback,
+};
+
 // The progress book in SQLite: `progress.sqlite3` in the game's data folder,
-// in WAL mode with synchronous=FULL, so a kill at any instant keeps every
-// quiz committed before it. Two games may share the file; each waits for the
-// other's short write.
+// in WAL mode (or, by choice, with a rollback journal) and synchronous=FULL,
+// so a kill at any instant keeps every quiz committed before it. Two games
+// may share the file; each waits for the other's short write.
 //
 // Opening never fails. A damaged file or another program's database is moved
 // aside as `progress.bad-<YYYYmmdd-HHMMSS>.sqlite3` (one warning) and a fresh
@@ -40,7 +51,8 @@ class SqliteJournal final : public Journal {
   static constexpr std::string_view kBadPrefix = "progress.bad-";
   static constexpr int kBusyMilliseconds = 5000;
 
-  SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock = {});
+  SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock = {},
+                LogMode mode = LogMode::WriteAhead);
   // A journal in memory only (a bot without a data folder, tests).
   explicit SqliteJournal(Clock clock = {});
   ~SqliteJournal() override;
@@ -68,6 +80,7 @@ class SqliteJournal final : public Journal {
   std::filesystem::path file_;
   WarningSink warn_;
   Clock clock_;
+  LogMode mode_ = LogMode::WriteAhead;
   std::unique_ptr<Database> db_;
   std::unique_ptr<Statements> statements_;
   bool persistent_ = false;

@@ -77,12 +77,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   args.options.keyBindings = {{"1", {"Answer1"}}, {"2", {"Answer2"}}, {"3", {"Answer3"}}};
-  std::string error;
-  auto backend = ms::sdl::Backend::create(args.options, error);
-  if (!backend) {
-    std::fprintf(stderr, "sdl-demo: %s\n", error.c_str());
+  ms::Result<std::unique_ptr<ms::sdl::Backend>> created = ms::sdl::Backend::create(args.options);
+  if (!created) {
+    std::fprintf(stderr, "sdl-demo: %s\n", created.error().c_str());
     return 1;
   }
+  const std::unique_ptr<ms::sdl::Backend> backend = std::move(created).value();
   ms::settings::MemoryStore store;
   ms::engine::SeededRandom random(1);
   ms::ads::HouseAds ads;

@@ -1,0 +1,49 @@
+#include "platform/progress/sqlite/browser_book.hpp"
+
+#include <utility>
+
+namespace ms::progress {
+namespace {
+
+std::unique_ptr<SqliteJournal> openBook(const BrowserStorage& storage,
+                                        const std::filesystem::path& fallbackFolder,
+                                        const WarningSink& warn, Clock clock) {
+  switch (storage.state) {
+    case BrowserStorage::State::Ready:
+      return std::make_unique<SqliteJournal>(storage.folder, warn, std::move(clock),
+                                             LogMode::Rollback);
+    case BrowserStorage::State::Refused:
+      if (warn) {
+        warn("progress book: the browser keeps no storage for it (" + storage.error +
+             "); this session's quizzes are kept until the page is closed");
+      }
+      return std::make_unique<SqliteJournal>(std::move(clock));
+    case BrowserStorage::State::Absent:
+      break;
+  }
+  if (fallbackFolder.empty()) return std::make_unique<SqliteJournal>(std::move(clock));
+  return std::make_unique<SqliteJournal>(fallbackFolder, warn, std::move(clock), LogMode::Rollback);
+}
+
+}  // namespace
+
+BrowserBook::BrowserBook(const BrowserStorage& storage, const std::filesystem::path& fallbackFolder,
+                         const WarningSink& warn, Keep keep, Clock clock)
+    : journal_(openBook(storage, fallbackFolder, warn, std::move(clock))) {
+  // Only a book on lasting storage has anything to copy.
+  if (storage.state == BrowserStorage::State::Ready && journal_->persistent()) {
+    keep_ = std::move(keep);
+  }
+}
+
+bool BrowserBook::record(const FinishedQuiz& quiz) {
+  const bool recorded = journal_->record(quiz);
+  if (recorded && keep_) keep_();
+  return recorded;
+}
+
+Figures BrowserBook::figures() {
+  return journal_->figures();
+}
+
+}  // namespace ms::progress

@@ -1,0 +1,172 @@
+// The progress book in the browser, as a phone: a quiz played by touch is
+// kept on the page's storage (IndexedDB) and, after a reload, shown on the
+// Progress screen that the parents' button opens after a two-second hold.
+// With storage refused the game warns once and keeps the book in memory.
+// Screenshots go to $MS_WEB_E2E_OUT (build/web-e2e by default).
+//
+//   node --test tests/web/progress.test.mjs   (after make web, as game.test.mjs)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { serve } from '../../web/serve.mjs';
+import { Game, hidden, launch, phone, scene, shown, text } from './phone.mjs';
+import { readQuestion, slots, tapOnce } from './quiz.mjs';
+
+const root = resolve(new URL('../..', import.meta.url).pathname);
+const site = process.env.MS_WEB_SITE || join(root, 'build/web');
+const out = process.env.MS_WEB_E2E_OUT || join(root, 'build/web-e2e');
+const layout = JSON.parse(process.env.MS_WEB_LAYOUT
+  ? readFileSync(process.env.MS_WEB_LAYOUT, 'utf8')
+  : execFileSync(join(root, 'build/dev/tests/web/web-layout'), { encoding: 'utf8' }));
+
+const holdMs = 2000;  // the parents' gate
+let server;
+let chromium;
+let url;
+
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function awaitMainMenu(game) {
+  await game.await(scene('MainMenu'));
+  await game.await({ event: 'shown', objectPrefix: 'play' });
+  await game.await({ event: 'frame' });
+}
+
+// A finger held on the object until `until` is done, then lifted.
+async function hold(game, sceneName, object, until) {
+  const at = await game.placeOf(sceneName, object);
+  await game.page.touchscreen.touchStart(at.x, at.y);
+  try {
+    return await until();
+  } finally {
+    await game.page.touchscreen.touchEnd();
+  }
+}
+
+// What the page keeps of the book in IndexedDB (emscripten's IDBFS store of
+// the book's folder): the file's size and the first bytes of its header.
+function storedBook(page) {
+  return page.evaluate(() => new Promise((done, fail) => {
+    const opening = indexedDB.open('/progress');
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA')
+        .get('/progress/progress.sqlite3');
+      get.onerror = () => fail(get.error);
+      get.onsuccess = () => {
+        const bytes = get.result && get.result.contents;
+        db.close();
+        done(bytes ? { size: bytes.length, head: String.fromCharCode(...bytes.slice(0, 15)) }
+          : null);
+      };
+    };
+  }));
+}
+
+before(async () => {
+  server = await serve(site);
+  url = server.url + '?trace';
+  chromium = await launch();
+});
+
+after(async () => {
+  if (chromium) await chromium.close();
+  if (server) await server.close();
+});
+
+test('a quiz played by touch is on the Progress screen after a reload, behind a 2 s hold', async () => {
+  const game = await Game.open(chromium.browser, layout, out);
+  await game.load(url);
+  await awaitMainMenu(game);
+  assert.equal(await game.page.evaluate(() => window.Module.msBook.state), 'ready');
+
+  // A whole quiz of additions, the fourth answer wrong.
+  await tapOnce(game, 'MainMenu', 'play1_plus');
+  await game.await(scene('Play1'));
+  const prompts = [];
+  let missed = '';
+  for (let i = 0; i < 10; ++i) {
+    const q = await readQuestion(game);
+    prompts.push(q.prompt);
+    const wrong = i === 3;
+    if (wrong) missed = q.prompt;
+    await tapOnce(game, 'Play1', slots[wrong ? (q.rightSlot + 1) % 3 : q.rightSlot]);
+    await game.awaitAll([...slots.map(hidden), text(wrong ? 'txtInCorrect' : 'txtCorrect')]);
+    if (i < 9) await game.awaitAll(slots.map(shown));
+  }
+  await game.await(scene('Score'));
+  await game.awaitAll([text('txtcor', '9'), text('txtincor', '1')]);
+  // Recorded as the score screen opened, then copied to lasting storage.
+  await game.page.waitForFunction(() => window.Module.msBook.copies >= 1, { timeout: 10000 });
+  const stored = await storedBook(game.page);
+  assert.ok(stored && stored.head === 'SQLite format 3' && stored.size >= 4096,
+    `the book in IndexedDB: ${JSON.stringify(stored)}`);
+  await tapOnce(game, 'Score', 'back');
+  await awaitMainMenu(game);
+
+  await game.reload();
+  await awaitMainMenu(game);
+  // A tap on the parents' button opens nothing.
+  const tapped = game.cursor;
+  await tapOnce(game, 'MainMenu', 'btnParents');
+  await pause(600);
+  assert.ok(!(await game.seenSince(tapped, scene('Progress'))), 'a short press leaves the menu');
+
+  const pressedAt = Date.now();
+  await hold(game, 'MainMenu', 'btnParents', () => game.await(scene('Progress'), holdMs + 8000));
+  const heldMs = Date.now() - pressedAt;
+  assert.ok(heldMs >= holdMs - 100, `the screen opened after a hold of ${heldMs} ms`);
+
+  // The addition row's chart has its one quiz, the miss heads the facts.
+  const fact = missed.replace(/[\s=]+$/, '');
+  const asked = prompts.filter((p) => p === missed).length;
+  await game.awaitAll([hidden('noQuiz0'), shown('bar0_0'),
+    text('fact0', `${fact}: missed 1 of ${asked}`),
+    { event: 'text', object: 'txtWeek', textPrefix: 'This week: ' },
+    { event: 'text', object: 'txtAllTime', textPrefix: 'All time: ' }]);
+  assert.ok(!(await game.seenSince(0, shown('bar0_1'))), 'one quiz, one bar');
+  for (const row of ['1', '2', '3', '4']) {
+    assert.ok(!(await game.seenSince(0, hidden('noQuiz' + row))), `no quiz in row ${row}`);
+  }
+  await game.await({ event: 'frame' });
+  await game.screenshot('progress');
+  await tapOnce(game, 'Progress', 'back');
+  await awaitMainMenu(game);
+  assert.deepEqual(game.problems, []);
+  await game.page.close();
+});
+
+test('with the browser refusing storage the game warns once and plays on, the Progress screen too', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const game = new Game(page, layout, out);
+    await page.emulate(phone);
+    // As a browser in private mode or with site data blocked answers.
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = function () {
+        throw new DOMException('The user denied permission to access the database.',
+          'SecurityError');
+      };
+    });
+    const warnings = [];
+    page.on('console', (message) => {
+      if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text());
+    });
+    await game.load(url);
+    await awaitMainMenu(game);
+    assert.equal(await page.evaluate(() => window.Module.msBook.state), 'refused');
+    const aboutBook = warnings.filter((w) => w.includes('progress book'));
+    assert.equal(aboutBook.length, 1, JSON.stringify(warnings));
+    assert.match(aboutBook[0], /SecurityError/);
+    await hold(game, 'MainMenu', 'btnParents', () => game.await(scene('Progress'), holdMs + 8000));
+    await game.awaitAll([text('fact0', 'None missed yet')]);
+    await game.screenshot('progress-storage-refused');
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await context.close();
+  }
+});
