@@ -11,13 +11,13 @@
 namespace ms::testsupport {
 
 // How a program is started in a process of its own. A stream with no file
-// named is the test's own.
+// named is the test's own; `errors` may name the same file as `output`.
 struct ChildLaunch {
-  std::vector<std::string>
-      command;                  // the program, then its arguments; a bare name is looked up in PATH
-  std::filesystem::path input;  // its stdin from this file
-  std::filesystem::path output;   // its stdout to this file
-  std::filesystem::path errors;   // its stderr to this file (may be the same as `output`)
+  // The program, then its arguments; a bare name is looked up in PATH.
+  std::vector<std::string> command;
+  std::filesystem::path input;    // its stdin
+  std::filesystem::path output;   // its stdout
+  std::filesystem::path errors;   // its stderr
   bool append = false;            // add to the output files rather than empty them first
   std::filesystem::path workDir;  // the folder it starts in; empty: the test's own
   std::vector<std::pair<std::string, std::string>> env;  // set for the program only

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -126,6 +127,12 @@ void FfmpegLibrary::release() {
   // closes just as the next scene opens: that work goes to a thread of its
   // own, so the scene's first frame is not kept waiting.
   h.finishUnload();
+  // The process may exit while that thread is still in dlclose: its library
+  // finalisers would then run beside exit's own handlers and crash. An exit
+  // handler registered now runs before every one registered earlier,
+  // including those the FFmpeg libraries registered as they loaded, so exit
+  // waits for the unload before it touches them.
+  std::atexit([] { holds().finishUnload(); });
   h.unloading = std::thread([loader = std::move(h.loader)]() mutable {
     loader.reset();
     // The decoder's frames and threads leave freed arenas behind; hand them back.

@@ -6,6 +6,7 @@
 #include "platform/progress/sqlite/bad_journal.hpp"
 #include "platform/progress/sqlite/schema.hpp"
 #include "progress_test_support.hpp"
+#include "support/file_bytes.hpp"
 
 namespace ms::test {
 namespace {
@@ -55,8 +56,7 @@ TEST(ProgressMoveAside, TakesTheSideFilesAlong) {
   const std::string bad = moved->filename().string();
   EXPECT_EQ(filesIn(dir.path()),
             (std::set<std::string>{bad, bad + "-wal", bad + "-shm", bad + "-journal"}));
-  std::ifstream journal(moved->string() + "-journal", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(journal), {}), "bytes of -journal");
+  EXPECT_EQ(testsupport::readBytes(moved->string() + "-journal"), "bytes of -journal");
 }
 
 // The book as the page opens it, for each answer of the page's storage.

@@ -1,10 +1,13 @@
 #include "platform/sdl/video_decoder.hpp"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/ffmpeg_library.hpp"
@@ -115,6 +118,30 @@ TEST_F(VideoDecoderTest, FfmpegIsUnloadedWhenTheLastClipCloses) {
   }
   EXPECT_FALSE(VideoDecoder::open(dir_ / "missing.mp4"));
   EXPECT_FALSE(FfmpegLibrary::mapped()) << "a failed open gives its hold back";
+}
+
+// A game that exits just after its last clip closed: exit waits for the
+// unload, so no exit handler (FFmpeg's own libraries register some as they
+// load) runs while the libraries are being taken out under it.
+void exitRightAfterTheLastClipCloses() {
+  if (!FfmpegLibrary::acquire()) std::_Exit(2);
+  // Stands for any handler registered while FFmpeg was in: it runs at exit
+  // before the ones registered earlier.
+  std::atexit([] {
+    const std::string name = "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR);
+    if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+      dlclose(handle);
+      std::_Exit(3);  // still mapped: the unload was running beside exit
+    }
+  });
+  FfmpegLibrary::release();
+  std::exit(0);
+}
+
+TEST(FfmpegUnloadTest, ExitWaitsForAnUnloadInProgress) {
+  if (!FfmpegLibrary::unloads()) GTEST_SKIP() << "sanitized builds keep FFmpeg loaded";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(exitRightAfterTheLastClipCloses(), ::testing::ExitedWithCode(0), "");
 }
 
 // Every kind of bad file is refused: at opening, while decoding, or at the
