@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "in_child.hpp"
 #include "platform/progress/sqlite/schema.hpp"
@@ -173,6 +175,25 @@ TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   EXPECT_EQ(book.figures().quizzes, 1);
+}
+
+// Two games starting at once: while one sets the fresh book up (its write
+// lock held), the other's switch to write-ahead logging waits for it.
+TEST(ProgressTwoGames, AGameOpeningWhileAnotherSetsTheBookUpWaitsForIt) {
+  TempFolder dir;
+  Database other(bookIn(dir).string());
+  other.exec("BEGIN IMMEDIATE");
+  std::thread setUp([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.exec("COMMIT");
+  });
+  Warnings warnings;
+  SqliteJournal book(dir.path(), warnings.sink());
+  setUp.join();
+  EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
+  EXPECT_TRUE(book.persistent());
+  EXPECT_EQ(book.pragma("journal_mode"), "wal");
+  EXPECT_TRUE(book.record(quiz("+", 6)));
 }
 
 // A failing write warns once, and again only after a write has succeeded.

@@ -1,6 +1,10 @@
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
+#include <chrono>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <thread>
 
 #include "platform/progress/sqlite/bad_journal.hpp"
 #include "platform/progress/sqlite/schema.hpp"
@@ -29,6 +33,23 @@ bool damaged(const SqlFailure& e) {
 
 std::time_t wallClock() {
   return std::time(nullptr);
+}
+
+// Sets the journal mode and gives the mode the file then has. SQLite answers
+// a change it cannot make at once, because another game is opening the same
+// file, with "database is locked" without waiting on the busy timeout; so
+// this waits here, as long as the timeout would.
+std::optional<std::string> setJournalMode(Database& db, const std::string& wanted) {
+  const auto giveUp = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(SqliteJournal::kBusyMilliseconds);
+  for (;;) {
+    try {
+      return db.text("PRAGMA journal_mode = " + wanted);
+    } catch (const SqlFailure& e) {
+      if (e.primary() != SQLITE_BUSY || std::chrono::steady_clock::now() > giveUp) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace
@@ -87,7 +108,7 @@ void SqliteJournal::setUp() {
   sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
   const bool writeAhead = mode_ == LogMode::WriteAhead;
   const char* const wanted = writeAhead ? "wal" : "delete";
-  if (db_->text(std::string("PRAGMA journal_mode = ") + wanted) != wanted) {
+  if (setJournalMode(*db_, wanted) != wanted) {
     throw SqlFailure(SQLITE_CANTOPEN, writeAhead ? "cannot switch to write-ahead logging"
                                                  : "cannot switch to a rollback journal");
   }
