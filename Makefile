@@ -39,13 +39,13 @@ web: web-deps
 run-web: web
 	node web/serve.mjs build/web $(WEB_PORT)
 
-# The unit tests under node, then the browser tests in chromium as a phone
-# (they tap the layout that the desktop build's web-layout tool prints).
+# The unit tests and the headless game under node (its autoplay bot checked
+# against the desktop build's game), then the browser tests in chromium as a
+# phone (they tap the layout that the desktop build's web-layout tool prints).
 test-web: web
+	cmake --preset dev >/dev/null && cmake --build --preset dev --target math-sprint web-layout
 	ctest --preset web
-	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then \
-	  cmake --preset dev >/dev/null && cmake --build --preset dev --target web-layout && \
-	  node --test tests/web/; fi
+	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then node --test tests/web/; fi
 
 # The web build in chromium as a phone next to a bare SDL2 page built the same
 # way; writes the Web section of bench/results.md.

@@ -45,8 +45,9 @@ export function fileFor(root, urlPath) {
 }
 
 // Serves `folder` on 127.0.0.1:`port` (0 = any free port). Resolves to
-// { url, close() } once listening.
-export function serve(folder, port = 0) {
+// { url, close() } once listening. `sent(url, status)`, when given, hears of
+// every answer (the address as asked, query and all) (the web bench counts what a visit cost with it).
+export function serve(folder, port = 0, sent = () => {}) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     const file = request.method === 'GET' || request.method === 'HEAD'
@@ -54,14 +55,30 @@ export function serve(folder, port = 0) {
     if (!file) {
       response.writeHead(404, { 'Content-Type': 'text/plain' });
       response.end('not found\n');
+      sent(request.url, 404);
       return;
     }
-    response.writeHead(200, {
+    // Validators, as any static server sends them: a copy the browser holds
+    // is confirmed (304) instead of sent again, as the service worker's
+    // install asks for every file the page has just loaded.
+    const info = statSync(file);
+    const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+    const headers = {
       'Content-Type': contentTypes[extname(file)] || 'application/octet-stream',
       // Always asked again, so a new build shows at the next load.
       'Cache-Control': 'no-cache',
+      'ETag': tag,
+      'Last-Modified': info.mtime.toUTCString(),
       'X-Content-Type-Options': 'nosniff',
-    });
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers);
+      response.end();
+      sent(request.url, 304);
+      return;
+    }
+    response.writeHead(200, headers);
+    sent(request.url, 200);
     if (request.method === 'HEAD') {
       response.end();
       return;

@@ -10,9 +10,11 @@ const CACHE = 'math-sprint-' + BUILD;
 self.addEventListener('install', function (event) {
   event.waitUntil(
     caches.open(CACHE).then(function (cache) {
-      // Fresh from the server, not from the browser's HTTP cache.
+      // Confirmed by the server, not taken from the browser's HTTP cache
+      // unasked: the files the page has just loaded come back as "not
+      // modified" instead of a second download; a changed one comes whole.
       return cache.addAll(FILES.map(function (file) {
-        return new Request(file, { cache: 'reload' });
+        return new Request(file, { cache: 'no-cache' });
       }));
     }).then(function () {
       return self.skipWaiting();

@@ -5,8 +5,9 @@
 //
 // Prints a Markdown table and, with --write, puts it in bench/results.md
 // between the "Web" markers. Figures:
-//   - bytes a first visit transfers (what the page fetched, gzipped at -9 as
-//     a static server would send it, and as our local server sent it);
+//   - bytes a first visit transfers (every file the server sent for it, the
+//     service worker's included, gzipped at -9 as a static server would send
+//     them, and as our local server sent them);
 //   - navigation start to the first menu frame (the game with its intro clip
 //     and with the clip missing) and to the floor's first frame, median of
 //     the runs, each in a fresh profile;
@@ -26,11 +27,17 @@ const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: tru
 const canvas = { w: 1080, h: 1920 };
 
 // Before any script of the page: stamps the first menu frame (the first
-// frame for the floor, which names no scene) and times every animation-frame
-// callback while window.msTiming is set.
+// frame for the floor, which names no scene) and the steps on the way there
+// (window.msStamps), and times every animation-frame callback while
+// window.msTiming is set.
 const hook = () => {
   let trace;
   let scene;
+  const stamps = {};
+  window.msStamps = stamps;
+  const stamp = (name) => {
+    if (stamps[name] === undefined) stamps[name] = performance.now();
+  };
   Object.defineProperty(window, 'msTrace', {
     configurable: true,
     get: () => trace,
@@ -39,7 +46,10 @@ const hook = () => {
       const push = list.push.bind(list);
       list.push = (...items) => {
         for (const e of items) {
+          stamp('firstLine');
           if (e.event === 'scene') scene = e.name;
+          if (e.event === 'scene' && e.name === 'MainMenu') stamp('menuScene');
+          if (e.event === 'log' && String(e.text).startsWith('cannot play the clip')) stamp('clipFailed');
           if (e.event === 'frame' && window.msFirstFrame === undefined) {
             window.msFirstFrame = performance.now();
           }
@@ -49,6 +59,20 @@ const hook = () => {
           }
         }
         return push(...items);
+      };
+    },
+  });
+  // The runtime is up (code instantiated, packed files in place) just before main().
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set(m) {
+      module = m;
+      const own = m.onRuntimeInitialized;
+      m.onRuntimeInitialized = () => {
+        stamp('runtime');
+        if (own) own();
       };
     },
   });
@@ -68,20 +92,21 @@ async function open(browser, url) {
   const context = await browser.createBrowserContext();  // a first visit: nothing cached
   const page = await context.newPage();
   await page.setViewport(phone);
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  const fetched = new Map();
-  cdp.on('Network.responseReceived', (e) => {
-    if (e.response.status === 200) fetched.set(e.requestId, { url: e.response.url, bytes: 0 });
-  });
-  cdp.on('Network.loadingFinished', (e) => {
-    if (fetched.has(e.requestId)) fetched.get(e.requestId).bytes = e.encodedDataLength;
-  });
   await page.evaluateOnNewDocument(hook);
   await page.goto(url);
   await page.waitForFunction(() => window.msFirstMenuFrame !== undefined, { timeout: 60000 });
-  const [firstFrame, anyFrame] = await page.evaluate(() => [window.msFirstMenuFrame, window.msFirstFrame]);
-  return { context, page, firstFrame, anyFrame, fetched: [...fetched.values()] };
+  const [firstFrame, anyFrame, steps] = await page.evaluate(() => {
+    const steps = { ...window.msStamps, firstFrame: window.msFirstFrame };
+    // When the page's scripts, the code and the packed files had arrived.
+    for (const r of performance.getEntriesByType('resource')) {
+      const file = new URL(r.name).pathname.split('/').pop();
+      const kind = file.endsWith('.wasm') ? 'wasm' : file.endsWith('.data') ? 'data'
+        : /^(math-sprint|floor)\.js$/.test(file) ? 'script' : null;
+      if (kind) steps[kind] = r.responseEnd;
+    }
+    return [window.msFirstMenuFrame, window.msFirstFrame, steps];
+  });
+  return { context, page, firstFrame, anyFrame, steps };
 }
 
 function median(values) {
@@ -93,16 +118,22 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
 }
 
-// What the files a visit fetched come to, gzipped at -9, read from the site.
-function gzippedBytes(fetched, base, site) {
-  let total = 0;
-  for (const { url } of fetched) {
-    if (!url.startsWith(base)) continue;
-    let path = new URL(url).pathname;
-    if (path.endsWith('/')) path += 'index.html';
-    total += gzipSync(readFileSync(join(site, path)), { level: 9 }).length;
+// What the server sent for a visit (`answers`: [url, status]): the files of
+// its 200 answers, as they are and gzipped at -9; a 304 ("not modified")
+// sends no file.
+function visitBytes(answers, site) {
+  let sent = 0;
+  let gzipped = 0;
+  let files = 0;
+  for (const [url, status] of answers) {
+    if (status !== 200) continue;
+    const path = decodeURIComponent(url.split('?')[0]);
+    const bytes = readFileSync(join(site, path.endsWith('/') ? path + 'index.html' : path));
+    sent += bytes.length;
+    gzipped += gzipSync(bytes, { level: 9 }).length;
+    ++files;
   }
-  return total;
+  return { sent, gzipped, files };
 }
 
 // Taps the middle of an object of the layout (canvas pixels) on the letterboxed canvas.
@@ -147,7 +178,14 @@ async function main() {
   const noClip = mkdtempSync(join(tmpdir(), 'ms-web-noclip-'));
   cpSync(site, noClip, { recursive: true });
   rmSync(join(noClip, 'assets/video'), { recursive: true, force: true });
-  const servers = { game: await serve(site), noClip: await serve(noClip), floor: await serve(floorSite) };
+  // What each server answered, for the visit that counts it.
+  const answers = { game: [], noClip: [], floor: [] };
+  const listen = (kind) => (path, status) => answers[kind].push([path, status]);
+  const servers = {
+    game: await serve(site, 0, listen('game')),
+    noClip: await serve(noClip, 0, listen('noClip')),
+    floor: await serve(floorSite, 0, listen('floor')),
+  };
   const layout = JSON.parse(
     process.env.MS_WEB_LAYOUT ? readFileSync(process.env.MS_WEB_LAYOUT, 'utf8')
       : (await import('node:child_process')).execFileSync(join(root, 'build/dev/tests/web/web-layout'),
@@ -157,6 +195,7 @@ async function main() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
   const first = { game: [], noClip: [], floor: [] };
+  const steps = { noClip: [], floor: [] };
   const intro = [];  // the game's first frame of all, the intro's
   const bytes = {};
   try {
@@ -164,15 +203,18 @@ async function main() {
       for (const kind of ['floor', 'game', 'noClip']) {
         const visit = await open(browser, `${servers[kind].url}/?trace`);
         first[kind].push(visit.firstFrame);
+        if (steps[kind]) steps[kind].push(visit.steps);
         if (kind === 'game') intro.push(visit.anyFrame);
         if (i === 0) {
-          const folder = { game: site, noClip, floor: floorSite }[kind];
-          bytes[kind] = {
-            sent: visit.fetched.reduce((sum, f) => sum + f.bytes, 0),
-            gzipped: gzippedBytes(visit.fetched, servers[kind].url, folder),
-            files: visit.fetched.length,
-          };
+          // A first visit ends once the game is kept offline: the service
+          // worker has asked for every file too (the floor has none).
+          if (kind === 'game') {
+            await visit.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+              { timeout: 30000 });
+          }
+          bytes[kind] = visitBytes(answers[kind], { game: site, noClip, floor: floorSite }[kind]);
         }
+        answers[kind].length = 0;
         await visit.context.close();
       }
     }
@@ -183,12 +225,13 @@ async function main() {
     const rows = [
       '| Web figure | Game | Floor (bare SDL2 page) | Goal | Met |',
       '|---|---|---|---|---|',
-      `| First visit transfers, gzipped (-9) | ${mb(bytes.game.gzipped)} (${bytes.game.files} files; ` +
+      `| First visit transfers, gzipped (-9), the service worker's copies included | ` +
+        `${mb(bytes.game.gzipped)} (${bytes.game.files} files; ` +
         `${mb(bytes.game.sent)} as served uncompressed) | ${mb(bytes.floor.gzipped)} | <= 2.5 MB | ` +
         `${bytes.game.gzipped <= 2.5e6 ? 'yes' : 'no'} |`,
       `| Navigation to the first frame (the intro's), clip playing (median of ${runs}) | ` +
         `${ms(median(intro))} | ${ms(floorMs)} | - | - |`,
-      `| Navigation to first menu frame, after the 2.4 s intro clip (median of ${runs}) | ` +
+      `| Navigation to first menu frame, after the 2.2 s intro clip (median of ${runs}) | ` +
         `${ms(median(first.game))} | ${ms(floorMs)} | <= 1.5 x floor (${ms(1.5 * floorMs)}) | ` +
         `${median(first.game) <= 1.5 * floorMs ? 'yes' : 'no'} |`,
       `| Navigation to first menu frame, clip missing (median of ${runs}) | ` +
@@ -199,6 +242,29 @@ async function main() {
       `| Wasm memory after a whole quiz | ${mb(played.memory)} | | | |`,
     ];
     if (!played.scenes.includes('Score')) rows.push('', 'The quiz did not reach the score screen.');
+    // Where the time to the first menu frame goes, without the clip: each
+    // step's median time from navigation start.
+    const step = (kind, name) => {
+      const times = steps[kind].map((s) => s[name]).filter((t) => t !== undefined);
+      return times.length ? ms(median(times)) : '-';
+    };
+    const path = [
+      ['The page\'s script (math-sprint.js / floor.js) downloaded', 'script', 'script'],
+      ['The packed assets (math-sprint.data) downloaded', 'data', null],
+      ['The code (.wasm) downloaded (compiled as it arrives)', 'wasm', 'wasm'],
+      ['Runtime up: code instantiated, packed files in place; main() starts', 'runtime', 'runtime'],
+      ['Window, renderer, font, sound set up; the intro scene built (first trace line)', 'firstLine', null],
+      ['First frame drawn (the intro\'s; the floor\'s only one)', 'firstFrame', 'firstFrame'],
+      ['The missing clip reported (the page fetched it early)', 'clipFailed', null],
+      ['Main menu built', 'menuScene', null],
+      ['Main menu\'s first frame drawn', 'firstMenuFrame', null],
+    ];
+    steps.noClip.forEach((s, i) => {
+      s.firstMenuFrame = first.noClip[i];
+    });
+    rows.push('', `| Where the time goes, clip missing (median of ${runs}, from navigation start) | Game | Floor |`,
+      '|---|---|---|', ...path.map(([label, game, floor]) =>
+        `| ${label} | ${step('noClip', game)} | ${floor ? step('floor', floor) : '-'} |`));
     const table = rows.join('\n');
     console.log(table);
     console.log(`\nruns (ms): floor ${first.floor.map(Math.round)}, game ${first.game.map(Math.round)}, ` +

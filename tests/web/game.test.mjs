@@ -7,7 +7,8 @@
 //   node --test tests/web/      (after make web; MS_WEB_SITE=build/web, MS_WEB_LAYOUT=layout.json)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { request } from 'node:http';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -54,8 +55,11 @@ function serverAnswers(address) {
   });
 }
 
+// What the server answered: [address, status], in order.
+const answered = [];
+
 before(async () => {
-  server = await serve(site);
+  server = await serve(site, 0, (path, status) => answered.push([path, status]));
   url = server.url + '?trace';
   chromium = await launch();
   game = await Game.open(chromium.browser, layout, out);
@@ -200,6 +204,17 @@ test('Menu leaves the quiz and Continue goes on with it', async () => {
   await game.screenshot('quiz-continued');
 });
 
+test('Play with Continue on the menu starts a new quiz', async () => {
+  await tap('Play1', 'btnMenu');
+  await game.await(scene('MainMenu'));
+  await game.awaitAll([shown('resume'), shown('play1_plus')]);
+  await game.await({ event: 'frame' });
+  await tap('MainMenu', 'play1_plus');
+  await game.await(scene('Play1'));
+  await readQuestion();
+  assert.equal(await game.textNow('txtCorrect'), '0', 'a new quiz counts from nothing');
+});
+
 test('the music switched off stays off after a reload', async () => {
   await tap('Play1', 'btnMenu');
   await awaitMainMenu();
@@ -220,6 +235,13 @@ test('the music switched off stays off after a reload', async () => {
 test('with the network cut, a reload starts the game from the service worker', async () => {
   await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
     { timeout: 10000 });
+  // The worker's copies of what the page had loaded were confirmed, not sent again.
+  const whole = {};
+  for (const [address, status] of answered) {
+    if (status === 200) whole[address] = (whole[address] || 0) + 1;
+  }
+  assert.deepEqual(Object.entries(whole).filter(([address, n]) => n > 1 && address !== '/sw.js'), [],
+    `files the server sent twice: ${JSON.stringify(answered)}`);
   await server.close();
   assert.equal(await serverAnswers(server.url), false, 'the server is gone');
   await game.reload();
@@ -228,6 +250,30 @@ test('with the network cut, a reload starts the game from the service worker', a
   await game.screenshot('offline-main-menu');
   await tap('MainMenu', 'easy');  // it plays on: the level changes
   await game.awaitAll([shown('play1_plus'), hidden('play3_plus')]);
+});
+
+test('a site without the clip goes from the intro to the main menu, saying once why', async () => {
+  const bare = mkdtempSync(join(tmpdir(), 'ms-web-noclip-'));
+  cpSync(site, bare, { recursive: true });
+  rmSync(join(bare, 'assets/video'), { recursive: true, force: true });
+  const bareServer = await serve(bare);
+  const other = await Game.open(chromium.browser, layout, out);
+  try {
+    await other.load(bareServer.url + '?trace');
+    await other.await(scene('Intro'));
+    const warning = await other.await({ event: 'log', textPrefix: 'cannot play the clip' });
+    assert.match(warning.text, /video\/intro\.mp4: not found \(HTTP 404\)/);
+    await other.await(scene('MainMenu'));
+    await other.await({ event: 'frame' });
+    await other.screenshot('main-menu-without-clip');
+    assert.equal(await other.page.evaluate(() => document.querySelector('video.clip')), null);
+    const warnings = (await other.trace()).filter((e) => e.event === 'log');
+    assert.equal(warnings.length, 1, JSON.stringify(warnings));
+  } finally {
+    await other.page.close();
+    await bareServer.close();
+    rmSync(bare, { recursive: true, force: true });
+  }
 });
 
 test('the page broke no rule of its Content-Security-Policy and asked no other origin', async () => {

@@ -1,10 +1,13 @@
 // Prints where each scene's builder puts its objects on the 1080 x 1920
 // canvas, as JSON: {"MainMenu": {"play1_plus": [x, y, w, h], ...}, ...}. The
 // browser tests tap these places, so they follow the game's real layout.
+// A scene whose layout changes when an object shows is printed again under
+// "Scene+object": the main menu with Continue (a quiz left) moves Play up.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/headless/harness.hpp"
@@ -27,15 +30,26 @@ std::string jsonString(std::string_view s) {
 int main() {
   using namespace ms;
   std::printf("{");
-  const char* scenes[] = {"MainMenu", "Play1", "Play2", "Play3", "Score", "Progress"};
-  for (std::size_t i = 0; i < std::size(scenes); ++i) {
+  struct Layout {
+    const char* name;
+    const char* scene;
+    bool quizLeft;  // a quiz left for the menu: Continue shows
+  };
+  const Layout layouts[] = {{"MainMenu", "MainMenu", false}, {"MainMenu+resume", "MainMenu", true},
+                            {"Play1", "Play1", false},       {"Play2", "Play2", false},
+                            {"Play3", "Play3", false},       {"Score", "Score", false},
+                            {"Progress", "Progress", false}};
+  for (std::size_t i = 0; i < std::size(layouts); ++i) {
     settings::MemoryStore store;
+    if (layouts[i].quizLeft) store.write(keys::kResume, 1);
     engine::SeededRandom random(1);
     headless::Harness game(gameScenes(), store, random);
     game.step();
-    if (!game.engine().loadScene(scenes[i])) return 1;
+    if (!game.engine().loadScene(layouts[i].scene)) return 1;
+    // Built, then laid out by the scene's own first frames.
     game.step();
-    std::printf("%s\n %s: {", i ? "," : "", jsonString(scenes[i]).c_str());
+    game.step();
+    std::printf("%s\n %s: {", i ? "," : "", jsonString(layouts[i].name).c_str());
     bool first = true;
     for (const engine::GameObject* o : game.engine().liveObjects()) {
       const ui::Rect& r = o->rect;

@@ -157,10 +157,36 @@ export class Game {
     return undefined;
   }
 
+  // Whether `object` shows now: its last shown or hidden event since the
+  // scene last opened says so.
+  async showsNow(object) {
+    const trace = await this.trace();
+    for (let i = trace.length - 1; i >= 0; --i) {
+      const e = trace[i];
+      if (e.event === 'scene') return false;
+      if (e.object === object && (e.event === 'shown' || e.event === 'hidden')) {
+        return e.event === 'shown';
+      }
+    }
+    return false;
+  }
+
+  // The layout on screen: "Scene+object" when the layout tool printed one for
+  // the scene with that object showing and it shows now (the main menu with
+  // Continue has Play higher up), else the scene's own.
+  async layoutOf(sceneName) {
+    for (const name of Object.keys(this.layout)) {
+      const [scene, object] = name.split('+');
+      if (scene === sceneName && object && await this.showsNow(object)) return this.layout[name];
+    }
+    return this.layout[sceneName];
+  }
+
   // The middle of a scene's object in CSS pixels: the game's own letterbox of
   // its 1080 x 1920 canvas in the page's canvas element.
   async placeOf(sceneName, object) {
-    const rect = this.layout[sceneName] && this.layout[sceneName][object];
+    const layout = await this.layoutOf(sceneName);
+    const rect = layout && layout[object];
     if (!rect) throw new Error(`no ${object} in ${sceneName}`);
     const box = await this.page.evaluate(() => {
       const c = document.getElementById('canvas');

@@ -29,8 +29,62 @@
     console.log(line);
   }
 
+  // The intro clip sits beside the page (cmake/Web.cmake copies it there,
+  // unpacked). Its download starts now, beside the game's own files, so the
+  // clip's element gets its bytes at once, and a clip that is missing fails
+  // in the game's first frames instead of after the element has asked for it.
+  // The clip player looks here by the clip's path; `result` is set once known.
+  const prefetched = {};
+  ['assets/video/intro.mp4'].forEach(function (path) {
+    const entry = { result: null, done: null };
+    entry.done = fetch(path).then(function (response) {
+      if (!response.ok) throw new Error('not found (HTTP ' + response.status + ')');
+      return response.blob();
+    }).then(function (blob) {
+      entry.result = { blob: blob };
+    }, function (error) {
+      entry.result = { error: error.message || String(error) };
+    }).then(function () {
+      return entry.result;
+    });
+    prefetched[path] = entry;
+  });
+
+  // The game's code compiles as it downloads (the server sends it as
+  // application/wasm), from now on, while math-sprint.js still loads; the
+  // game's start-up then only instantiates it. A server that sends another
+  // type gets it compiled once it is all here.
+  const wasmFile = 'math-sprint.wasm';
+  const download = function () {
+    return fetch(wasmFile, { credentials: 'same-origin' });
+  };
+  const compiled = (WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(download())
+    : Promise.reject(new Error('no streaming compile'))).catch(function () {
+    return download().then(function (response) {
+      if (!response.ok) throw new Error(wasmFile + ': HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      return WebAssembly.compile(bytes);
+    });
+  });
+  function instantiateWasm(imports, receive) {
+    makeAudioContext();
+    compiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        receive(instance, module);
+      });
+    }).catch(function (error) {
+      console.error('math-sprint: cannot start the game\'s code: ' + error);
+      showStatus('Math Sprint could not start. Reload the page to try again.');
+    });
+    return {};  // the exports come through receive()
+  }
+
   window.Module = {
     canvas: canvas,
+    instantiateWasm: instantiateWasm,
+    msPrefetched: prefetched,
     arguments: tracing ? ['--trace', '/dev/stdout'] : [],
     print: takeLine,
     printErr: function (line) {
@@ -92,6 +146,20 @@
   ['touchstart', 'touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
     window.addEventListener(type, startSound, true);
   });
+  // The game's audio context, made while the game's code still compiles (see
+  // instantiateWasm) instead of in the game's start-up, where it would hold
+  // back the first frame: a first one takes from a few to tens of
+  // milliseconds. SDL takes the context it finds in Module.SDL2.
+  function makeAudioContext() {
+    if (!NativeAudioContext) return;
+    const sdl = window.Module.SDL2 || (window.Module.SDL2 = {});
+    if (sdl.audioContext) return;
+    try {
+      sdl.audioContext = new window.AudioContext();
+    } catch (error) {
+      console.warn('math-sprint: no audio context yet: ' + error);
+    }
+  }
   window.msSound = function () {
     return contexts.map(function (context) {
       return context.state;

@@ -15,4 +15,7 @@ inline constexpr float kRim = 0.8f;  // width of a face's soft edge, in output p
 std::vector<std::uint32_t> rasterFace(const FaceShape& face, int width, int height, float insetX,
                                       float insetY);
 
+// The one pixel (`x`, `y`) of what rasterFace() makes, sampled on its own.
+std::uint32_t facePixel(const FaceShape& face, float insetX, float insetY, int x, int y);
+
 }  // namespace ms::sdl

@@ -6,7 +6,8 @@
 // over the canvas where the game shows it (a muted clip may start without a
 // tap). Its bytes come from the packed assets as a blob, so it plays offline
 // like every other asset (or, when the clip is not packed, from beside the
-// page). The element pauses while the page is hidden.
+// page, usually fetched by the page while the game loaded). The element
+// pauses while the page is hidden.
 //
 // States: 0 playing, 1 ended, 2 failed.
 // clang-format off
@@ -25,6 +26,9 @@ EM_JS(int, ms_clip_open, (const char* path), {
     clip.url = name;
     while (clip.url.charAt(0) === "/") clip.url = clip.url.substring(1);
   }
+  // The page may have fetched it already (Module.msPrefetched): its bytes, or
+  // why it could not, are taken from there.
+  var prefetched = !clip.blob && Module.msPrefetched && Module.msPrefetched[clip.url];
   clip.fail = function (why) {
     if (clip.state === 0) { clip.state = 2; clip.error = why; }
   };
@@ -36,7 +40,7 @@ EM_JS(int, ms_clip_open, (const char* path), {
     });
   };
   clip.follow = function () {
-    if (document.hidden) video.pause(); else if (clip.state === 0) clip.play();
+    if (document.hidden) video.pause(); else if (clip.state === 0 && video.src) clip.play();
   };
   video.className = "clip";
   video.muted = true;
@@ -52,9 +56,17 @@ EM_JS(int, ms_clip_open, (const char* path), {
     clip.fail(e && e.message ? e.message : "the browser cannot decode it (media error " + (e ? e.code : "?") + ")");
   });
   document.addEventListener("visibilitychange", clip.follow);
-  video.src = clip.url;
+  clip.start = function (got) {
+    if (clip.closed) return;
+    if (got && got.error) { clip.fail(got.error); return; }
+    if (got && got.blob) { clip.url = URL.createObjectURL(got.blob); clip.blob = true; }
+    video.src = clip.url;
+    if (!document.hidden) clip.play();
+  };
   document.body.appendChild(video);
-  if (!document.hidden) clip.play();
+  if (!prefetched) clip.start(null);
+  else if (prefetched.result) clip.start(prefetched.result);
+  else prefetched.done.then(clip.start);
   clips[id] = clip;
   return id;
 });
@@ -88,6 +100,7 @@ EM_JS(void, ms_clip_close, (int id), {
   var clip = Module.msClips && Module.msClips[id];
   if (!clip) return;
   document.removeEventListener("visibilitychange", clip.follow);
+  clip.closed = true;
   clip.video.pause();
   clip.video.removeAttribute("src");
   clip.video.load();
