@@ -50,6 +50,7 @@ std::string AutoplaySummary::line() const {
   out << "autoplay: quizzes=" << quizzes << " right=" << right << " wrong=" << wrong
       << " timeouts=" << timeouts << " frames=" << frames;
   if (badScores) out << " bad-scores=" << badScores;
+  if (stopped) out << " stopped";
   return out.str();
 }
 
@@ -60,8 +61,13 @@ double Autoplay::nowSeconds() const {
   return h_.engine().time().realNow();
 }
 
-AutoplaySummary Autoplay::play(int quizzes, long frameLimit) {
+AutoplaySummary Autoplay::play(int quizzes, long frameLimit,
+                               const std::function<bool()>& stopAsked) {
   while (sum_.quizzes < quizzes && sum_.frames < frameLimit) {
+    if (stopAsked && stopAsked()) {
+      sum_.stopped = true;
+      break;
+    }
     h_.step(kFrame);
     // Nothing listens to the recorded sound calls here, and the music switches
     // send one a frame: dropping them keeps a long game in constant memory.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/headless/harness.hpp"
@@ -12,7 +13,8 @@ struct AutoplaySummary {
   int wrong = 0;
   int timeouts = 0;
   long frames = 0;
-  int badScores = 0;  // score screens whose counts did not add up to 10
+  int badScores = 0;     // score screens whose counts did not add up to 10
+  bool stopped = false;  // asked to stop before its quizzes were played
   std::string line() const;
 };
 
@@ -23,8 +25,10 @@ struct AutoplaySummary {
 class Autoplay {
  public:
   Autoplay(headless::Harness& harness, std::uint64_t seed);
-  // Plays `quizzes` quizzes to their score screens, then quits the game.
-  AutoplaySummary play(int quizzes, long frameLimit);
+  // Plays `quizzes` quizzes to their score screens, then quits the game. It
+  // quits sooner after `frameLimit` frames, or before the first frame at which
+  // `stopAsked` says so.
+  AutoplaySummary play(int quizzes, long frameLimit, const std::function<bool()>& stopAsked = {});
 
  private:
   static constexpr float kFrame = 1.0f / 60.0f;

@@ -10,6 +10,7 @@
 #include "app/runners.hpp"
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/memory_store.hpp"
+#include "platform/signals/stop_signals.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace ms::app {
@@ -19,6 +20,8 @@ int runHeadless(const Options& options) {
     std::fprintf(stderr, "math-sprint: --headless needs --autoplay N (the bot plays N quizzes)\n");
     return 2;
   }
+  // From the start: a stop that comes while the files open ends the game at its first frame.
+  signals::catchStopSignals();
   std::unique_ptr<settings::SettingsStore> store;
   if (options.dataDir.empty()) {
     store = std::make_unique<settings::MemoryStore>();
@@ -40,10 +43,17 @@ int runHeadless(const Options& options) {
   }
   Autoplay bot(harness, options.seed);
   // Generous: a quiz takes at most ten questions of 11 s each plus the menus.
-  const long frameLimit = 60L * 300 * options.autoplay + 60L * 60;
-  const AutoplaySummary summary = bot.play(options.autoplay, frameLimit);
+  // A bot that needs more is stuck.
+  const long stuckAfter = 60L * 300 * options.autoplay + 60L * 60;
+  const bool framesAsked = options.exitAfterFrames > 0 && options.exitAfterFrames < stuckAfter;
+  const long frameLimit = framesAsked ? options.exitAfterFrames : stuckAfter;
+  // A stop signal ends the game as quitting does: the bot quits, the engine
+  // saves, and the store and the book close as this function returns.
+  const AutoplaySummary summary =
+      bot.play(options.autoplay, frameLimit, [] { return signals::stopSignal() != 0; });
   std::printf("%s\n", summary.line().c_str());
-  if (summary.quizzes != options.autoplay || summary.badScores != 0) {
+  const bool endedOnRequest = summary.stopped || (framesAsked && summary.frames >= frameLimit);
+  if ((summary.quizzes != options.autoplay && !endedOnRequest) || summary.badScores != 0) {
     std::fprintf(stderr, "math-sprint: autoplay did not finish cleanly\n");
     return 1;
   }

@@ -50,29 +50,25 @@ std::optional<std::filesystem::path> gameFolder(const Options& options) {
 }
 
 // The store itself warns when the folder is unusable, and plays on in memory.
-std::unique_ptr<settings::SettingsStore> openSettings(
-    const std::optional<std::filesystem::path>& folder) {
-  if (!folder) return std::make_unique<settings::MemoryStore>();
-  return std::make_unique<WindowStore>(*folder, printWarning);
-}
-
-void flushSettings(settings::SettingsStore& store) {
-  if (auto* kept = dynamic_cast<WindowStore*>(&store)) kept->flush();
+// With no folder at all nothing outlives the game: no flush.
+WindowStore openSettings(const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return {std::make_unique<settings::MemoryStore>(), [] {}};
+  return openWindowStore(*folder, printWarning);
 }
 
 // What the game in the window runs on, built in this order. On the heap: in a
 // browser the frames go on after runWindow() is left.
 struct WindowGame {
   WindowGame(const std::optional<std::filesystem::path>& folder, PlayerLanguage words)
-      : store(openSettings(folder)),
+      : settings(openSettings(folder)),
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
         language(std::move(words)),
         book(openProgressBook(folder.value_or(std::filesystem::path{}))),
-        engine(gameScenes(), engine::Services{*store, random, ads, book.get()}) {
+        engine(gameScenes(), engine::Services{*settings.store, random, ads, book.get()}) {
     engine.setTranslator(language.translator());
   }
-  std::unique_ptr<settings::SettingsStore> store;
+  WindowStore settings;
   engine::SeededRandom random;
   ads::HouseAds ads;
   PlayerLanguage language;
@@ -110,7 +106,7 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
   sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
-  sdlOptions.saveNow = [store = game->store.get()] { flushSettings(*store); };
+  sdlOptions.saveNow = game->settings.flush;
 
   const Result<std::unique_ptr<sdl::Backend>> backend = sdl::Backend::create(sdlOptions);
   if (!backend) {
@@ -118,7 +114,7 @@ int runWindow(const Options& options, const char* argv0) {
     return 1;
   }
   const int status = backend.value()->run(game->engine, game->ads);
-  flushSettings(*game->store);
+  game->settings.flush();
   return status;
 }
 

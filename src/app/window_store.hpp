@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/settings/settings_store.hpp"
@@ -10,20 +11,12 @@ namespace ms::app {
 // user's data folder on the desktop (window_store_file.cpp), the browser's
 // storage on the web (window_store_web.cpp, where `folder` is not used).
 // The build picks one.
-class WindowStore final : public settings::SettingsStore {
- public:
-  WindowStore(const std::filesystem::path& folder, settings::WarningSink warn);
-  ~WindowStore() override;
-
-  int read(std::string_view key) const override;
-  void write(std::string_view key, int value) override;
-  void save() override;
+struct WindowStore {
+  std::unique_ptr<settings::SettingsStore> store;
   // Saves what is left, even after a failed save: the game is over.
-  void flush();
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::function<void()> flush;
 };
+
+WindowStore openWindowStore(const std::filesystem::path& folder, settings::WarningSink warn);
 
 }  // namespace ms::app

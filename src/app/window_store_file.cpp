@@ -7,27 +7,11 @@
 namespace ms::app {
 
 // The desktop: settings.txt in the user's data folder.
-struct WindowStore::Impl {
-  Impl(const std::filesystem::path& folder, settings::WarningSink warn)
-      : store(folder, std::move(warn), {}, isGameKey) {}
-  settings::FileStore store;
-};
-
-WindowStore::WindowStore(const std::filesystem::path& folder, settings::WarningSink warn)
-    : impl_(std::make_unique<Impl>(folder, std::move(warn))) {}
-WindowStore::~WindowStore() = default;
-
-int WindowStore::read(std::string_view key) const {
-  return impl_->store.read(key);
-}
-void WindowStore::write(std::string_view key, int value) {
-  impl_->store.write(key, value);
-}
-void WindowStore::save() {
-  impl_->store.save();
-}
-void WindowStore::flush() {
-  impl_->store.flush();
+WindowStore openWindowStore(const std::filesystem::path& folder, settings::WarningSink warn) {
+  auto file = std::make_unique<settings::FileStore>(folder, std::move(warn),
+                                                    settings::FileStore::Clock{}, isGameKey);
+  settings::FileStore& kept = *file;
+  return {std::move(file), [&kept] { kept.flush(); }};
 }
 
 }  // namespace ms::app

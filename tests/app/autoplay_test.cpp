@@ -33,5 +33,23 @@ TEST(Autoplay, EveryQuizCountsTenAnswersAndASeedRepeatsTheGame) {
   EXPECT_NE(a.line(), playWithSeed(6, 12).line());
 }
 
+// A stop request (a signal, in the game) is heard before each frame: the bot
+// plays no further frame, quits the game and says it was stopped.
+TEST(Autoplay, AStopRequestEndsThePlayBeforeTheNextFrame) {
+  testsupport::resetGameState();
+  settings::MemoryStore store;
+  engine::SeededRandom random(5);
+  headless::Harness harness(gameScenes(), store, random);
+  Autoplay bot(harness, 5);
+  long asked = 0;
+  const AutoplaySummary summary = bot.play(12, 60L * 60 * 60, [&] { return ++asked > 5000; });
+  EXPECT_TRUE(summary.stopped);
+  EXPECT_EQ(summary.frames, 5000);
+  EXPECT_LT(summary.quizzes, 12);
+  EXPECT_TRUE(harness.engine().quitting());
+  EXPECT_NE(summary.line().find(" stopped"), std::string::npos) << summary.line();
+  EXPECT_FALSE(playWithSeed(5, 1).stopped);
+}
+
 }  // namespace
 }  // namespace ms::app

@@ -17,11 +17,12 @@ const UnitTable& gameLayers() {
       {"ms_settings", {{"platform/settings"}, {"ms_base"}}},
       {"ms_progress", {{"platform/progress"}, {}}},
       {"ms_progress_sqlite", {{"platform/progress/sqlite"}, {"ms_progress", "ms_base"}}},
+      {"ms_signals", {{"platform/signals"}, {}}},
       {"ms_engine",
        {{"platform/engine", "platform/ui", "platform/media", "platform/ads"},
         {"ms_base", "ms_settings", "ms_progress"}}},
       {"ms_headless", {{"platform/headless"}, {"ms_engine"}}},
-      {"ms_sdl", {{"platform/sdl"}, {"ms_engine"}}},
+      {"ms_sdl", {{"platform/sdl"}, {"ms_engine", "ms_signals"}}},
       {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
       {"ms_game_names", {{"names"}, {}}},
       {"ms_game_quiz", {{"quiz"}, {"ms_game_names", "ms_engine"}}},
@@ -32,7 +33,8 @@ const UnitTable& gameLayers() {
        {{"scenes"},
         {"ms_game_quiz", "ms_game_menu", "ms_game_audio", "ms_game_intro", "ms_game_names",
          "ms_engine"}}},
-      {"ms_app", {{"app"}, {"ms_game", "ms_headless", "ms_sdl", "ms_progress_sqlite"}}},
+      {"ms_app",
+       {{"app"}, {"ms_game", "ms_headless", "ms_sdl", "ms_progress_sqlite", "ms_signals"}}},
   };
   return table;
 }
@@ -43,16 +45,19 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
   const std::set<std::string> game{"ms_game_names", "ms_game_quiz", "ms_game_audio",
                                    "ms_game_intro", "ms_game_menu", "ms_game",
                                    "ms_app"};
-  for (const std::string platform : {"ms_base", "ms_settings", "ms_progress", "ms_progress_sqlite",
-                                     "ms_engine", "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
+  for (const std::string platform :
+       {"ms_base", "ms_settings", "ms_progress", "ms_progress_sqlite", "ms_signals", "ms_engine",
+        "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
     for (const auto& used : reachable(table, platform)) {
       EXPECT_FALSE(game.contains(used)) << platform << " reaches the game unit " << used;
     }
   }
-  const std::set<std::string> engineOnly{"ms_engine", "ms_settings", "ms_progress"};
+  // The back ends stand on the engine and the machine-level pieces beside it.
+  const std::set<std::string> belowBackEnds{"ms_engine", "ms_settings", "ms_progress",
+                                            "ms_signals"};
   for (const std::string backEnd : {"ms_headless", "ms_sdl"}) {
     for (const auto& used : table.at(backEnd).uses) {
-      EXPECT_TRUE(engineOnly.contains(used)) << backEnd << " uses " << used;
+      EXPECT_TRUE(belowBackEnds.contains(used)) << backEnd << " uses " << used;
     }
   }
   EXPECT_TRUE(table.at("ms_base").uses.empty());
@@ -105,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"app/run_window.cpp", "platform/settings/file_store.hpp", true},
         EdgeCase{"platform/sdl/demo/sdl_demo.cpp", "platform/sdl/backend.hpp", true},
         EdgeCase{"platform/sdl/painter.cpp", "platform/ui/look.hpp", true},
+        EdgeCase{"app/run_headless.cpp", "platform/signals/stop_signals.hpp", true},
+        EdgeCase{"platform/sdl/backend.cpp", "platform/signals/stop_signals.hpp", true},
         EdgeCase{"app/options.cpp", "platform/base/result.hpp", true},
         // Back edges and side edges.
         EdgeCase{"menu/loader.cpp", "scenes/scene_kit.hpp", false},
@@ -120,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"quiz/quiz_state.hpp", "platform/progress/journal.hpp", true},
         EdgeCase{"menu/score.cpp", "platform/progress/sqlite/sqlite_journal.hpp", false},
         EdgeCase{"platform/base/result.hpp", "platform/settings/printable.hpp", false},
+        // Signals reach the frame loops, never the engine or the game.
+        EdgeCase{"platform/engine/engine.cpp", "platform/signals/stop_signals.hpp", false},
+        EdgeCase{"quiz/quiz_controller.cpp", "platform/signals/stop_signals.hpp", false},
         // Paths the table does not know.
         EdgeCase{"progress/journal.cpp", "platform/engine/engine.hpp", false},
         EdgeCase{"quiz/bar.cpp", "bar.hpp", false}));

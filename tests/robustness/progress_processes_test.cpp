@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/progress/sqlite/sqlite_db.hpp"
-#include "platform/progress/sqlite/sqlite_journal.hpp"
+#include "robustness/bot_process.hpp"
 #include "support/child_process.hpp"
 #include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
@@ -23,52 +22,8 @@
 namespace ms::test {
 namespace {
 
-using progress::Database;
 using testsupport::readBytes;
 using testsupport::TempFolder;
-
-// Starts the game with these arguments, its output and errors added to `log`.
-testsupport::ChildProcess start(const std::vector<std::string>& args,
-                                const std::filesystem::path& log) {
-  testsupport::ChildLaunch launch;
-  launch.command = {MS_GAME_BINARY};
-  launch.command.insert(launch.command.end(), args.begin(), args.end());
-  launch.output = launch.errors = log;
-  launch.append = true;
-  return testsupport::ChildProcess(launch);
-}
-
-std::vector<std::string> botArgs(const TempFolder& dir, int quizzes, int seed) {
-  return {"--headless",         "--autoplay", std::to_string(quizzes), "--seed",
-          std::to_string(seed), "--data-dir", dir.path().string()};
-}
-
-// What a check of the book finds: quizzes, and quizzes not of exactly ten questions.
-struct BookCheck {
-  std::string integrity;
-  std::int64_t quizzes = 0;
-  std::int64_t partial = 0;
-  std::int64_t orphans = 0;
-};
-
-// A game killed early may leave no book yet, or one without its tables.
-BookCheck check(const TempFolder& dir) {
-  const auto file = dir.path() / progress::SqliteJournal::kFileName;
-  BookCheck c;
-  if (!std::filesystem::exists(file)) return {"ok"};
-  Database db(file.string());
-  sqlite3_busy_timeout(db.handle(), 5000);  // a game may be writing (the warm-up)
-  c.integrity = db.text("PRAGMA integrity_check").value_or("?");
-  if (db.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'quiz'") != 1) return c;
-  c.quizzes = db.integer("SELECT count(*) FROM quiz").value_or(-1);
-  c.partial = db.integer(
-                    "SELECT count(*) FROM quiz q WHERE (SELECT count(*) FROM question a "
-                    "WHERE a.quiz_id = q.id) != 10 OR right_answers + wrong_answers != 10")
-                  .value_or(-1);
-  c.orphans = db.integer("SELECT count(*) FROM question WHERE quiz_id NOT IN (SELECT id FROM quiz)")
-                  .value_or(-1);
-  return c;
-}
 
 TEST(ProgressProcesses, TwoGamesAtOnceBothRecordEveryQuiz) {
   TempFolder dir("ms-book");

@@ -25,8 +25,9 @@ struct ChildLaunch {
   int fd3 = -1;  // an open descriptor the program gets as its fd 3 (Xvfb's -displayfd)
 };
 
-// One run of a program. A run still going when this goes is asked to quit
-// (SIGTERM), then killed, so no test leaves a process behind.
+// One run of a program, with SIGTERM, SIGINT and SIGHUP at their default
+// actions whatever the test inherited. A run still going when this goes is
+// asked to quit (SIGTERM), then killed, so no test leaves a process behind.
 class ChildProcess {
  public:
   // Throws std::runtime_error when the program cannot be started.

@@ -17,10 +17,10 @@
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
-#include "platform/sdl/stop_signals.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/warnings.hpp"
 #include "platform/sdl/window.hpp"
+#include "platform/signals/stop_signals.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -121,7 +121,7 @@ Result<std::unique_ptr<Backend>> Backend::create(const Options& options) {
   s.options = options;
   // Ours instead of SDL's: they also cover SIGHUP.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  catchStopSignals();
+  signals::catchStopSignals();
   if (Result<> opened = s.window.open(options, s.warnings); !opened) return fail(opened.error());
   Result<std::unique_ptr<TextCache>> text = TextCache::open(
       s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf", s.warnings);
@@ -179,7 +179,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
 bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   Running& r = *running;
   r.start = now();
-  if (engine.quitting() || stopSignal() != 0 || pumpEvents(engine, letterbox())) {
+  if (engine.quitting() || signals::stopSignal() != 0 || pumpEvents(engine, letterbox())) {
     engine.quit();
     endRun();
     return false;

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "in_child.hpp"
 #include "platform/progress/sqlite/schema.hpp"
@@ -175,27 +177,23 @@ TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
   EXPECT_EQ(book.figures().quizzes, 1);
 }
 
-// Two games opening a new book at once: the one that finds the other in the
-// middle of setting the file up waits for it, and keeps its quizzes in the
-// book, not in memory.
-TEST(ProgressTwoGames, OpeningANewBookWaitsForTheOthersSetUp) {
+// Two games starting at once: while one sets the fresh book up (its write
+// lock held), the other's switch to write-ahead logging waits for it.
+TEST(ProgressTwoGames, AGameOpeningWhileAnotherSetsTheBookUpWaitsForIt) {
   TempFolder dir;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    Database other(bookIn(dir).string());
-    other.exec("BEGIN IMMEDIATE; CREATE TABLE setting_up (x)");
-    ::usleep(500 * 1000);
-    other.exec("ROLLBACK");
-    ::_exit(0);
-  }
-  ::usleep(150 * 1000);  // the child has the lock by now
+  Database other(bookIn(dir).string());
+  other.exec("BEGIN IMMEDIATE");
+  std::thread setUp([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.exec("COMMIT");
+  });
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  setUp.join();
+  EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
   EXPECT_TRUE(book.persistent());
-  EXPECT_EQ(warnings.lines, std::vector<std::string>{});
   EXPECT_EQ(book.pragma("journal_mode"), "wal");
+  EXPECT_TRUE(book.record(quiz("+", 6)));
 }
 
 // A failing write warns once, and again only after a write has succeeded.

@@ -1,6 +1,8 @@
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -31,6 +33,23 @@ bool damaged(const SqlFailure& e) {
 
 std::time_t wallClock() {
   return std::time(nullptr);
+}
+
+// Sets the journal mode and gives the mode the file then has. SQLite answers
+// a change it cannot make at once, because another game is opening the same
+// file, with "database is locked" without waiting on the busy timeout; so
+// this waits here, as long as the timeout would.
+std::optional<std::string> setJournalMode(Database& db, const std::string& wanted) {
+  const auto giveUp = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(SqliteJournal::kBusyMilliseconds);
+  for (;;) {
+    try {
+      return db.text("PRAGMA journal_mode = " + wanted);
+    } catch (const SqlFailure& e) {
+      if (e.primary() != SQLITE_BUSY || std::chrono::steady_clock::now() > giveUp) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace
@@ -85,29 +104,11 @@ void SqliteJournal::openFile() {
   persistent_ = true;
 }
 
-// The journal mode the book has once switched to `wanted`. Two games opening
-// a new book at once both switch it; SQLite answers the second at once that
-// the file is busy (waiting inside that statement could deadlock), so it is
-// asked again, for as long as any other wait of the book may last.
-std::optional<std::string> SqliteJournal::switchJournalMode(std::string_view wanted) {
-  const std::string sql = "PRAGMA journal_mode = " + std::string(wanted);
-  const auto giveUp =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
-  for (;;) {
-    try {
-      return db_->text(sql);
-    } catch (const SqlFailure& e) {
-      if (e.primary() != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) throw;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
 void SqliteJournal::setUp() {
   sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
   const bool writeAhead = mode_ == LogMode::WriteAhead;
   const char* const wanted = writeAhead ? "wal" : "delete";
-  if (switchJournalMode(wanted) != wanted) {
+  if (setJournalMode(*db_, wanted) != wanted) {
     throw SqlFailure(SQLITE_CANTOPEN, writeAhead ? "cannot switch to write-ahead logging"
                                                  : "cannot switch to a rollback journal");
   }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +73,6 @@ class SqliteJournal final : public Journal {
   void openFile();
   void openInMemory(const std::string& why);
   void setUp();
-  std::optional<std::string> switchJournalMode(std::string_view wanted);
   void setAside(const std::string& problem);
   void writeQuiz(const FinishedQuiz& quiz);
   void warn(const std::string& message) const;
