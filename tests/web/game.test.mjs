@@ -6,22 +6,16 @@
 //
 //   node --test tests/web/      (after make web; MS_WEB_SITE=build/web, MS_WEB_LAYOUT=layout.json)
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { request } from 'node:http';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, hidden, launch, scene, shown, sound, text } from './phone.mjs';
 import { readQuestion as readQuestionOf, slots, tapOnce } from './quiz.mjs';
+import { layout, out, site } from './site.mjs';
 
-const root = resolve(new URL('../..', import.meta.url).pathname);
-const site = process.env.MS_WEB_SITE || join(root, 'build/web');
-const out = process.env.MS_WEB_E2E_OUT || join(root, 'build/web-e2e');
-const layout = JSON.parse(process.env.MS_WEB_LAYOUT
-  ? readFileSync(process.env.MS_WEB_LAYOUT, 'utf8')
-  : execFileSync(join(root, 'build/dev/tests/web/web-layout'), { encoding: 'utf8' }));
 
 const copies = ['a1', 'b1', 'c1'];
 const rightMarks = ['firstCorrect', 'secondCorrect', 'thirdCorrect'];

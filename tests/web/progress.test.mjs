@@ -7,20 +7,12 @@
 //
 //   node --test tests/web/progress.test.mjs   (after make web, as game.test.mjs)
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, hidden, launch, phone, scene, shown, text } from './phone.mjs';
 import { readQuestion, slots, tapOnce } from './quiz.mjs';
+import { layout, out, site } from './site.mjs';
 
-const root = resolve(new URL('../..', import.meta.url).pathname);
-const site = process.env.MS_WEB_SITE || join(root, 'build/web');
-const out = process.env.MS_WEB_E2E_OUT || join(root, 'build/web-e2e');
-const layout = JSON.parse(process.env.MS_WEB_LAYOUT
-  ? readFileSync(process.env.MS_WEB_LAYOUT, 'utf8')
-  : execFileSync(join(root, 'build/dev/tests/web/web-layout'), { encoding: 'utf8' }));
 
 const holdMs = 2000;  // the parents' gate
 let server;
