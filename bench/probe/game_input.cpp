@@ -1,5 +1,8 @@
 #include "game_input.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 
 #include "names/build_list.hpp"
@@ -13,9 +16,12 @@ namespace {
 
 constexpr const char* kFindWindow = "xdotool search --sync --onlyvisible --name '^Math Sprint$' ";
 
+std::string xdotoolCommand(const std::string& args) {
+  return kFindWindow + args + " >/dev/null 2>&1";
+}
+
 bool xdotool(const std::string& args) {
-  const std::string command = kFindWindow + args + " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
+  return std::system(xdotoolCommand(args).c_str()) == 0;
 }
 
 // Where an object of the main menu sits on the canvas, from the real builder.
@@ -46,6 +52,24 @@ bool GameInput::clickMenuObject(std::string_view name) const {
 
 bool GameInput::key(const std::string& name) const {
   return xdotool("windowfocus --sync %1 key " + name);
+}
+
+int GameInput::startKey(const std::string& name) const {
+  const std::string command = xdotoolCommand("windowfocus --sync %1 key " + name);
+  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+  pid_t pid = -1;
+  // posix_spawn takes argv as char* const[] but does not write to it.
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) !=
+      0) {
+    return -1;
+  }
+  return pid;
+}
+
+bool GameInput::finishKey(int pid) {
+  int status = 0;
+  if (pid <= 0 || waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace ms::bench

@@ -13,6 +13,12 @@ class GameInput {
   bool clickMenuObject(std::string_view name) const;
   // Presses a key by its X name, e.g. "1" (the game's first answer slot).
   bool key(const std::string& name) const;
+  // The same, without waiting for xdotool to end (it lingers after the key
+  // is sent): the caller reads the game's answer as it comes, and times it,
+  // then ends the press with finishKey(). -1 when xdotool cannot be started.
+  int startKey(const std::string& name) const;
+  // Waits for a press from startKey() to end; false when it failed.
+  static bool finishKey(int pid);
 
  private:
   int windowW_, windowH_;

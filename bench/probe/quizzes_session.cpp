@@ -76,9 +76,14 @@ int measureQuizzes(const Launch& launch, int quizzes, int windowW, int windowH) 
     PauseTotals unused;
     if (!playQuiz(child, input, unused)) return 1;
     drainFor(child, 0.3);
-    if (!input.key("Escape")) return fail("cannot press Escape (xdotool)");
+    // Read while xdotool still runs: the menu's scene line must be read when
+    // it comes, or its build and first frame would hide behind xdotool's exit.
+    const int escape = input.startKey("Escape");
+    if (escape < 0) return fail("cannot press Escape (xdotool)");
     MenuEntry entry;
-    if (!awaitMenu(child, entry)) return 1;
+    const bool back = awaitMenu(child, entry);
+    if (!GameInput::finishKey(escape)) return fail("cannot press Escape (xdotool)");
+    if (!back) return 1;
     stalls.push_back(entry.stallMs());
     drainFor(child, q == 1 || q == quizzes ? kMenuSettle : 0.3);
     if (q == 1) rssFirst = vmRssKb(child.pid());

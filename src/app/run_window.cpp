@@ -10,6 +10,7 @@
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
+#include "names/build_list.hpp"
 #include "platform/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
@@ -106,6 +107,7 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
   sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
+  sdlOptions.homeScene = build::kMainMenu;
   sdlOptions.saveNow = game->settings.flush;
 
   const Result<std::unique_ptr<sdl::Backend>> backend = sdl::Backend::create(sdlOptions);

@@ -134,6 +134,7 @@ Result<std::unique_ptr<Backend>> Backend::create(const Options& options) {
   s.painter = std::make_unique<Painter>(s.window.renderer());
   s.drawer = std::make_unique<SceneDrawer>(*s.painter, *s.text, *s.images, *s.media);
   s.drawer->setBannerImage(options.bannerImage);
+  s.drawer->setHomeScene(options.homeScene);
   s.input = std::make_unique<InputRouter>(s.window.window(), options.keyBindings);
   s.clockStart = SDL_GetPerformanceCounter();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));

@@ -36,14 +36,15 @@ std::optional<FaceCache::Placed> FaceCache::get(const FaceShape& face) {
     const float insetX = r.x - x0, insetY = r.y - y0;
     TextureHandle texture = make(face, width, height, insetX, insetY);
     if (!texture) return std::nullopt;
-    entries_.push_front({key, std::move(texture), width, height, insetX, insetY, newContentSerial(),
-                         clock_.stamp()});
+    entries_.push_front(
+        {key, std::move(texture), width, height, insetX, insetY, newContentSerial(), {}});
+    clock_.touch(entries_.front().used);
     keepWithinBudget();
     it = entries_.begin();
   } else if (it != entries_.begin()) {
     entries_.splice(entries_.begin(), entries_, it);
   }
-  it->used = clock_.stamp();
+  clock_.touch(it->used);
   return Placed{it->texture.get(),
                 {static_cast<int>(x0), static_cast<int>(y0), it->width, it->height},
                 it->insetX,
@@ -76,13 +77,10 @@ void FaceCache::keepWithinBudget() {
 }
 
 int FaceCache::trim(double now) {
-  // Most recently drawn first, so the stale ones are at the back.
-  int dropped = 0;
-  while (!entries_.empty() && clock_.stale(entries_.back().used, now)) {
-    entries_.pop_back();
-    ++dropped;
-  }
-  return dropped;
+  // The home screen's faces stay wherever they are in the list.
+  const std::size_t had = entries_.size();
+  entries_.remove_if([&](const Entry& e) { return clock_.stale(e.used, now); });
+  return static_cast<int>(had - entries_.size());
 }
 
 }  // namespace ms::sdl

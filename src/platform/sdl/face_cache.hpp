@@ -41,8 +41,9 @@ class FaceCache {
 
   // The face's texture, made if needed; empty when SDL cannot make it.
   std::optional<Placed> get(const FaceShape& face);
-  // A drawn frame starts at `now` (seconds).
-  void beginFrame(double now) { clock_.beginFrame(now); }
+  // A drawn frame starts at `now` (seconds); `home`: it shows the home
+  // screen, whose faces then outlast other screens (see CacheClock).
+  void beginFrame(double now, bool home = false) { clock_.beginFrame(now, home); }
   // Drops the faces gone stale by `now`; cheap, for every turn of the loop.
   // How many it dropped.
   int trim(double now);

@@ -3,8 +3,11 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -12,6 +15,11 @@
 
 namespace ms::sdl {
 namespace {
+
+// How long the unload waits after the last clip closes. The clip ends as the
+// next scene opens, and that scene's first frame must not share the CPU, the
+// loader's lock or the heap's locks with 80-odd dlcloses and a heap trim.
+constexpr std::chrono::milliseconds kUnloadDelay{1000};
 
 // The sonames that match the headers we were built against.
 std::string soname(const char* base, int major) {
@@ -88,12 +96,26 @@ struct Holds {
   int count = 0;
   std::string failure;  // set once a load failed
   std::thread unloading;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool hurry = false;  // the unload is wanted now: skip the rest of the delay
   Holds() = default;
   Holds(const Holds&) = delete;
   Holds& operator=(const Holds&) = delete;
   ~Holds() { finishUnload(); }
   void finishUnload() {
-    if (unloading.joinable()) unloading.join();
+    if (!unloading.joinable()) return;
+    {
+      const std::lock_guard lock(mutex);
+      hurry = true;
+    }
+    wake.notify_all();
+    unloading.join();
+  }
+  // On the unloading thread: sleeps out the delay, unless told to hurry.
+  void awaitUnloadTime() {
+    std::unique_lock lock(mutex);
+    wake.wait_for(lock, kUnloadDelay, [this] { return hurry; });
   }
 };
 
@@ -125,15 +147,18 @@ void FfmpegLibrary::release() {
   if (h.count <= 0 || --h.count > 0) return;
   // Unloading 80-odd libraries takes tens of milliseconds, and the last clip
   // closes just as the next scene opens: that work goes to a thread of its
-  // own, so the scene's first frame is not kept waiting.
+  // own, a moment later, so the scene's first frame neither waits for it nor
+  // competes with it.
   h.finishUnload();
+  h.hurry = false;
   // The process may exit while that thread is still in dlclose: its library
   // finalisers would then run beside exit's own handlers and crash. An exit
   // handler registered now runs before every one registered earlier,
   // including those the FFmpeg libraries registered as they loaded, so exit
   // waits for the unload before it touches them.
   std::atexit([] { holds().finishUnload(); });
-  h.unloading = std::thread([loader = std::move(h.loader)]() mutable {
+  h.unloading = std::thread([&h, loader = std::move(h.loader)]() mutable {
+    h.awaitUnloadTime();
     loader.reset();
     // The decoder's frames and threads leave freed arenas behind; hand them back.
     returnFreedHeap();

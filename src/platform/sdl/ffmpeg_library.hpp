@@ -50,9 +50,10 @@ struct FfmpegLibrary {
   // missing, when it cannot (a failed load is not retried).
   [[nodiscard]] static Result<const FfmpegLibrary*> acquire();
   // Gives back a hold from acquire(); the last one unloads FFmpeg, on a
-  // thread of its own (see finishUnload()).
+  // thread of its own and a second later (see finishUnload()).
   static void release();
-  // Waits until an unload in progress is done.
+  // Unloads at once what a release() left waiting, and waits until that
+  // unload is done.
   static void finishUnload();
   // False in sanitized builds: LeakSanitizer cannot look into a library once
   // it is unloaded, and would report FFmpeg's one-time allocations as leaks.

@@ -18,6 +18,9 @@ struct Options {
   long exitAfterFrames = 0;         // > 0: quit after that many frames (benchmarks, tests)
   std::string bannerImage =
       "banner.png";  // under images/: the house banner, in the player's language
+  // The scene (build index) the player keeps coming back to: what it last
+  // drew stays cached while other scenes are shown. -1: none.
+  int homeScene = -1;
   // A key's SDL name ("1", "Escape") and the objects it presses: the first
   // shown object with one of the names, in the order given.
   std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings;

@@ -35,9 +35,10 @@ class Painter {
   // starts at: the whole bar's cached face, cut so both ends stay rounded.
   void filledPart(const SDL_FRect& whole, float radius, float fill, ui::FillDirection direction,
                   ui::Color color);
-  // The face cache's clock: a drawn frame starts at `now`; trim drops the
-  // faces not drawn for a few seconds (see CacheClock).
-  void beginFrame(double now) { faces_.beginFrame(now); }
+  // The face cache's clock: a drawn frame starts at `now` (`home`: showing
+  // the home screen); trim drops the faces not drawn for a few seconds (see
+  // CacheClock).
+  void beginFrame(double now, bool home = false) { faces_.beginFrame(now, home); }
   int trim(double now) { return faces_.trim(now); }
   void fillRounded(const SDL_FRect& r, float radius, ui::Color color);
   void strokeRounded(const SDL_FRect& r, float radius, float width, ui::Color color);

@@ -56,8 +56,9 @@ PaintList::Outcome SceneDrawer::draw(const engine::Engine& engine, const ads::Ho
   ui::Color canvas = kCanvasColor;
   auto first = shown.begin();
   if (first != shown.end() && coversCanvasPlainly(**first)) canvas = (*first++)->look.background;
-  text_.beginFrame(now);
-  painter_.beginFrame(now);
+  const bool home = homeScene_ >= 0 && engine.activeSceneIndex() == homeScene_;
+  text_.beginFrame(now, home);
+  painter_.beginFrame(now, home);
   painter_.begin(box, kBarColor, canvas);
   held_ = engine.held();
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);

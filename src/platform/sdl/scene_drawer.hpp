@@ -30,6 +30,10 @@ class SceneDrawer {
   // The house banner's picture under images/ (banner.png unless the player's
   // language has its own); banner.png stands in if it cannot be loaded.
   void setBannerImage(std::string name) { bannerImage_ = std::move(name); }
+  // The scene (build index) the player keeps coming back to: the text and
+  // faces of its last frame stay cached while other scenes are shown, so
+  // coming back renders none of them again. -1: none.
+  void setHomeScene(int buildIndex) { homeScene_ = buildIndex; }
 
   // Draws the scene: whole when `whole` (the window was uncovered, resized,
   // or its pixels cannot be kept), else only where it changed since the last
@@ -57,6 +61,7 @@ class SceneDrawer {
   ImageCache& images_;
   const SdlMedia& media_;
   std::string bannerImage_ = "banner.png";
+  int homeScene_ = -1;
   const engine::GameObject* held_ = nullptr;  // under the finger this frame
   bool pressedNow_ = false;                   // the object being drawn is held
 };

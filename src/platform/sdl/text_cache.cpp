@@ -49,13 +49,13 @@ const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui:
   if (it == runs_.end()) {
     Run fresh = render(text, pixelSize, color, wrapWidth, align);
     if (!fresh.texture) return nullptr;
-    fresh.used = clock_.stamp();
+    clock_.touch(fresh.used);  // drawn now: the byte cap below must keep it
     fresh.serial = newContentSerial();
     it = runs_.emplace(std::move(key), std::move(fresh)).first;
     bytes_ += bytesOf(it->second);
     keepWithinBytes();
   }
-  it->second.used = clock_.stamp();
+  clock_.touch(it->second.used);
   return &it->second;
 }
 

@@ -20,8 +20,9 @@ namespace ms::sdl {
 // HiDPI screens) and kept as textures: a run is rendered again only when its
 // text, size, colour or wrapping changes. Runs not drawn for a few seconds of
 // wall time are freed (a still screen draws no frames, yet its old runs go),
-// and the textures never hold more than a fixed number of bytes beyond what
-// the last frame drew.
+// but for those of the home screen's last frame, which wait for the player to
+// come back; and the textures never hold more than a fixed number of bytes
+// beyond what the last frame drew.
 class TextCache {
  public:
   struct Run {
@@ -42,8 +43,9 @@ class TextCache {
   // Null when the text is empty or cannot be rendered.
   const Run* run(const std::string& text, int pixelSize, ui::Color color, int wrapWidth,
                  ui::Align align);
-  // A drawn frame starts at `now` (seconds).
-  void beginFrame(double now) { clock_.beginFrame(now); }
+  // A drawn frame starts at `now` (seconds); `home`: it shows the home
+  // screen, whose runs then outlast other screens (see CacheClock).
+  void beginFrame(double now, bool home = false) { clock_.beginFrame(now, home); }
   // Frees runs that have gone stale by `now`; cheap enough for every turn
   // of the loop, drawn or not. How many it freed.
   int trim(double now);

@@ -86,6 +86,27 @@ TEST_F(TextCacheAging, RunsOfAnOldScreenGoAfterTheKeepTimeWithoutFrames) {
   }
 }
 
+// The home screen's last frame outlasts any other screen shown after it; what
+// the home screen drew before its last frame ages as usual.
+TEST_F(TextCacheAging, TheHomeScreensLastFrameStaysWhileAnotherScreenIsShown) {
+  text->beginFrame(1.0, true);
+  ASSERT_NE(draw("home, gone by its last frame"), nullptr);
+  text->beginFrame(1.5, true);
+  ASSERT_NE(draw("Play"), nullptr);
+  double now = 2.0;
+  for (; now < 2.0 + 10 * kKeep; now += 1.0 / 60) {  // a quiz, drawing every frame
+    text->beginFrame(now);
+    ASSERT_NE(draw("quiz"), nullptr);
+    text->trim(now);
+  }
+  EXPECT_EQ(text->size(), 2u) << "the quiz's run and the home screen's last one";
+  text->beginFrame(now, true);  // back home: nothing rendered again
+  EXPECT_NE(draw("Play"), nullptr);
+  EXPECT_EQ(text->size(), 2u);
+  text->trim(now + kKeep + 0.6);
+  EXPECT_EQ(text->size(), 1u) << "the quiz's run goes once home is shown";
+}
+
 TEST_F(TextCacheAging, BytesStayWithinTheCapButNeverEvictTheFrameBeingDrawn) {
   double now = 0;
   for (int i = 0; i < 60;
@@ -122,6 +143,27 @@ TEST_F(OffscreenRenderer, FacesOfAnOldScreenGoAfterTheKeepTimeWithoutFrames) {
   EXPECT_EQ(faces.size(), 1u);
   faces.trim(5.1 + 600.0);
   EXPECT_EQ(faces.size(), 1u) << "the last frame's face stays on a still screen";
+}
+
+TEST_F(OffscreenRenderer, TheHomeScreensFacesStayWhileAnotherScreenIsShown) {
+  FaceCache faces(renderer);
+  const FaceShape early{{4, 4, 40, 20}, 8, ui::rgb(0xff0000), 2, ui::rgb(0)};
+  const FaceShape home{{4, 4, 40, 20}, 8, ui::rgb(0x0000ff), 2, ui::rgb(0)};
+  const FaceShape quiz{{4, 4, 40, 20}, 8, ui::rgb(0x00ff00), 2, ui::rgb(0)};
+  faces.beginFrame(1.0, true);
+  ASSERT_TRUE(faces.get(early));
+  faces.beginFrame(1.1, true);
+  ASSERT_TRUE(faces.get(home));
+  // Drawn after the home screen's face, the quiz's sits before it in the
+  // cache's order of use: the stale one behind the kept one must go too.
+  faces.beginFrame(1.2);
+  ASSERT_TRUE(faces.get(quiz));
+  faces.beginFrame(1.3);
+  faces.trim(1.3 + 10 * kKeep);
+  EXPECT_EQ(faces.size(), 1u) << "only the home screen's last face stays";
+  faces.beginFrame(1.3 + 10 * kKeep, true);
+  ASSERT_TRUE(faces.get(home));
+  EXPECT_EQ(faces.size(), 1u) << "coming back home made no face again";
 }
 
 }  // namespace
