@@ -28,7 +28,7 @@ TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
   TempFolder dir;
   {
     Database db(bookIn(dir).string());
-    progress::createVersion1(db);
+    progress::createVersion(db, 1);
     db.exec(
         "INSERT INTO quiz VALUES (1, 100, 2, 'x', 7, 3, 1, 40.0);"
         "INSERT INTO question VALUES (1, 1, '7 * 8 = ', 56, 57, 58, 57, 0, 0, 4.0);");
@@ -48,6 +48,86 @@ TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
   Database db(bookIn(dir).string());
   EXPECT_EQ(progress::storedVersion(db), progress::kSchemaVersion);
   EXPECT_EQ(db.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'question_by_prompt'"), 1);
+}
+
+// How many facts the tally counts differently from the questions themselves
+// (either way round); 0 when it agrees with them.
+std::int64_t factsTalliedWrongly(Database& db) {
+  return db
+      .integer(
+          "SELECT count(*) FROM ("
+          "SELECT prompt, count(*), sum(right = 0) FROM question GROUP BY prompt "
+          "EXCEPT SELECT prompt, asked, missed FROM fact_tally "
+          "UNION ALL "
+          "SELECT prompt, asked, missed FROM fact_tally "
+          "EXCEPT SELECT prompt, count(*), sum(right = 0) FROM question GROUP BY prompt)")
+      .value_or(-1);
+}
+
+// A version-2 book holds no tally of the facts: migrating makes it from the
+// questions already kept, and the quizzes recorded after add to it.
+TEST(ProgressSchema, AVersionTwoBookGetsItsFactsTallied) {
+  TempFolder dir;
+  {
+    Database db(bookIn(dir).string());
+    progress::createVersion(db, 2);
+    db.exec(
+        "INSERT INTO quiz VALUES (1, 100, 2, 'x', 1, 2, 1, 12.0);"
+        "INSERT INTO question VALUES (1, 1, '7 * 8 = ', 56, 57, 58, 57, 0, 0, 4.0);"
+        "INSERT INTO question VALUES (1, 2, '7 * 8 = ', 56, 57, 58, NULL, 0, 1, 4.0);"
+        "INSERT INTO question VALUES (1, 3, '6 * 7 = ', 42, 43, 44, 42, 1, 0, 4.0);"
+        "INSERT INTO quiz VALUES (2, 200, 2, 'x', 2, 1, 0, 12.0);"
+        "INSERT INTO question VALUES (2, 1, '7 * 8 = ', 56, 57, 58, 56, 1, 0, 4.0);"
+        "INSERT INTO question VALUES (2, 2, '9 * 9 = ', 81, 80, 82, 80, 0, 0, 4.0);"
+        "INSERT INTO question VALUES (2, 3, '6 * 7 = ', 42, 43, 44, 42, 1, 0, 4.0);");
+    ASSERT_EQ(progress::storedVersion(db), 2);
+  }
+  Warnings warnings;
+  SqliteJournal book(dir.path(), warnings.sink());
+  EXPECT_TRUE(book.persistent());
+  EXPECT_TRUE(warnings.lines.empty());
+  EXPECT_EQ(book.figures().hardFacts,
+            (std::vector<progress::HardFact>{{"7 * 8 = ", 2, 3}, {"9 * 9 = ", 1, 1}}));
+
+  progress::FinishedQuiz next = quiz("x", 0);
+  next.questions = {question("6 * 7 = ", false), question("9 * 9 = ", true),
+                    question("3 * 4 = ", false, 10.0f, true), question("7 * 8 = ", true)};
+  ASSERT_TRUE(book.record(next));
+  EXPECT_EQ(book.figures().hardFacts,
+            (std::vector<progress::HardFact>{
+                {"7 * 8 = ", 2, 4}, {"3 * 4 = ", 1, 1}, {"9 * 9 = ", 1, 2}, {"6 * 7 = ", 1, 3}}));
+
+  Database db(bookIn(dir).string());
+  EXPECT_EQ(progress::storedVersion(db), progress::kSchemaVersion);
+  EXPECT_EQ(factsTalliedWrongly(db), 0);
+}
+
+// Over many quizzes of many facts the tally stays what counting every
+// question would give.
+TEST(ProgressSchema, TheFactTallyAgreesWithTheQuestionsRecorded) {
+  TempFolder dir;
+  {
+    SqliteJournal book(dir.path(), {});
+    unsigned seed = 7;
+    auto next = [&seed](unsigned below) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % below;
+    };
+    for (int n = 0; n < 60; ++n) {
+      progress::FinishedQuiz q = quiz("+", 0);
+      q.questions.clear();
+      for (int i = 0; i < 10; ++i) {
+        const bool right = next(3) != 0;
+        q.questions.push_back(
+            question(std::to_string(next(6)) + " + " + std::to_string(next(6)) + " = ", right, 3.0f,
+                     !right && next(2) == 0));
+      }
+      ASSERT_TRUE(book.record(q));
+    }
+  }
+  Database db(bookIn(dir).string());
+  EXPECT_EQ(db.integer("SELECT sum(asked) FROM fact_tally"), 600);
+  EXPECT_EQ(factsTalliedWrongly(db), 0);
 }
 
 // A book from a newer game is left untouched for it; this session keeps its

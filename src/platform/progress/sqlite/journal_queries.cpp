@@ -20,8 +20,8 @@ std::vector<HardFact> hardFacts(Database& db) {
   // Most missed first; of two missed as often, the one asked fewer times
   // (the larger share) first; then by the fact itself, so the list is stable.
   Statement s(db,
-              "SELECT prompt, sum(right = 0) AS missed, count(*) AS asked FROM question "
-              "GROUP BY prompt HAVING missed > 0 ORDER BY missed DESC, asked, prompt LIMIT ?1");
+              "SELECT prompt, missed, asked FROM fact_tally WHERE missed > 0 "
+              "ORDER BY missed DESC, asked, prompt LIMIT ?1");
   s.bind(1, std::int64_t{Figures::kHardFacts});
   std::vector<HardFact> facts;
   while (s.step()) {

@@ -12,7 +12,7 @@ struct Migration {
 };
 
 // Never edit a step once released: add the next one.
-constexpr std::array<Migration, 2> kMigrations{{
+constexpr std::array<Migration, 3> kMigrations{{
     {1, R"sql(
 CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version (version) VALUES (0);
@@ -44,6 +44,26 @@ CREATE TABLE question (
 CREATE INDEX quiz_by_operation ON quiz (operation, id);
 CREATE INDEX quiz_by_end ON quiz (ended_at);
 CREATE INDEX question_by_prompt ON question (prompt, right);
+)sql"},
+    // Each fact's tally, kept by a trigger in the transaction that records the
+    // question, so the ten most missed facts are read from a short index
+    // instead of counted over every question ever asked. Practice time is
+    // summed over an index that holds the seconds beside the end time.
+    {3, R"sql(
+CREATE TABLE fact_tally (
+  prompt TEXT PRIMARY KEY,
+  asked INTEGER NOT NULL,
+  missed INTEGER NOT NULL
+) WITHOUT ROWID;
+INSERT INTO fact_tally (prompt, asked, missed)
+  SELECT prompt, count(*), sum(right = 0) FROM question GROUP BY prompt;
+CREATE INDEX fact_tally_by_missed ON fact_tally (missed DESC, asked, prompt);
+CREATE TRIGGER question_tallied AFTER INSERT ON question BEGIN
+  INSERT INTO fact_tally (prompt, asked, missed) VALUES (new.prompt, 1, new.right = 0)
+    ON CONFLICT (prompt) DO UPDATE SET asked = asked + 1, missed = missed + excluded.missed;
+END;
+CREATE INDEX quiz_by_end_with_seconds ON quiz (ended_at, seconds);
+DROP INDEX quiz_by_end;
 )sql"},
 }};
 static_assert(kMigrations.back().to == kSchemaVersion);
@@ -96,9 +116,11 @@ int migrate(Database& db) {
   }
 }
 
-void createVersion1(Database& db) {
+void createVersion(Database& db, int version) {
   db.exec("BEGIN");
-  applyStep(db, kMigrations.front());
+  for (const Migration& step : kMigrations) {
+    if (step.to <= version) applyStep(db, step);
+  }
   db.exec("COMMIT");
 }
 

@@ -4,8 +4,10 @@
 namespace ms::progress {
 
 // The journal's tables, version by version. Version 1 holds the quizzes and
-// their questions; version 2 adds the indexes the progress screen reads by.
-inline constexpr int kSchemaVersion = 2;
+// their questions; version 2 adds the indexes the progress screen reads by;
+// version 3 keeps a tally of each fact, so the screen's first frame does not
+// grow with the number of questions ever asked.
+inline constexpr int kSchemaVersion = 3;
 
 // What a file holds before the journal uses it.
 enum class Shape {
@@ -22,7 +24,8 @@ int storedVersion(Database& db);
 // Brings the file up to kSchemaVersion in one transaction, safe against
 // a second game migrating at the same time. Returns the version found.
 int migrate(Database& db);
-// Version 1 exactly as the first game wrote it (for the migration tests).
-void createVersion1(Database& db);
+// An empty book of `version` exactly as the game of that version wrote it
+// (for the migration tests).
+void createVersion(Database& db, int version);
 
 }  // namespace ms::progress
