@@ -46,4 +46,8 @@ Figures BrowserBook::figures() {
   return journal_->figures();
 }
 
+FactSheet BrowserBook::facts(char operation) {
+  return journal_->facts(operation);
+}
+
 }  // namespace ms::progress
