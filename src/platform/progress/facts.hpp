@@ -70,7 +70,7 @@ struct FactRecord {
 // that stamps the quizzes, so "due" means the same on both sides).
 struct FactSheet {
   std::time_t now = 0;
-  std::vector<FactRecord> facts;
+  std::vector<FactRecord> facts{};
   int unreadable = 0;  // rows left out: not written by this game
 };
 
