@@ -12,7 +12,7 @@ namespace ms::app {
 Result<> applyLogAndTrace(engine::Engine& engine, const Options& options) {
   engine.log().setSink(engine::Log::stderrSink(options.debugLog));
   if (options.traceFile.empty()) return {};
-  if (const Result<> safe = checkOutputPath(options.traceFile, gameDataFolders(options.dataDir));
+  if (const Result<> safe = refuseGameFile(options.traceFile, gameDataFolders(options.dataDir));
       !safe) {
     return fail("will not write the trace: " + safe.error());
   }

@@ -62,14 +62,17 @@ bool isGameFile(const fs::path& target, const std::vector<fs::path>& dataFolders
   return false;
 }
 
+Result<> refuseGameFile(const fs::path& target, const std::vector<fs::path>& dataFolders) {
+  if (!isGameFile(target, dataFolders)) return {};
+  return fail(settings::printablePath(target) +
+              " is one of the game's own files (its settings or progress book); "
+              "choose another file");
+}
+
 Result<> checkOutputPath(const fs::path& target, const std::vector<fs::path>& dataFolders) {
   if (target == "-") return {};
+  if (Result<> own = refuseGameFile(target, dataFolders); !own) return own;
   const std::string shown = settings::printablePath(target);
-  if (isGameFile(target, dataFolders)) {
-    return fail(shown +
-                " is one of the game's own files (its settings or progress book); "
-                "choose another file");
-  }
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     return fail(shown + " is not a regular file (a folder, a device or a pipe); choose a file");

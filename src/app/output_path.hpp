@@ -14,6 +14,10 @@ namespace ms::app {
 bool isGameFile(const std::filesystem::path& target,
                 const std::vector<std::filesystem::path>& dataFolders);
 
+// Fails, saying so, when isGameFile(target, dataFolders).
+Result<> refuseGameFile(const std::filesystem::path& target,
+                        const std::vector<std::filesystem::path>& dataFolders);
+
 // Whether a file the player names for the game to write (an export, a trace)
 // may be written: not one of the game's own files, and, if it exists, a
 // regular file (not a folder, a device or a pipe, which would block or
