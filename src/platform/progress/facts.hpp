@@ -2,6 +2,7 @@
 #include <array>
 #include <compare>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,12 @@ struct FactRecord {
   bool due(std::time_t now) const { return dueAt <= now; }
   // The middle of the recent answer times (0 with none).
   float medianSeconds() const;
+};
+
+// The largest first and second numbers of the facts asked for.
+struct FactBounds {
+  int largestFirst = std::numeric_limits<int>::max();
+  int largestSecond = std::numeric_limits<int>::max();
 };
 
 // The facts the book holds, read at `now` by the book's own clock (the one

@@ -65,9 +65,11 @@ class Journal {
   virtual bool record(const FinishedQuiz& quiz) = 0;
   virtual Figures figures() = 0;
   // What the book knows of each fact of one operation ('+' ... '/'; 0 for
-  // all four). A book that keeps nothing knows no fact.
-  virtual FactSheet facts(char operation) {
+  // all four) whose numbers are within `bounds`. A book that keeps nothing
+  // knows no fact.
+  virtual FactSheet facts(char operation, FactBounds bounds = {}) {
     static_cast<void>(operation);
+    static_cast<void>(bounds);
     return {};
   }
 };

@@ -97,10 +97,15 @@ void recordFacts(Database& db, const FinishedQuiz& quiz, std::time_t when) {
   }
 }
 
-std::vector<FactRecord> readFacts(Database& db, char operation, int* skipped) {
-  Statement s(db, "SELECT " + std::string(kColumns) +
-                      " FROM fact WHERE child = ?1 AND (?2 = '' OR operation = ?2)");
-  s.bind(1, kFirstChild).bind(2, operation == 0 ? std::string() : operationName(operation));
+std::vector<FactRecord> readFacts(Database& db, char operation, FactBounds bounds, int* skipped) {
+  // One operation's facts are a range of the key (no OR on the operation,
+  // which would read every fact of every operation).
+  const std::string which = operation == 0 ? "operation IN ('+', '-', 'x', '/')" : "operation = ?2";
+  Statement s(db, "SELECT " + std::string(kColumns) + " FROM fact WHERE child = ?1 AND " + which +
+                      " AND first <= ?3 AND second <= ?4");
+  s.bind(1, kFirstChild);
+  if (operation != 0) s.bind(2, operationName(operation));
+  s.bind(3, std::int64_t{bounds.largestFirst}).bind(4, std::int64_t{bounds.largestSecond});
   std::vector<FactRecord> facts;
   int bad = 0;
   while (s.step()) {

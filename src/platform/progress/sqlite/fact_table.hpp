@@ -37,9 +37,11 @@ CREATE TABLE fact (
 std::int64_t rebuildFacts(Database& db);
 // The facts of the questions of one quiz, ended at `when`, brought up to date.
 void recordFacts(Database& db, const FinishedQuiz& quiz, std::time_t when);
-// The facts of one operation ('+' ... '/'), or of all when `operation` is 0.
-// Rows the game could not have written are left out and counted in `skipped`.
-std::vector<FactRecord> readFacts(Database& db, char operation, int* skipped = nullptr);
+// The facts of one operation ('+' ... '/'), or of all when `operation` is 0,
+// within `bounds`. Rows the game could not have written are left out and
+// counted in `skipped`.
+std::vector<FactRecord> readFacts(Database& db, char operation, FactBounds bounds = {},
+                                  int* skipped = nullptr);
 // Why the table is not the one the game keeps (other columns, values no game
 // writes); none when it is.
 std::optional<std::string> factTableProblem(Database& db);

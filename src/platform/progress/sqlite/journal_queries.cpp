@@ -65,11 +65,11 @@ Figures SqliteJournal::figures() {
   return f;
 }
 
-FactSheet SqliteJournal::facts(char operation) {
+FactSheet SqliteJournal::facts(char operation, FactBounds bounds) {
   FactSheet sheet;
   sheet.now = clock_();
   try {
-    sheet.facts = readFacts(*db_, operation, &sheet.unreadable);
+    sheet.facts = readFacts(*db_, operation, bounds, &sheet.unreadable);
   } catch (const SqlFailure& e) {
     warn("progress book " + file_.string() + ": cannot read its facts (" + e.what() + ")");
   }

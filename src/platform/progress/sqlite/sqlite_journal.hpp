@@ -59,7 +59,7 @@ class SqliteJournal final : public Journal {
 
   bool record(const FinishedQuiz& quiz) override;
   Figures figures() override;
-  FactSheet facts(char operation) override;
+  FactSheet facts(char operation, FactBounds bounds = {}) override;
   // Every question, oldest quiz first.
   void forEachQuestion(const std::function<void(const QuestionRow&)>& visit);
 
