@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev clang-tidy
   gettext appstream desktop-file-utils lintian dpkg-dev
   emscripten chromium tcl
+  gnuplot-nox
 )
 
 missing=()
