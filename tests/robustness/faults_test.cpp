@@ -367,10 +367,10 @@ const Fault kFaults[] = {
        EXPECT_EQ(run.errorLinesWith("music.png is 5000 x 100 pixels"), 1);
        showsPlayHard(w, run);
      }},
-    {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "Andika-Bold.ttf"); }, 1,
-     "cannot find the game's assets (fonts/Andika-Bold.ttf)", 1, keepsOldSettings},
+    {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf"); }, 1,
+     "cannot find the game's assets (fonts/SprintSans-Bold.ttf)", 1, keepsOldSettings},
     {"FontBroken",
-     [](World& w) { writeBytes(w.brokenAssets() / "fonts" / "Andika-Bold.ttf", "no font at all"); },
+     [](World& w) { writeBytes(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf", "no font at all"); },
      1, "cannot open the game's font", 1, keepsOldSettings},
 };
 
