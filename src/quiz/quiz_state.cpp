@@ -7,8 +7,8 @@ namespace {
 
 // One record per level for the whole process; made on first use, so it holds
 // its initial values before any scene is loaded.
-std::array<QuizState, 3>& records() {
-  static std::array<QuizState, 3> all;
+std::array<QuizState, kPracticeLevel>& records() {
+  static std::array<QuizState, kPracticeLevel> all;
   return all;
 }
 
@@ -17,6 +17,11 @@ std::array<QuizState, 3>& records() {
 QuizState* quizRecord(int level) {
   if (level < 1 || level > 3) return nullptr;
   return &records()[static_cast<std::size_t>(level - 1)];
+}
+
+QuizState* roundRecord(int level) {
+  if (level == kPracticeLevel) return &records()[kPracticeLevel - 1];
+  return quizRecord(level);
 }
 
 void resetAllQuizRecords() {
