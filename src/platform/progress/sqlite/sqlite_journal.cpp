@@ -255,7 +255,8 @@ bool SqliteJournal::writeWaiting() {
     try {
       writeOne(*next);
     } catch (const SqlFailure& e) {
-      if (!recordFailing_) {
+      // Closing says itself what it could not write.
+      if (!recordFailing_ && closeBy_.load() == 0) {
         warn("progress book " + file_.string() + ": cannot record the quiz (" + e.what() +
              "); it is kept in memory and written when the book can take it; the game plays on");
       }
