@@ -6,6 +6,7 @@
 #include <limits>
 #include <mutex>
 
+#include "platform/progress/sqlite/fact_table.hpp"
 #include "platform/progress/sqlite/queued_figures.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "platform/settings/printable.hpp"
@@ -120,17 +121,31 @@ Figures SqliteJournal::figures() {
   Figures f;
   try {
     f = bookFigures(db);
-    const std::vector<HardFact> facts = hardFacts(db, tallied_, bookFactsNeeded(queued));
+    const std::vector<HardFact> facts = hardFacts(db, bookVersion_ >= 3, bookFactsNeeded(queued));
     f.hardFacts = facts;
     if (f.hardFacts.size() > static_cast<std::size_t>(Figures::kHardFacts)) {
       f.hardFacts.resize(static_cast<std::size_t>(Figures::kHardFacts));
     }
     addQueued(f, queued, startOfWeek(clock_()), facts,
-              [&](std::string_view prompt) { return tallyOf(db, tallied_, prompt); });
+              [&](std::string_view prompt) { return tallyOf(db, bookVersion_ >= 3, prompt); });
   } catch (const SqlFailure& e) {
     warn("progress book " + file_.string() + ": cannot read it (" + e.what() + ")");
   }
   return f;
+}
+
+FactSheet SqliteJournal::facts(char operation, FactBounds bounds) {
+  FactSheet sheet;
+  sheet.now = clock_();
+  // A book the player cannot write may be older than the table of facts.
+  if (bookVersion_ < 4) return sheet;
+  const std::lock_guard commit(commitLock_);
+  try {
+    sheet.facts = readFacts(reader_ ? *reader_ : *db_, operation, bounds, &sheet.unreadable);
+  } catch (const SqlFailure& e) {
+    warn("progress book " + file_.string() + ": cannot read its facts (" + e.what() + ")");
+  }
+  return sheet;
 }
 
 std::string SqliteJournal::pragma(std::string_view name) {

@@ -95,6 +95,7 @@ class SqliteJournal final : public Journal {
   void writeOnOwnThread();
   // Quizzes waiting in memory for the book.
   std::size_t waiting();
+  FactSheet facts(char operation, FactBounds bounds = {}) override;
   // Every question, oldest quiz first.
   void forEachQuestion(const std::function<void(const QuestionRow&)>& visit);
 
@@ -123,6 +124,7 @@ class SqliteJournal final : public Journal {
   void close();
   bool closeDue() const;
   Figures bookFigures(Database& db);
+  void checkFactTable();
   void warn(const std::string& message) const;
 
   std::filesystem::path file_;
@@ -133,8 +135,8 @@ class SqliteJournal final : public Journal {
   std::unique_ptr<Statements> statements_;
   bool persistent_ = false;
   bool writable_ = true;
-  bool tallied_ = true;         // the book keeps each fact's tally (version 3 on)
-  bool recordFailing_ = false;  // the last write failed and was warned about
+  std::int64_t bookVersion_ = 0;  // of the book read; kSchemaVersion once migrated
+  bool recordFailing_ = false;    // the last write failed and was warned about
 
   // The quizzes not yet in the book, oldest first: taken from the front only
   // once their transaction is committed, under both locks (commit, then
