@@ -22,6 +22,14 @@ add_link_options(-fexceptions)
 # emcc's JavaScript optimiser needs acorn, installed under web/ with the other npm tools.
 set(CMAKE_CXX_LINKER_LAUNCHER env "NODE_PATH=${PROJECT_SOURCE_DIR}/web/node_modules")
 
+# The page's side of a platform file: a library of JavaScript functions
+# (web/js/) that the C++ calls by name, linked into whatever links `target`.
+function(ms_js_library target name)
+  set(script "${PROJECT_SOURCE_DIR}/web/js/${name}")
+  target_link_options(${target} INTERFACE "SHELL:--js-library ${script}")
+  set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_DEPENDS ${script})
+endfunction()
+
 # The unit tests read the repository's files (assets, fuzz corpus) and write
 # temporary folders: under node they see the real file system.
 set(MS_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)

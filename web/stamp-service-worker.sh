@@ -22,6 +22,6 @@ hash=$(cd "$SITE" && printf '%s\n' "$files" | xargs -d '\n' sha256sum | sha256su
 list="'./'"
 while IFS= read -r file; do list+=", '$file'"; done <<<"$files"
 
-sed -e "s|@BUILD_VERSION@|$VERSION-$hash|" -e "s|@BUILD_FILES@|$list|" "$WEB/sw.js" >"$SITE/sw.js.tmp"
+sed -e "s|@BUILD_VERSION@|$VERSION-$hash|" -e "s|/\* @BUILD_FILES@ \*/|$list|" "$WEB/sw.js" >"$SITE/sw.js.tmp"
 mv "$SITE/sw.js.tmp" "$SITE/sw.js"
 echo "stamp-service-worker: $(wc -l <<<"$files") files, cache math-sprint-$VERSION-$hash"
