@@ -19,10 +19,10 @@ std::string errorText(int error);
 struct FoundFile {
   enum class Kind { kMissing, kRegular, kNotRegular };
   Kind kind = Kind::kMissing;
-  std::string bytes;       // kRegular only; at most the byte limit
-  bool truncated = false;  // the file held more than the byte limit
+  std::string bytes;        // kRegular only; at most the byte limit
+  bool truncated = false;   // the file held more than the byte limit
   std::uintmax_t size = 0;  // kRegular: the file's size when it was opened
-  std::string what;        // kNotRegular: "a directory" ...
+  std::string what;         // kNotRegular: "a directory" ...
 };
 
 // A regular file open for reading; the descriptor closes when this goes.
