@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
 #include "menu/progress_texts.hpp"
 #include "platform/progress/csv.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
+#include "platform/settings/printable.hpp"
 #include "quiz/answer_capture.hpp"
 
 namespace ms::app {
@@ -57,9 +59,16 @@ std::unique_ptr<progress::SqliteJournal> existingBook(const Options& options) {
     std::fprintf(stderr, "math-sprint: the system gives no data folder; add --data-dir DIR\n");
     return nullptr;
   }
-  if (!std::filesystem::exists(folder / progress::SqliteJournal::kFileName)) {
-    return std::make_unique<progress::SqliteJournal>();  // empty: no quiz recorded yet
+  // A folder name too long for the system, or one the user may not enter,
+  // is said as such: the book cannot be read.
+  std::error_code error;
+  const bool exists = std::filesystem::exists(folder / progress::SqliteJournal::kFileName, error);
+  if (error) {
+    std::fprintf(stderr, "math-sprint: cannot read the progress book in %s (%s)\n",
+                 settings::printablePath(folder).c_str(), error.message().c_str());
+    return nullptr;
   }
+  if (!exists) return std::make_unique<progress::SqliteJournal>();  // no quiz recorded yet
   return std::make_unique<progress::SqliteJournal>(folder, printWarning);
 }
 

@@ -37,8 +37,9 @@ int runHeadless(const Options& options) {
   const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
   headless::Harness harness(gameScenes(), *store, random, book.get());
   harness.engine().setTranslator(language.translator());
-  if (const Result<> applied = applyLogAndTrace(harness.engine(), options); !applied) {
-    std::fprintf(stderr, "math-sprint: %s\n", applied.error().c_str());
+  const Result<TraceWriting> trace = applyLogAndTrace(harness.engine(), options);
+  if (!trace) {
+    std::fprintf(stderr, "math-sprint: %s\n", trace.error().c_str());
     return 1;
   }
   Autoplay bot(harness, options.seed);
@@ -57,7 +58,7 @@ int runHeadless(const Options& options) {
     std::fprintf(stderr, "math-sprint: autoplay did not finish cleanly\n");
     return 1;
   }
-  return 0;
+  return trace->checked(0);
 }
 
 }  // namespace ms::app

@@ -92,8 +92,9 @@ int runWindow(const Options& options, const char* argv0) {
   const auto folder = gameFolder(options);
   // On the heap: in a browser the frames go on after this function is left.
   auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
-  if (const Result<> applied = applyLogAndTrace(game->engine, options); !applied) {
-    std::fprintf(stderr, "math-sprint: %s\n", applied.error().c_str());
+  const Result<TraceWriting> trace = applyLogAndTrace(game->engine, options);
+  if (!trace) {
+    std::fprintf(stderr, "math-sprint: %s\n", trace.error().c_str());
     return 1;
   }
 
@@ -117,7 +118,7 @@ int runWindow(const Options& options, const char* argv0) {
   }
   const int status = backend.value()->run(game->engine, game->ads);
   game->settings.flush();
-  return status;
+  return trace->checked(status);
 }
 
 }  // namespace ms::app

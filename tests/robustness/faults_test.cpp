@@ -134,6 +134,10 @@ void withoutDisplay(World& w, const char* display, const char* driver = nullptr)
   }
 }
 
+void notAborted(const World&, const GameRun& run) {
+  EXPECT_EQ(run.errors.find("terminate called"), std::string::npos) << "an uncaught exception";
+}
+
 void saysWithinASecond(const World& w, const GameRun& run) {
   std::cout << "note: the game without a display stopped after " << run.seconds << " s\n";
   keepsOldSettings(w, run);
@@ -366,6 +370,47 @@ const Fault kFaults[] = {
        EXPECT_EQ(run.errorLinesWith("icon.png is 20000 x 20000 pixels"), 1);
        EXPECT_EQ(run.errorLinesWith("music.png is 5000 x 100 pixels"), 1);
        showsPlayHard(w, run);
+     }},
+    // The command line: a clear message and status 1, never an abort.
+    {"ProgressOfAFolderNameTooLong",
+     [](World& w) {
+       w.data = w.temp.path();
+       for (int i = 0; i < 25; ++i) w.data /= std::string(200, 'd');
+       w.launch.extraArgs = {"--progress"};
+     },
+     1, "math-sprint: cannot read the progress book in", 1, notAborted},
+    {"ExportFromAFolderThatLoops",
+     [](World& w) {
+       fs::create_directory_symlink("loop-b", w.temp.path() / "loop-a");
+       fs::create_directory_symlink("loop-a", w.temp.path() / "loop-b");
+       w.data = w.temp.path() / "loop-a";
+       w.launch.extraArgs = {"--export-progress", (w.temp.path() / "out.csv").string()};
+     },
+     1, "(Too many levels of symbolic links)", 1,
+     [](const World& w, const GameRun& run) {
+       notAborted(w, run);
+       EXPECT_FALSE(fs::exists(w.temp.path() / "out.csv"));
+     }},
+    {"TraceToANamedPipe",
+     [](World& w) {
+       pipeInPlaceOf(w.temp.path() / "trace-pipe");
+       w.launch.extraArgs = {"--trace", (w.temp.path() / "trace-pipe").string()};
+     },
+     1, "trace-pipe: it is a named pipe, not a file", 1, keepsOldSettings},
+    {"TraceToADevice", [](World& w) { w.launch.extraArgs = {"--trace", "/dev/full"}; }, 1,
+     "cannot write the trace file /dev/full: it is a device, not a file", 1, keepsOldSettings},
+    {"TraceOnAFullDisk",
+     // The bot with no data folder: the trace is the only file it writes.
+     [](World& w) {
+       w.passDataDir = false;
+       w.launch.fileSizeBlocks = 8;
+       w.launch.frames = 100000;  // past the two quizzes
+       w.launch.extraArgs = {"--headless", "--autoplay", "2"};
+     },
+     1, "trace.jsonl is incomplete: File too large", 1,
+     [](const World& w, const GameRun& run) {
+       EXPECT_EQ(run.errorLinesWith("did not finish cleanly"), 0) << "the bot stopped";
+       EXPECT_EQ(fs::file_size(w.temp.path() / "trace.jsonl"), 8u * 512);
      }},
     {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "Andika-Bold.ttf"); }, 1,
      "cannot find the game's assets (fonts/Andika-Bold.ttf)", 1, keepsOldSettings},
