@@ -87,6 +87,8 @@ void printChart(std::ostream& out, const progress::Figures& f) {
 
 std::unique_ptr<progress::Journal> openProgressBook(const std::filesystem::path& folder) {
   if (folder.empty()) return std::make_unique<progress::SqliteJournal>();
+  // A child's answers are theirs alone, in whichever folder they are kept.
+  makePrivateFile(folder / progress::SqliteJournal::kFileName);
   return std::make_unique<progress::SqliteJournal>(folder, printWarning);
 }
 

@@ -26,6 +26,7 @@ int runHeadless(const Options& options) {
   if (options.dataDir.empty()) {
     store = std::make_unique<settings::MemoryStore>();
   } else {
+    makePrivateFolders(options.dataDir);  // as private as the game's own folder
     store = std::make_unique<settings::FileStore>(options.dataDir, printWarning,
                                                   settings::FileStore::Clock{}, isGameKey);
   }

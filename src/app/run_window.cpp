@@ -35,11 +35,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
 }
 
 // The folder of the settings and the progress book: --data-dir, else the
-// user's one, made private if new. Nothing (with a warning) when no folder is
-// known: both then live in memory for this run.
+// user's one, made private if new (however it was named). Nothing (with a
+// warning) when no folder is known: both then live in memory for this run.
 std::optional<std::filesystem::path> gameFolder(const Options& options) {
-  if (!options.dataDir.empty()) return std::filesystem::path(options.dataDir);
-  auto folder = userDataFolder(std::getenv);
+  auto folder = options.dataDir.empty() ? userDataFolder(std::getenv)
+                                        : std::optional(std::filesystem::path(options.dataDir));
   if (folder) {
     makePrivateFolders(*folder);
   } else {

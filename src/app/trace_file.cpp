@@ -26,8 +26,7 @@ Result<std::unique_ptr<TraceFile>> TraceFile::open(const std::string& path) {
   const std::string named = "cannot write the trace file " + settings::printable(path);
   // Not truncated yet, and without blocking: first the descriptor must be
   // known to be a regular file's.
-  const int fd =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) {
     // ENXIO: a named pipe no one reads, which open() would otherwise wait on.
     if (errno == ENXIO) return ms::fail(named + ": it is a named pipe, not a file");
@@ -36,7 +35,8 @@ Result<std::unique_ptr<TraceFile>> TraceFile::open(const std::string& path) {
   std::unique_ptr<TraceFile> file(new TraceFile(fd));
   struct stat info {};
   if (::fstat(fd, &info) != 0) return ms::fail(named + " (" + std::strerror(errno) + ")");
-  if (!S_ISREG(info.st_mode)) return ms::fail(named + ": it is " + kindOf(info.st_mode) + ", not a file");
+  if (!S_ISREG(info.st_mode))
+    return ms::fail(named + ": it is " + kindOf(info.st_mode) + ", not a file");
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
     return ms::fail(named + " (" + std::strerror(errno) + ")");
