@@ -20,25 +20,35 @@ std::string kindOf(mode_t mode) {
   return "not a regular file";
 }
 
+// A regular file, or what a reader is already waiting on: a pipe (the
+// game's standard output piped to a tool, `--trace /dev/stdout`) or a
+// terminal. Not a folder, nor a device such as /dev/full that swallows it.
+bool takesATrace(int fd, const struct stat& info) {
+  if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) return true;
+  return S_ISCHR(info.st_mode) && ::isatty(fd) == 1;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<TraceFile>> TraceFile::open(const std::string& path) {
   const std::string named = "cannot write the trace file " + settings::printable(path);
   // Not truncated yet, and without blocking: first the descriptor must be
-  // known to be a regular file's.
+  // known to be one a trace can go to.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) {
     // ENXIO: a named pipe no one reads, which open() would otherwise wait on.
-    if (errno == ENXIO) return ms::fail(named + ": it is a named pipe, not a file");
+    if (errno == ENXIO) return ms::fail(named + ": it is a named pipe that no one reads");
     return ms::fail(named + " (" + std::strerror(errno) + ")");
   }
   std::unique_ptr<TraceFile> file(new TraceFile(fd));
   struct stat info {};
   if (::fstat(fd, &info) != 0) return ms::fail(named + " (" + std::strerror(errno) + ")");
-  if (!S_ISREG(info.st_mode))
+  if (!takesATrace(fd, info)) {
     return ms::fail(named + ": it is " + kindOf(info.st_mode) + ", not a file");
+  }
   const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      (S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0)) {
     return ms::fail(named + " (" + std::strerror(errno) + ")");
   }
   return file;

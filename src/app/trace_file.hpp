@@ -10,7 +10,8 @@
 namespace ms::app {
 
 // The --trace file. Opened only when the name is free or holds a regular
-// file: a named pipe would hang the game before it starts, a device such as
+// file, or a pipe or terminal someone reads (`--trace /dev/stdout`): a named
+// pipe no one reads would hang the game before it starts, a device such as
 // /dev/full would swallow the trace without a word. Every write is checked,
 // and the first failure is kept to be reported.
 class TraceFile final : public std::ostream {

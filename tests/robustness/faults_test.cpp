@@ -418,7 +418,7 @@ const Fault kFaults[] = {
        pipeInPlaceOf(w.temp.path() / "trace-pipe");
        w.launch.extraArgs = {"--trace", (w.temp.path() / "trace-pipe").string()};
      },
-     1, "trace-pipe: it is a named pipe, not a file", 1, keepsOldSettings},
+     1, "trace-pipe: it is a named pipe that no one reads", 1, keepsOldSettings},
     {"TraceToADevice",
      [](World& w) {
        w.launch.extraArgs = {"--trace", "/dev/full"};
@@ -450,10 +450,13 @@ const Fault kFaults[] = {
        EXPECT_TRUE(fs::exists(w.data / "settings.txt"));
        EXPECT_TRUE(fs::exists(w.data / "progress.sqlite3"));
      }},
-    {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "Andika-Bold.ttf"); }, 1,
-     "cannot find the game's assets (fonts/Andika-Bold.ttf)", 1, keepsOldSettings},
+    {"FontMissing",
+     [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf"); }, 1,
+     "cannot find the game's assets (fonts/SprintSans-Bold.ttf)", 1, keepsOldSettings},
     {"FontBroken",
-     [](World& w) { writeBytes(w.brokenAssets() / "fonts" / "Andika-Bold.ttf", "no font at all"); },
+     [](World& w) {
+       writeBytes(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf", "no font at all");
+     },
      1, "cannot open the game's font", 1, keepsOldSettings},
 };
 
@@ -467,6 +470,8 @@ TEST_P(OutsideWorldFaultTest, GivesThePromisedBehaviourAndKeepsTheSettings) {
   const Fault& fault = GetParam();
   World w;
   w.launch.assetsDir = MS_ASSETS_DIR;
+  // A start-up's faults are all met by the main menu's first frame.
+  w.launch.endWhen = mainMenuDrawn;
   fs::create_directories(w.data);
   writeBytes(w.settingsFile(), kOldSettings);
   fault.prepare(w);

@@ -158,22 +158,34 @@ TEST(ProgressTwoGames, BothRecordInTheSameBook) {
   EXPECT_EQ(f.lastRights[1].size(), 20u) << "the first game sees the second's quizzes";
 }
 
-// A game holding the write lock for a moment does not make the other's quiz fail.
+// A game holding the write lock for a moment does not make the other's quiz
+// fail: the other game's write waits for the commit. The forked game says
+// over a pipe when it holds the lock, so the write is sure to meet it (a
+// writer that does not wait fails here).
 TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
   TempFolder dir;
   SqliteJournal book(dir.path(), {});
+  int said[2];
+  ASSERT_EQ(::pipe(said), 0);
   const pid_t pid = ::fork();
   if (pid == 0) {
+    ::close(said[0]);
     Database other(bookIn(dir).string());
     other.exec("BEGIN IMMEDIATE");
-    ::usleep(500 * 1000);
+    const bool told = ::write(said[1], "L", 1) == 1;
+    ::usleep(300 * 1000);
     other.exec("COMMIT");
-    ::_exit(0);
+    ::_exit(told ? 0 : 1);
   }
-  ::usleep(150 * 1000);  // the child has the lock by now
-  EXPECT_TRUE(book.record(quiz("+", 6)));
+  ::close(said[1]);
+  char first = 0;
+  ASSERT_EQ(::read(said[0], &first, 1), 1);
+  ASSERT_EQ(first, 'L');
+  EXPECT_TRUE(book.record(quiz("+", 6))) << "the writer did not wait for the lock";
+  ::close(said[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(book.figures().quizzes, 1);
 }
 
