@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/output_path.hpp"
 #include "app/trace_file.hpp"
 #include "platform/settings/printable.hpp"
 
@@ -12,10 +11,6 @@ namespace ms::app {
 Result<TraceWriting> applyLogAndTrace(engine::Engine& engine, const Options& options) {
   engine.log().setSink(engine::Log::stderrSink(options.debugLog));
   if (options.traceFile.empty()) return TraceWriting{};
-  if (const Result<> safe = refuseGameFile(options.traceFile, gameDataFolders(options.dataDir));
-      !safe) {
-    return fail("will not write the trace: " + safe.error());
-  }
   Result<std::unique_ptr<TraceFile>> opened = TraceFile::open(options.traceFile);
   if (!opened) return fail(opened.error());
   std::unique_ptr<TraceFile> file = std::move(opened).value();
