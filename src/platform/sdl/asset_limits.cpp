@@ -49,7 +49,8 @@ std::string megabytes(std::uintmax_t bytes) {
 // `fate` make the reason: "the sound X is a named pipe; it stays silent".
 Result<std::string> readAsset(const std::filesystem::path& file, std::uintmax_t maxBytes,
                               const std::string& what, const std::string& fate) {
-  const Result<posix::FoundFile> read = posix::readRegularFile(file, maxBytes);
+  const Result<posix::FoundFile> read =
+      posix::readRegularFile(file, static_cast<std::size_t>(maxBytes));
   const std::string named = "the " + what + " " + printablePath(file);
   if (!read) return fail("cannot load " + named + " (" + fate + "): " + read.error());
   switch (read->kind) {
@@ -87,8 +88,8 @@ Result<ChunkHandle> loadSoundWithinLimits(const std::filesystem::path& file) {
   ChunkHandle chunk(
       Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1));
   if (!chunk) {
-    return fail("cannot load the sound " + printablePath(file) + " (it stays silent): " +
-                Mix_GetError());
+    return fail("cannot load the sound " + printablePath(file) +
+                " (it stays silent): " + Mix_GetError());
   }
   return chunk;
 }
@@ -102,7 +103,8 @@ Result<SurfaceHandle> loadPng(const std::filesystem::path& path) {
 Result<SurfaceHandle> loadImageWithinLimits(const std::filesystem::path& file) {
   const Result<std::string> bytes = readAsset(file, kMaxImageBytes, "image", "it is left out");
   if (!bytes) return fail(bytes.error());
-  if (Result<> allowed = headerWithinLimits(file, bytes.value()); !allowed) return fail(allowed.error());
+  if (Result<> allowed = headerWithinLimits(file, bytes.value()); !allowed)
+    return fail(allowed.error());
   Result<SurfaceHandle> image = decodePng(bytes.value());
   if (!image) return fail("cannot load the image " + printablePath(file) + ": " + image.error());
   if (Result<> allowed = sizeWithinLimits(file, image.value()->w, image.value()->h); !allowed) {
