@@ -106,7 +106,8 @@ Result<std::string> checkedWav(std::string_view bytes, const std::filesystem::pa
   }
   const std::uint64_t frames = shape->dataBytes / shape->blockAlign;
   const std::uint64_t perSample = std::max<std::uint64_t>(2, (shape->bits + 7u) / 8u);
-  if (Result<> ok = withinLimits(file, frames, shape->rate, frames * shape->channels * perSample);
+  if (Result<> ok = withinLimits(file, frames, static_cast<long>(shape->rate),
+                                 frames * shape->channels * perSample);
       !ok) {
     return fail(ok.error());
   }
