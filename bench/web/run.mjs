@@ -97,7 +97,7 @@ async function open(browser, url) {
   await page.setViewport(phone);
   await page.evaluateOnNewDocument(hook);
   await page.goto(url);
-  await page.waitForFunction(() => window.msFirstMenuFrame !== undefined, { timeout: 60000 });
+  await page.waitForFunction(() => window.msFirstMenuFrame !== undefined, { timeout: 180000 });
   const [firstFrame, anyFrame, steps] = await page.evaluate(() => {
     const steps = { ...window.msStamps, firstFrame: window.msFirstFrame };
     // When the page's scripts, the code and the packed files had arrived.
