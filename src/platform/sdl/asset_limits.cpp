@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <limits>
 #include <string>
 
 #include "platform/sdl/png_file.hpp"
@@ -49,8 +50,10 @@ std::string megabytes(std::uintmax_t bytes) {
 // `fate` make the reason: "the sound X is a named pipe; it stays silent".
 Result<std::string> readAsset(const std::filesystem::path& file, std::uintmax_t maxBytes,
                               const std::string& what, const std::string& fate) {
-  const Result<posix::FoundFile> read =
-      posix::readRegularFile(file, static_cast<std::size_t>(maxBytes));
+  // A limit past what memory can address is no limit (a 32-bit wasm's size_t).
+  const auto limit = static_cast<std::size_t>(
+      std::min<std::uintmax_t>(maxBytes, std::numeric_limits<std::size_t>::max()));
+  const Result<posix::FoundFile> read = posix::readRegularFile(file, limit);
   const std::string named = "the " + what + " " + printablePath(file);
   if (!read) return fail("cannot load " + named + " (" + fate + "): " + read.error());
   switch (read->kind) {
