@@ -1,5 +1,6 @@
 #include "menu/fact_grid_screen.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "menu/progress_texts.hpp"
@@ -18,7 +19,8 @@ using engine::N_;
 using practice::FactState;
 
 constexpr int kGridLeft = 20;
-constexpr int kGridTop = 330;
+constexpr int kGridTop = 296;
+constexpr int kGridHeight = 1000;  // down to the legend
 constexpr int kGridSide = 1040;
 constexpr int kNextShown = 8;
 
@@ -78,7 +80,8 @@ void FactGridScreen::show(char operation) {
 
 void FactGridScreen::layOut() {
   const practice::GridShape shape = practice::gridShape(shown_);
-  const int pitch = kGridSide / (shape.columns + 1);
+  // Square cells, as big as the columns' width and the rows' height allow.
+  const int pitch = std::min(kGridSide / (shape.columns + 1), kGridHeight / (shape.rows + 1));
   const int font = pitch > 60 ? 34 : 16;
   for (int i = 0; i < kMaxSide; ++i) {
     const bool row = i < shape.rows;

@@ -8,7 +8,7 @@
 namespace ms {
 
 void PracticeLoader::Practice() {
-  QuizController::Reset(kPracticeLevel);
+  QuizController::Reset(engine(), kPracticeLevel);
   if (!engine().loadScene(build::kPracticeName)) return;
   engine().settings().write(keys::kCanvas, 1);  // a round: the menu panel hides
 }

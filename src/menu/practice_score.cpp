@@ -40,7 +40,7 @@ std::string factList(const std::vector<progress::Fact>& facts) {
 }  // namespace
 
 void PracticeScore::onStart() {
-  QuizState* q = roundRecord(kPracticeLevel);
+  QuizState* q = roundRecord(engine(), kPracticeLevel);
   if (!q || q->answered.empty()) return;  // the texts keep what the scene gave them
   txtcor.setText(std::to_string(q->correctAnswers));
   txtincor.setText(std::to_string(q->incorrectAnswers));

@@ -5,27 +5,22 @@
 namespace ms {
 namespace {
 
-// One record per level for the whole process; made on first use, so it holds
-// its initial values before any scene is loaded.
-std::array<QuizState, kPracticeLevel>& records() {
-  static std::array<QuizState, kPracticeLevel> all;
-  return all;
-}
+// One record per level, made with the game's first use of any, so each
+// holds its initial values before a quiz scene is loaded.
+struct QuizRecords {
+  std::array<QuizState, kPracticeLevel> levels;  // and practice's
+};
 
 }  // namespace
 
-QuizState* quizRecord(int level) {
+QuizState* quizRecord(engine::Engine& game, int level) {
   if (level < 1 || level > 3) return nullptr;
-  return &records()[static_cast<std::size_t>(level - 1)];
+  return &game.context().get<QuizRecords>().levels[static_cast<std::size_t>(level - 1)];
 }
 
-QuizState* roundRecord(int level) {
-  if (level == kPracticeLevel) return &records()[kPracticeLevel - 1];
-  return quizRecord(level);
-}
-
-void resetAllQuizRecords() {
-  records().fill(QuizState{});
+QuizState* roundRecord(engine::Engine& game, int level) {
+  if (level != kPracticeLevel) return quizRecord(game, level);
+  return &game.context().get<QuizRecords>().levels[kPracticeLevel - 1];
 }
 
 }  // namespace ms

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine.hpp"
 #include "platform/progress/journal.hpp"
 
 namespace ms {
 
-// The quiz of one level: it lives for the whole process, outside any scene,
-// so a quiz can be left and continued and the score screen can read it.
+// The quiz of one level: it lives as long as the game (its engine), outside
+// any scene, so a quiz can be left and continued and the score screen can
+// read it.
 // An empty optional string is "no text", which equals no literal.
 struct QuizState {
   int randomInstance = -1;  // layout index of the open question; -1 = none drawn
@@ -35,13 +37,10 @@ struct QuizState {
 // The record of a practice round: a fourth, kept apart from the three levels'.
 inline constexpr int kPracticeLevel = 4;
 
-// The record of level 1, 2 or 3; nullptr for any other value (the countdown
-// bar and the score screen pick a level from a stored number).
-QuizState* quizRecord(int level);
+// The game's record of level 1, 2 or 3; nullptr for any other value (the
+// countdown bar and the score screen pick a level from a stored number).
+QuizState* quizRecord(engine::Engine& game, int level);
 // The record a round of `level` plays in: the three levels' and practice's.
-QuizState* roundRecord(int level);
-
-// Every level's record back to its initial values (a new process, for tests).
-void resetAllQuizRecords();
+QuizState* roundRecord(engine::Engine& game, int level);
 
 }  // namespace ms

@@ -95,7 +95,7 @@ void buildFactGridScene(Engine& e) {
   kit::backdrop(e);
   kit::label(e, "title", {40, 20, 1000, 100}, kit::N_("Facts"), 80, theme::kOutline);
   auto& screen = e.createObject("FactGridScreen").addComponent<FactGridScreen>();
-  if (DontDestroy::instance) screen.menuPanel = DontDestroy::instance->game;
+  if (const DontDestroy* persistent = DontDestroy::instance(e)) screen.menuPanel = persistent->game;
   addTabs(e, screen);
   addGrid(e, screen);
   addLegend(e);

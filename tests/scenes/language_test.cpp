@@ -200,8 +200,8 @@ TEST_P(LanguageRun, MenuQuizAndScoreSpeakTheLanguageAndFitTheirFaces) {
   checkScreen("score screen");
   EXPECT_EQ(h->shownObject("txtdif")->text()->value(), shownFor("Divide - Medium"));
   checkAllTitlesFitIn("txtdif");
-  ASSERT_NE(quizRecord(2), nullptr);
-  EXPECT_EQ(quizRecord(2)->text.value_or(""), "Divide - Medium")
+  ASSERT_NE(record(2), nullptr);
+  EXPECT_EQ(record(2)->text.value_or(""), "Divide - Medium")
       << "the quiz keeps its English title whatever the language";
 }
 
@@ -290,7 +290,7 @@ class PracticeLanguageRun : public LanguageRun {
   }
   void playPracticeRound() {
     while (scene() == build::kPractice) {
-      const QuizState& q = *roundRecord(kPracticeLevel);
+      const QuizState& q = *roundRecord(h->engine(), kPracticeLevel);
       tapShown(
           std::string(testsupport::answerLayouts(1)[static_cast<std::size_t>(q.randomInstance)]));
       h->run(1.1);

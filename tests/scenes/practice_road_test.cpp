@@ -19,7 +19,7 @@ class PracticeRoad : public GameFixture {
     GameFixture::SetUp();
     journal = &book;
   }
-  QuizState& round() { return *roundRecord(kPracticeLevel); }
+  QuizState& round() { return *roundRecord(h->engine(), kPracticeLevel); }
   std::string slot(bool right) {
     const std::string rightOne(
         testsupport::answerLayouts(1)[static_cast<std::size_t>(round().randomInstance)]);
