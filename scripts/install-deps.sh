@@ -13,6 +13,9 @@ packages=(
   clang libclang-rt-14-dev clang-tidy
   gettext appstream desktop-file-utils lintian dpkg-dev
   emscripten chromium tcl
+  # The browser tests' other two engines: Firefox ESR, and WebKitGTK through its
+  # WebDriver (its H.264 decoder for the intro clip comes from gstreamer1.0-libav).
+  firefox-esr webkit2gtk-driver gstreamer1.0-libav
 )
 
 missing=()
