@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 // The game's colours and sizes: bright, calm colours on a light background,
 // dark text with a contrast of at least 4.5:1 on every face it sits on.

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms::sdl {
 

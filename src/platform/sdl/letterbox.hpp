@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms::sdl {
 

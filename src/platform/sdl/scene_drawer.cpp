@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/colors.hpp"
 #include "platform/sdl/fill_cut.hpp"
