@@ -11,6 +11,11 @@ include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web/include")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The JavaScript in EM_JS blocks is not C++: its quotes and $ are no faults.
 add_compile_options(-Wno-invalid-pp-token -Wno-dollar-in-identifier-extension)
+# A phone downloads every byte of the code before the game starts: the code
+# is optimised for size (-Oz, compiled and linked; the frames have time to
+# spare), with the smaller allocator.
+add_compile_options(-Oz)
+add_link_options(-Oz -sMALLOC=emmalloc)
 # The engine catches exceptions (a bad clip, a full disk); emscripten's are off by default.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -49,6 +54,9 @@ function(ms_web_site target)
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
     "SHELL:--preload-file ${assets}/fonts@/assets/fonts"
     "SHELL:--preload-file ${assets}/images@/assets/images"
+    # The other languages' banners stay beside the page: the page adds the
+    # player's own before the game starts (web/page/app.js).
+    "SHELL:--exclude-file */images/banner.*.png"
     "SHELL:--preload-file ${assets}/sounds@/assets/sounds"
     # The compiled catalogues beside the assets, where the game looks for
     # them; the page's language comes from the browser (LANG).
@@ -69,10 +77,25 @@ function(ms_web_site target)
   add_custom_command(OUTPUT "${MS_WEB_SITE}/assets/video/intro.mp4"
     COMMAND ${CMAKE_COMMAND} -E copy "${assets}/video/intro.mp4" "${MS_WEB_SITE}/assets/video/intro.mp4"
     DEPENDS "${assets}/video/intro.mp4")
+  file(GLOB banners CONFIGURE_DEPENDS RELATIVE "${assets}" "${assets}/images/banner.*.png")
+  foreach(file ${banners})
+    add_custom_command(OUTPUT "${MS_WEB_SITE}/assets/${file}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${assets}/${file}" "${MS_WEB_SITE}/assets/${file}"
+      DEPENDS "${assets}/${file}")
+    list(APPEND copied "${MS_WEB_SITE}/assets/${file}")
+  endforeach()
   add_custom_target(${target}-page ALL DEPENDS ${copied} "${MS_WEB_SITE}/assets/video/intro.mp4")
+  # The page's loading bar learns how many bytes the game's files come to.
+  add_custom_target(${target}-page-sizes ALL
+    COMMAND "${PROJECT_SOURCE_DIR}/web/stamp-page.sh" "${MS_WEB_SITE}" VERBATIM)
+  add_dependencies(${target}-page-sizes ${target} ${target}-page)
   # The service worker last, once every file it lists is in the site.
   add_custom_target(${target}-service-worker ALL
     COMMAND "${PROJECT_SOURCE_DIR}/web/stamp-service-worker.sh" "${MS_WEB_SITE}" "${PROJECT_VERSION}"
     DEPENDS "${PROJECT_SOURCE_DIR}/web/sw.js" VERBATIM)
-  add_dependencies(${target}-service-worker ${target} ${target}-page)
+  add_dependencies(${target}-service-worker ${target} ${target}-page ${target}-page-sizes)
+  # Then the brotli and gzip copies a static host sends (the worker's own too).
+  add_custom_target(${target}-compressed ALL
+    COMMAND "${PROJECT_SOURCE_DIR}/web/precompress.sh" "${MS_WEB_SITE}" VERBATIM)
+  add_dependencies(${target}-compressed ${target}-service-worker)
 endfunction()

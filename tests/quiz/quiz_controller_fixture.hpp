@@ -3,13 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/bar.hpp"
 #include "quiz_test_support.hpp"
-#include "support/game_state.hpp"
 
 namespace ms::quiztest {
 
@@ -17,9 +17,11 @@ namespace ms::quiztest {
 // scripted: a test names every draw the game is to make, in order.
 class QuizControllerFixture : public ::testing::Test {
  protected:
+  // A fresh game, its quiz scene due at the first frame.
   void SetUp() override {
-    testsupport::resetGameState();
     store.write(keys::kPlus, 1);
+    harness = std::make_unique<headless::Harness>(quizScenes(level(), sceneOptions, questionSource),
+                                                  store, random);
   }
   void TearDown() override {
     random.lenient();
@@ -27,7 +29,8 @@ class QuizControllerFixture : public ::testing::Test {
   }
 
   virtual int level() const = 0;
-  QuizState& q() const { return *quizRecord(level()); }
+  QuizState& q() const { return *quizRecord(harness->engine(), level()); }
+  BarRecord& bar() const { return Bar::record(harness->engine()); }
   int layoutCount() const { return static_cast<int>(hooks(level()).layout.size()); }
   std::string prompt() const { return harness->text(hooks(level()).promptName); }
 
@@ -39,12 +42,10 @@ class QuizControllerFixture : public ::testing::Test {
   std::string nextPrompt() const { return level() == 1 ? "5 + 6 = " : "5 + 1 = "; }
 
   // Play's road into a quiz: the record reset, then the scene's first frame.
-  void startQuiz(QuizSceneOptions options = {}) {
-    hooks(level()).reset();
-    openScene(options);
-  }
-  void openScene(QuizSceneOptions options = {}) {
-    harness = std::make_unique<headless::Harness>(quizScenes(level(), options), store, random);
+  void startQuiz(QuizSceneOptions options = {}, SourceMaker source = {}) {
+    sceneOptions = std::move(options);
+    questionSource = std::move(source);
+    hooks(level()).reset(harness->engine());
     harness->step(0.0f);
   }
 
@@ -82,6 +83,8 @@ class QuizControllerFixture : public ::testing::Test {
 
   settings::MemoryStore store;
   RecordingRandom random;
+  QuizSceneOptions sceneOptions;  // read as the quiz scene is built
+  SourceMaker questionSource;
   std::unique_ptr<headless::Harness> harness;
 };
 

@@ -42,19 +42,42 @@ function onPath(names) {
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// A puppeteer page as a tab.
+// A puppeteer page as a tab; what a tab does not have comes from the page
+// itself (a test that needs Chromium's own protocol asks it there).
 class PuppeteerTab {
   constructor(page) {
     this.page = page;
     this.touchscreen = page.touchscreen;
   }
 
-  goto(url) {
-    return this.page.goto(url, { waitUntil: 'load' });
+  static async open(pages) {
+    const page = await pages.newPage();
+    await page.emulate(phone);
+    const tab = new PuppeteerTab(page);
+    return new Proxy(tab, {
+      get(target, key) {
+        if (key in target) return target[key];
+        const value = page[key];
+        return typeof value === 'function' ? value.bind(page) : value;
+      },
+    });
   }
 
-  reload() {
-    return this.page.reload({ waitUntil: 'load' });
+  goto(url, options = { waitUntil: 'load' }) {
+    return this.page.goto(url, options);
+  }
+
+  reload(options = { waitUntil: 'load' }) {
+    return this.page.reload(options);
+  }
+
+  // Errors and warnings as the page writes them, across its reloads.
+  listen(problem, warning) {
+    this.page.on('pageerror', (error) => problem('page error: ' + error.message));
+    this.page.on('console', (message) => {
+      if (message.type() === 'error') problem('console error: ' + message.text());
+      if (message.type() === 'warn' || message.type() === 'warning') warning(message.text());
+    });
   }
 
   evaluate(fn, ...args) {
@@ -76,7 +99,7 @@ class PuppeteerTab {
   }
 
   screenshot(path) {
-    return this.page.screenshot({ path });
+    return this.page.screenshot(typeof path === 'string' ? { path } : path);
   }
 
   bringToFront() {
@@ -103,11 +126,8 @@ class PuppeteerTab {
 async function launchPuppeteer(options, profile) {
   const browser = await puppeteer.launch({ headless: true, userDataDir: profile, ...options });
   return {
-    async newTab() {
-      const page = await browser.newPage();
-      await page.emulate(phone);
-      return new PuppeteerTab(page);
-    },
+    browser,
+    newTab: () => PuppeteerTab.open(browser),
     close: () => browser.close(),
   };
 }
@@ -137,6 +157,7 @@ async function launchFirefox(profile) {
       },
     }, profile);
     return {
+      browser: browser.browser,
       newTab: () => browser.newTab(),
       async close() {
         try {
@@ -358,6 +379,9 @@ async function launchWebKit(profile) {
   }
 }
 
+// A tab in a puppeteer browser or context of a test's own.
+export const tabIn = (pages) => PuppeteerTab.open(pages);
+
 const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
 
 // The chosen engine with a profile of its own, removed when it closes.
@@ -368,6 +392,7 @@ export async function launch(name = engineName) {
   const browser = await start(profile);
   return {
     name,
+    browser: browser.browser,   // puppeteer's, for Chromium's or Firefox's own calls
     newTab: () => browser.newTab(),
     async close() {
       try {

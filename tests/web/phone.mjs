@@ -3,7 +3,7 @@
 // the tests' eyes in the page saw (window.msSeen, seen.js).
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { engineName, launch, phone, soundStarts } from './engines.mjs';
+import { engineName, launch, phone, soundStarts, tabIn } from './engines.mjs';
 
 export { engineName, launch, phone, soundStarts };
 export const canvasSize = { w: 1080, h: 1920 };
@@ -33,14 +33,21 @@ export class Game {
     this.problems = [];   // errors the page wrote or threw, from every page it loaded
     this.warnings = [];
     mkdirSync(this.shots, { recursive: true });
+    // Heard as they come where the driver can (puppeteer), else read from
+    // the tests' eyes in the page (seen.js) before each load.
+    this.heard = typeof tab.listen === 'function';
+    if (this.heard) tab.listen((line) => this.problems.push(line), (line) => this.warnings.push(line));
   }
 
+  // A tab of the launched engine, or of a puppeteer browser context.
   static async open(browser, layout, shots) {
-    return new Game(await browser.newTab(), layout, shots);
+    const tab = browser.newTab ? await browser.newTab() : await tabIn(browser);
+    return new Game(tab, layout, shots);
   }
 
   // What the tests' eyes saw in the page so far, taken out of it.
   async harvest() {
+    if (this.heard) return;
     const seen = await this.page.evaluate(() => {
       const s = window.msSeen;
       return s ? { problems: s.problems.splice(0), warnings: s.warnings.splice(0) } : null;

@@ -15,6 +15,49 @@
     status.hidden = text === '';
   }
 
+  // The title screen's bar: the bytes of the code and the packed assets
+  // received, of the total the build wrote on it (their sizes as unpacked,
+  // which is what a page can count whatever the server compressed).
+  const splash = document.getElementById('splash');
+  const bar = document.getElementById('progress');
+  const expected = bar ? Number(bar.dataset.bytes) || 0 : 0;
+  const received = { wasm: 0, data: 0 };
+  const totals = { wasm: 0, data: 0 };
+  function showProgress() {
+    const total = expected || totals.wasm + totals.data;
+    if (!bar || !total) return;
+    const done = Math.min(1, (received.wasm + received.data) / total);
+    bar.style.setProperty('--done', done.toFixed(3));
+    bar.setAttribute('aria-valuenow', String(Math.round(done * 100)));
+  }
+  // The game draws its first frame at the first animation frame after its
+  // start; the title screen goes once that frame is up.
+  function hideSplashAfterFirstFrame() {
+    window.requestAnimationFrame(function () {
+      window.requestAnimationFrame(function () {
+        if (splash) splash.hidden = true;
+      });
+    });
+  }
+  // `response` again, its body counted into received.wasm as it streams.
+  function counted(response) {
+    received.wasm = 0;
+    if (!response.ok || !response.body || typeof TransformStream === 'undefined') return response;
+    if (!response.headers.get('Content-Encoding')) {
+      totals.wasm = Number(response.headers.get('Content-Length')) || 0;
+    }
+    const counter = new TransformStream({
+      transform: function (chunk, controller) {
+        received.wasm += chunk.byteLength;
+        showProgress();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), {
+      status: response.status, statusText: response.statusText, headers: response.headers,
+    });
+  }
+
   // Trace lines as they come, parsed, for whoever reads the page (the
   // browser tests wait on them instead of guessing at timing).
   window.msTrace = [];
@@ -29,45 +72,120 @@
     console.log(line);
   }
 
-  // The intro clip sits beside the page (cmake/Web.cmake copies it there,
-  // unpacked). Its download starts now, beside the game's own files, so the
-  // clip's element gets its bytes at once, and a clip that is missing fails
-  // in the game's first frames instead of after the element has asked for it.
-  // The clip player looks here by the clip's path; `result` is set once known.
-  const prefetched = {};
-  ['assets/video/intro.mp4'].forEach(function (path) {
-    const entry = { result: null, done: null };
-    entry.done = fetch(path).then(function (response) {
-      if (!response.ok) throw new Error('not found (HTTP ' + response.status + ')');
-      return response.blob();
-    }).then(function (blob) {
-      entry.result = { blob: blob };
-    }, function (error) {
-      entry.result = { error: error.message || String(error) };
-    }).then(function () {
-      return entry.result;
+  // Only the banner of the player's language comes with the page (the
+  // others sit beside it, kept offline by the service worker): asked for now,
+  // put where the game looks before it starts. The game takes its language
+  // from the browser's first one, as here.
+  const banners = ((splash && splash.dataset.banners) || '').split(' ').filter(Boolean);
+  const firstLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  const languageCode = firstLanguage.split(/[-_]/)[0].toLowerCase();
+  const bannerName = 'banner.' + languageCode + '.png';
+  let bannerBytes = null;
+  function fetchLanguageBanner() {
+    if (banners.indexOf(languageCode) < 0) return;
+    bannerBytes = fetch('assets/images/' + bannerName).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
     });
-    prefetched[path] = entry;
-  });
+  }
+  function addLanguageBanner() {
+    if (!bannerBytes) return;
+    const module = window.Module;
+    module.addRunDependency('ms-language-banner');
+    bannerBytes.then(function (bytes) {
+      module.FS_createPath('/', 'assets/images', true, true);
+      module.FS_createDataFile('/assets/images', bannerName, new Uint8Array(bytes), true, false, false);
+    }).catch(function (error) {
+      console.warn('math-sprint: the ' + languageCode + ' banner is missing, the English one ' +
+        'shows: ' + (error.message || error));
+    }).then(function () {
+      module.removeRunDependency('ms-language-banner');
+    });
+  }
+
+  // The intro clip sits beside the page (cmake/Web.cmake copies it there,
+  // unpacked). Its download starts once the game's code has come, so it never
+  // holds that back on a slow network, and well before the game asks for it:
+  // the clip's element gets its bytes at once, and a clip that is missing
+  // fails in the game's first frames instead of after the element has asked
+  // for it. The clip player looks here by the clip's path; `result` is set
+  // once known.
+  const prefetched = {};
+  let clipsFetched = null;
+  function prefetchClips(after) {
+    ['assets/video/intro.mp4'].forEach(function (path) {
+      const entry = { result: null, done: null };
+      entry.done = after.then(function () {
+        return fetch(path);
+      }).then(function (response) {
+        if (!response.ok) throw new Error('not found (HTTP ' + response.status + ')');
+        return response.blob();
+      }).then(function (blob) {
+        entry.result = { blob: blob };
+      }, function (error) {
+        entry.result = { error: error.message || String(error) };
+      }).then(function () {
+        return entry.result;
+      });
+      prefetched[path] = entry;
+    });
+    clipsFetched = Promise.all(Object.keys(prefetched).map(function (path) {
+      return prefetched[path].done;
+    }));
+  }
 
   // The game's code compiles as it downloads (the server sends it as
-  // application/wasm), from now on, while math-sprint.js still loads; the
-  // game's start-up then only instantiates it. A server that sends another
-  // type gets it compiled once it is all here.
+  // application/wasm), while math-sprint.js still loads; the game's start-up
+  // then only instantiates it. A server that sends another type gets it
+  // compiled once it is all here.
   const wasmFile = 'math-sprint.wasm';
   const download = function () {
-    return fetch(wasmFile, { credentials: 'same-origin' });
+    return fetch(wasmFile, { credentials: 'same-origin' }).then(counted);
   };
-  const compiled = (WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(download())
-    : Promise.reject(new Error('no streaming compile'))).catch(function () {
-    return download().then(function (response) {
-      if (!response.ok) throw new Error(wasmFile + ': HTTP ' + response.status);
-      return response.arrayBuffer();
-    }).then(function (bytes) {
-      return WebAssembly.compile(bytes);
+  let compiled = null;
+  function compileWasm() {
+    return (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(download())
+      : Promise.reject(new Error('no streaming compile'))).catch(function () {
+      return download().then(function (response) {
+        if (!response.ok) throw new Error(wasmFile + ': HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        return WebAssembly.compile(bytes);
+      });
     });
+  }
+
+  let gameRuns = null;
+  const running = new Promise(function (resolve) {
+    gameRuns = resolve;
   });
+
+  // The game's downloads start once the title screen is painted: the
+  // picture comes first on a slow network, the code and packed assets after
+  // it, all at once (math-sprint.js fetches the packed assets itself).
+  function startGame() {
+    fetchLanguageBanner();
+    compiled = compileWasm();
+    prefetchClips(compiled.catch(function () {}));
+    const script = document.createElement('script');
+    script.src = 'math-sprint.js';
+    script.onerror = function () {
+      showStatus('Math Sprint could not start. Reload the page to try again.');
+    };
+    document.body.appendChild(script);
+  }
+  const picture = splash && splash.querySelector('.picture');
+  if (picture && picture.decode) {
+    picture.decode().catch(function () {}).then(function () {
+      window.requestAnimationFrame(function () {
+        setTimeout(startGame, 0);
+      });
+    });
+  } else {
+    startGame();
+  }
+
   function instantiateWasm(imports, receive) {
     makeAudioContext();
     compiled.then(function (module) {
@@ -85,6 +203,7 @@
     canvas: canvas,
     instantiateWasm: instantiateWasm,
     msPrefetched: prefetched,
+    preRun: [addLanguageBanner],
     arguments: tracing ? ['--trace', '/dev/stdout'] : [],
     print: takeLine,
     printErr: function (line) {
@@ -92,10 +211,21 @@
     },
     setStatus: function (text) {
       // "Downloading data... (12/34)" while the files come in; "" once running.
+      const bytes = /\((\d+)\/(\d+)\)/.exec(text || '');
+      if (bytes) {
+        received.data = Number(bytes[1]);
+        totals.data = Number(bytes[2]);
+        showProgress();
+      }
       showStatus(text ? 'Loading Math Sprint…' : '');
     },
     onRuntimeInitialized: function () {
+      gameRuns();
+      received.wasm = totals.wasm;
+      received.data = totals.data;
+      if (bar) bar.style.setProperty('--done', '1');
       showStatus('');
+      hideSplashAfterFirstFrame();
     },
     onAbort: function () {
       showStatus('Math Sprint stopped. Reload the page to play again.');
@@ -168,8 +298,12 @@
 
   // Offline after the first visit. Over plain http the browser allows service
   // workers only on this machine (localhost); elsewhere the page needs HTTPS.
+  // The worker keeps every file, so it starts once the game runs and the clip
+  // has come: what the page loaded is then only confirmed, never fetched twice.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function () {
+    running.then(function () {
+      return clipsFetched;
+    }).then(function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('math-sprint: no offline copy: ' + error);
       });

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/progress/facts.hpp"
 
 namespace ms::progress {
 
@@ -46,7 +49,7 @@ struct Figures {
   double secondsThisWeek = 0;  // answering time since Monday 00:00 local time
   double secondsAllTime = 0;
   std::vector<HardFact> hardFacts;  // most missed first, at most 10
-  long quizzes = 0;
+  std::int64_t quizzes = 0;
 };
 
 // The progress book: every finished quiz, kept for the parents. The game
@@ -62,6 +65,14 @@ class Journal {
   // False when the quiz could not be kept (already warned about).
   virtual bool record(const FinishedQuiz& quiz) = 0;
   virtual Figures figures() = 0;
+  // What the book knows of each fact of one operation ('+' ... '/'; 0 for
+  // all four) whose numbers are within `bounds`. A book that keeps nothing
+  // knows no fact.
+  virtual FactSheet facts(char operation, FactBounds bounds = {}) {
+    static_cast<void>(operation);
+    static_cast<void>(bounds);
+    return {};
+  }
 };
 
 // Keeps nothing: for builds and tests without a progress book.
