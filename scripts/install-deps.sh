@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev clang-tidy python3
   gettext appstream desktop-file-utils lintian dpkg-dev
   emscripten chromium nodejs gzip gcc tcl brotli fonttools
+  gnuplot-nox
 )
 # Tools that may come from elsewhere than a Debian package of their name:
 # their package is installed only when the command is not there at all.

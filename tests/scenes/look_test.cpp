@@ -7,7 +7,7 @@
 #include "game_fixture.hpp"
 #include "names/build_list.hpp"
 #include "names/settings_keys.hpp"
-#include "platform/ui/contrast.hpp"
+#include "platform/engine/ui/contrast.hpp"
 
 namespace ms::test {
 namespace {
@@ -147,7 +147,6 @@ TEST_F(GameFixture, TheCountdownBarStandsOutFromItsTrackAtLeastThreeToOne) {
 // shows) down to the audio panel, in both states of the menu.
 TEST_F(GameFixture, TheMenuBandAroundPlayIsEvenWithAndWithoutContinue) {
   for (const bool offered : {false, true}) {
-    SetUp();
     store.write(keys::kResume, offered ? 1 : 0);
     launch();
     toMainMenu();

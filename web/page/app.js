@@ -111,6 +111,7 @@
   // for it. The clip player looks here by the clip's path; `result` is set
   // once known.
   const prefetched = {};
+  let clipsFetched = null;
   function prefetchClips(after) {
     ['assets/video/intro.mp4'].forEach(function (path) {
       const entry = { result: null, done: null };
@@ -128,6 +129,9 @@
       });
       prefetched[path] = entry;
     });
+    clipsFetched = Promise.all(Object.keys(prefetched).map(function (path) {
+      return prefetched[path].done;
+    }));
   }
 
   // The game's code compiles as it downloads (the server sends it as
@@ -151,6 +155,11 @@
       });
     });
   }
+
+  let gameRuns = null;
+  const running = new Promise(function (resolve) {
+    gameRuns = resolve;
+  });
 
   // The game's downloads start once the title screen is painted: the
   // picture comes first on a slow network, the code and packed assets after
@@ -211,6 +220,7 @@
       showStatus(text ? 'Loading Math Sprint…' : '');
     },
     onRuntimeInitialized: function () {
+      gameRuns();
       received.wasm = totals.wasm;
       received.data = totals.data;
       if (bar) bar.style.setProperty('--done', '1');
@@ -288,8 +298,12 @@
 
   // Offline after the first visit. Over plain http the browser allows service
   // workers only on this machine (localhost); elsewhere the page needs HTTPS.
+  // The worker keeps every file, so it starts once the game runs and the clip
+  // has come: what the page loaded is then only confirmed, never fetched twice.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function () {
+    running.then(function () {
+      return clipsFetched;
+    }).then(function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('math-sprint: no offline copy: ' + error);
       });
