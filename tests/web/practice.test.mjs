@@ -8,10 +8,12 @@ import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, hidden, launch, scene, shown, text } from './phone.mjs';
 import { readQuestion, slots, tapOnce } from './quiz.mjs';
-import { layout, out, site } from './site.mjs';
+import { layout, out } from './site.mjs';
+import { testSite } from './test_site.mjs';
 
+let served;
 let server;
-let chromium;
+let browser;
 let url;
 
 async function awaitMainMenu(game) {
@@ -21,18 +23,20 @@ async function awaitMainMenu(game) {
 }
 
 before(async () => {
-  server = await serve(site);
+  served = testSite();
+  server = await serve(served.folder);
   url = server.url + '?trace';
-  chromium = await launch();
+  browser = await launch();
 });
 
 after(async () => {
-  if (chromium) await chromium.close();
+  if (browser) await browser.close();
   if (server) await server.close();
+  if (served) served.remove();
 });
 
 test('a practice round by touch ends with stars and the parents see its facts in the grid', async () => {
-  const game = await Game.open(chromium.browser, layout, out);
+  const game = await Game.open(browser, layout, out);
   await game.load(url);
   await awaitMainMenu(game);
   await tapOnce(game, 'MainMenu', 'btnPractice');
