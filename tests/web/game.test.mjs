@@ -29,6 +29,8 @@ let game;
 let url;
 
 const readQuestion = () => readQuestionOf(game);
+// What the page did with the screen's wake lock, in order (seen.js).
+const wakeLog = () => game.page.evaluate(() => window.msSeen.wakeLock.slice());
 const tap = (sceneName, object) => tapOnce(game, sceneName, object);
 
 // The menu is up with its Play button; the cursor stays at the menu's first
@@ -157,6 +159,8 @@ test('the game stands still while its page is hidden and goes on where it was', 
   try {
     const q = await readQuestion();
     await game.await(text('txtTime', '9s'));
+    const held = await wakeLog();
+    assert.equal(held.at(-1), 'request screen', `the screen is kept on in a quiz: ${held}`);
     await game.page.hide();
     await game.await({ event: 'paused' });
     // Headless Chromium may show the page once more while it switches tabs
@@ -176,6 +180,10 @@ test('the game stands still while its page is hidden and goes on where it was', 
     assert.ok(!(await game.seenSince(from, { event: 'frame' })), 'nothing was drawn');
     await game.page.show();
     await game.await({ event: 'resumed' });
+    // The browser let go of the lock with the page; it is taken again.
+    await game.page.waitForFunction((n) => window.msSeen.wakeLock.slice(n).join() ===
+      'released,request screen', { timeout: 5000 }, held.length)
+      .catch(async () => assert.fail(`the lock after the page came back: ${await wakeLog()}`));
     const next = await game.await(text('txtTime'));
     assert.equal(next.text, `${parseInt(stood, 10) - 1}s`,
       'the countdown goes on from where it stood: ' + await events());
@@ -193,6 +201,8 @@ test('Menu leaves the quiz and Continue goes on with it', async () => {
   await tap('Play1', 'btnMenu');
   await game.await(scene('MainMenu'));
   await game.awaitAll([shown('resume'), shown('game')]);
+  await game.page.waitForFunction(() => window.msSeen.wakeLock.at(-1) === 'released',
+    { timeout: 5000 }).catch(async () => assert.fail(`the menu lets the screen dim: ${await wakeLog()}`));
   await game.screenshot('main-menu-continue');
   await tap('MainMenu', 'resume');
   await game.await(scene('Play1'));

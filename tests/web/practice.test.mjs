@@ -13,7 +13,7 @@ import { testSite } from './test_site.mjs';
 
 let served;
 let server;
-let browser;
+let chromium;
 let url;
 
 async function awaitMainMenu(game) {
@@ -26,17 +26,17 @@ before(async () => {
   served = testSite();
   server = await serve(served.folder);
   url = server.url + '?trace';
-  browser = await launch();
+  chromium = await launch();
 });
 
 after(async () => {
-  if (browser) await browser.close();
+  if (chromium) await chromium.close();
   if (server) await server.close();
   if (served) served.remove();
 });
 
 test('a practice round by touch ends with stars and the parents see its facts in the grid', async () => {
-  const game = await Game.open(browser, layout, out);
+  const game = await Game.open(chromium, layout, out);
   await game.load(url);
   await awaitMainMenu(game);
   await tapOnce(game, 'MainMenu', 'btnPractice');
@@ -76,6 +76,6 @@ test('a practice round by touch ends with stars and the parents see its facts in
   await game.await({ event: 'text', object: 'txtDetails', textPrefix: '0 + 0 = 0: median' });
   await game.await({ event: 'frame' });
   await game.screenshot('fact-grid');
-  assert.deepEqual(game.problems, []);
+  assert.deepEqual(await game.problemsNow(), []);
   await game.page.close();
 });

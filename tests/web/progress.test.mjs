@@ -112,6 +112,8 @@ test('a quiz played by touch is on the Progress screen after a reload, behind a 
   await awaitMainMenu(game);
   assert.equal(await game.page.evaluate(() => window.Module.msBook.state), 'ready');
 
+  assert.equal(await game.page.evaluate(() => window.msSeen.persist), 0,
+    'lasting storage is asked for only once there is a quiz to keep');
   // A whole quiz of additions, the fourth answer wrong.
   await tapOnce(game, 'MainMenu', 'play1_plus');
   await game.await(scene('Play1'));
@@ -130,6 +132,10 @@ test('a quiz played by touch is on the Progress screen after a reload, behind a 
   await game.awaitAll([text('txtcor', '9'), text('txtincor', '1')]);
   // Recorded as the score screen opened, then copied to lasting storage.
   await game.page.waitForFunction(() => window.Module.msBook.copies >= 1, { timeout: 10000 });
+  // (WebKitGTK's automation has no navigator.storage.persist to ask.)
+  const canAsk = await game.page.evaluate(() => Boolean(navigator.storage && navigator.storage.persist));
+  assert.equal(await game.page.evaluate(() => window.msSeen.persist), canAsk ? 1 : 0,
+    'the browser is asked once to keep the site\'s storage');
   const stored = await storedBook(game.page);
   assert.ok(stored && stored.head === 'SQLite format 3' && stored.size >= 4096,
     `the book in IndexedDB: ${JSON.stringify(stored)}`);

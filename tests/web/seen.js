@@ -9,7 +9,7 @@
 
 (function () {
   const params = new URLSearchParams(window.location.search);
-  const seen = { blocked: [], clip: [], problems: [], warnings: [] };
+  const seen = { blocked: [], clip: [], problems: [], warnings: [], wakeLock: [], persist: 0 };
   window.msSeen = seen;
   document.addEventListener('securitypolicyviolation', function (e) {
     seen.blocked.push(e.violatedDirective + ' ' + e.blockedURI);
@@ -43,6 +43,53 @@
       return getContext.apply(this, arguments);
     };
   }
+
+  // The screen's wake lock as a phone's browser gives it: taken on request,
+  // let go of when the page is hidden; every step is written down.
+  const wakeLock = {
+    request: function (type) {
+      seen.wakeLock.push('request ' + type);
+      const sentinel = new EventTarget();
+      sentinel.released = false;
+      sentinel.release = function () {
+        if (sentinel.released) return Promise.resolve();
+        sentinel.released = true;
+        seen.wakeLock.push('released');
+        sentinel.dispatchEvent(new Event('release'));
+        return Promise.resolve();
+      };
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) sentinel.release();
+      });
+      return Promise.resolve(sentinel);
+    },
+  };
+  Object.defineProperty(navigator, 'wakeLock', { value: wakeLock, configurable: true });
+  if (navigator.storage && navigator.storage.persist) {
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = function () {
+      seen.persist++;
+      return persist();
+    };
+  }
+
+  // When each trace line reached the page (performance.now(), in step with
+  // window.msTrace), for the engines' figures.
+  seen.traceAt = [];
+  let trace;
+  Object.defineProperty(window, 'msTrace', {
+    configurable: true,
+    get: function () {
+      return trace;
+    },
+    set: function (list) {
+      trace = list;
+      list.push = function () {
+        for (let i = 0; i < arguments.length; ++i) seen.traceAt.push(performance.now());
+        return Array.prototype.push.apply(list, arguments);
+      };
+    },
+  });
 
   const later = function (ms, then) {
     setTimeout(then, ms);

@@ -5,13 +5,12 @@
 // service worker stamped again (a new cache, as after any change).
 import assert from 'node:assert/strict';
 import { appendFileSync, writeFileSync } from 'node:fs';
-import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, launch, scene } from './phone.mjs';
-import { layout, out, root } from './site.mjs';
-import { testSite } from './test_site.mjs';
+import { layout, out } from './site.mjs';
+import { restamp, testSite } from './test_site.mjs';
 
 let served;
 let server;
@@ -30,7 +29,7 @@ const markNow = (game) => game.page.evaluate(() =>
 before(async () => {
   served = testSite();
   writeFileSync(join(served.folder, 'build-mark.txt'), 'first\n');
-  execFileSync(join(root, 'web/stamp-service-worker.sh'), [served.folder, 'first'], { stdio: 'ignore' });
+  restamp(served.folder, 'first', ['build-mark.txt']);
   server = await serve(served.folder);
   browser = await launch();
 });
@@ -51,7 +50,7 @@ test('an open game keeps its own build when a new one comes; the next start gets
   // The second build lands on the server while the game is open.
   writeFileSync(join(served.folder, 'build-mark.txt'), 'second\n');
   appendFileSync(join(served.folder, 'app.js'), '\n// the second build\n');
-  execFileSync(join(root, 'web/stamp-service-worker.sh'), [served.folder, 'second'], { stdio: 'ignore' });
+  restamp(served.folder, 'second', ['build-mark.txt', 'app.js']);
   const waiting = await game.page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     await registration.update();

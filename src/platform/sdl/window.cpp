@@ -118,7 +118,9 @@ Result<> Window::createRenderer(const Options& options, Warnings& warnings, cons
     // A picture as large as the window, on a canvas of the same size.
     renderer_.reset();
     window_.reset();
-    if (Result<> made = createWindow(place, flags & ~static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI)); !made) return made;
+    if (Result<> made = createWindow(place, flags & ~static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI));
+        !made)
+      return made;
   }
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) return fail(sdlError("cannot draw into the game window: no renderer"));
