@@ -22,10 +22,13 @@ inline constexpr std::string_view kMusicOn = "musicOn";
 inline constexpr std::string_view kMusicOff = "musicOff";
 inline constexpr std::string_view kSoundOn = "soundOn";
 inline constexpr std::string_view kSoundOff = "soundOff";
+// 1: a practice round shows the countdown bar and its number (a parents' choice).
+inline constexpr std::string_view kPracticeBar = "practiceBar";
 
 // Every key above, once: the keys the game itself reads and writes.
-inline constexpr std::array kGameKeys = {
-    kEasy,     kMedium, kHard,        kPlus,   kMinus,   kTimes,    kDivide,  kAll,     kLastLevel,
-    kBarLevel, kResume, kPausedScene, kCanvas, kMusicOn, kMusicOff, kSoundOn, kSoundOff};
+inline constexpr std::array kGameKeys = {kEasy,    kMedium,      kHard,       kPlus,      kMinus,
+                                         kTimes,   kDivide,      kAll,        kLastLevel, kBarLevel,
+                                         kResume,  kPausedScene, kCanvas,     kMusicOn,   kMusicOff,
+                                         kSoundOn, kSoundOff,    kPracticeBar};
 
 }  // namespace ms::keys

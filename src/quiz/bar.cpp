@@ -15,11 +15,13 @@ void Bar::onStart() {
 }
 
 void Bar::onFrame() {
-  const QuizState* source = quizRecord(engine(), engine().settings().read(keys::kBarLevel));
+  const QuizState* source = roundLevel_ != 0
+                                ? roundRecord(engine(), roundLevel_)
+                                : quizRecord(engine(), engine().settings().read(keys::kBarLevel));
   if (!source) return;  // no quiz scene has started yet
   BarRecord& r = record(engine());
   if (r.timeLeft <= 0.0f) {
-    engine().log().debug("Cas vyprsal");
+    if (roundLevel_ == 0) engine().log().debug("Cas vyprsal");
     return;
   }
   r.timeLeft = source->timeLeft - engine().time().delta();

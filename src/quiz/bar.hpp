@@ -15,13 +15,20 @@ struct BarRecord {
 
 // Empties an image as the countdown of the level named by "bar" runs down,
 // and stops following once its copy has run out until a new question.
+// A practice round's bar follows the practice record instead, and as
+// nothing times out there, it rests empty without a word once run out.
 class Bar final : public engine::Component {
  public:
+  Bar() = default;
+  explicit Bar(int roundLevel) : roundLevel_(roundLevel) {}
+
   static BarRecord& record(engine::Engine& game);
 
  private:
   void onStart() override;
   void onFrame() override;
+
+  int roundLevel_ = 0;  // 0: the level stored under "bar"
 };
 
 }  // namespace ms

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "audio/dont_destroy.hpp"
+#include "audio/switch_pair.hpp"
+#include "menu/practice_bar_switch.hpp"
 #include "menu/progress_screen.hpp"
 #include "menu/progress_texts.hpp"
 #include "scenes/scene_kit.hpp"
@@ -16,8 +18,8 @@ using engine::GameObject;
 // The chart: one row per operation, 30 bars a row, drawn with the countdown
 // bar's own widget (a track and a part filled from the bottom).
 constexpr int kRowTop = 196;
-constexpr int kRowStep = 160;
-constexpr int kRowHeight = 148;
+constexpr int kRowStep = 128;
+constexpr int kRowHeight = 116;
 constexpr int kChartLeft = 200;
 constexpr int kChartWidth = 840;
 constexpr int kBarPitch = 27;
@@ -66,15 +68,29 @@ void addChart(Engine& e, ProgressScreen& screen) {
 }
 
 void addFacts(Engine& e, ProgressScreen& screen) {
-  kit::label(e, "lblFacts", {40, 1080, 1000, 56}, kit::N_("Facts most often missed"), 44,
+  kit::label(e, "lblFacts", {40, 926, 1000, 56}, kit::N_("Facts most often missed"), 44,
              theme::kInkSoft);
   for (int i = 0; i < ProgressScreen::kFacts; ++i) {
     const int column = i / 5, line = i % 5;
     auto& fact = kit::label(e, "fact" + std::to_string(i),
-                            {40 + column * 510, 1146 + line * 64, 500, 60}, "", 38);
+                            {40 + column * 510, 992 + line * 56, 500, 54}, "", 38);
     fact.look.align = ui::Align::Left;
     screen.facts[static_cast<std::size_t>(i)] = fact;
   }
+}
+
+// The parents' choice of a countdown bar in practice: an On and an Off
+// switch as the menu's music and sound have, under its question.
+void addPracticeBarSwitch(Engine& e) {
+  // TRANSLATORS: the parents' question above their On and Off switches.
+  kit::label(e, "lblPracticeBar", {40, 1276, 1000, 50}, kit::N_("Countdown bar in practice"), 40,
+             theme::kInkSoft);
+  auto& choice = e.createObject("PracticeBarSwitch").addComponent<PracticeBarSwitch>();
+  GameObject& on = kit::toggle(e, "practiceBarOn", {150, 1330, 360, 150}, kit::N_("On"));
+  GameObject& off = kit::toggle(e, "practiceBarOff", {570, 1330, 360, 150}, kit::N_("Off"));
+  choice.on = on;
+  choice.off = off;
+  wireSwitchPair(on, off, choice.action(&PracticeBarSwitch::Store));
 }
 
 }  // namespace
@@ -85,9 +101,10 @@ void buildProgressScene(Engine& e) {
   auto& screen = e.createObject("ProgressScreen").addComponent<ProgressScreen>();
   if (const DontDestroy* persistent = DontDestroy::instance(e)) screen.menuPanel = persistent->game;
   addChart(e, screen);
-  screen.thisWeek = kit::label(e, "txtWeek", {40, 990, 1000, 44}, "", 40);
-  screen.allTime = kit::label(e, "txtAllTime", {40, 1034, 1000, 44}, "", 40);
+  screen.thisWeek = kit::label(e, "txtWeek", {40, 836, 1000, 44}, "", 40);
+  screen.allTime = kit::label(e, "txtAllTime", {40, 880, 1000, 44}, "", 40);
   addFacts(e, screen);
+  addPracticeBarSwitch(e);
   auto& back = kit::button(e, "back", {290, 1520, 500, 180}, kit::N_("Back"), theme::kPlay, 84);
   back.button()->onClick(screen.action(&ProgressScreen::Back));
   // TRANSLATORS: the progress screen's button to the grid of every fact, and its title.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "menu/back_to_menu.hpp"
+#include "menu/practice_bar_switch.hpp"
 #include "menu/practice_loader.hpp"
 #include "practice/practice_source.hpp"
 #include "quiz/answer_slot.hpp"
@@ -92,7 +93,11 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
   bar.look.radius = 32;
   bar.look.z = 6;
   bar.addImage("");
-  bar.addComponent<Bar>();
+  if (level.level == kPracticeLevel) {
+    bar.addComponent<Bar>(kPracticeLevel);
+  } else {
+    bar.addComponent<Bar>();
+  }
 
   constexpr std::array<const char*, kPracticeLevel> kControllerNames{
       "GameController", "GameController2", "GameController3", "PracticeController"};
@@ -132,7 +137,9 @@ void buildPracticeScene(Engine& e) {
   ctl.setQuestionSource(std::make_unique<practice::PracticeSource>(
       e.journal(), practice::chosenOperations(e.settings())));
   ctl.setRoundStyle({.countdown = false, .endScene = build::kPracticeScoreName});
-  // The time is measured quietly: no number and no bar to race.
+  // The time is measured quietly: no number and no bar to race, unless a
+  // parent chose to show them. Either way no question times out.
+  if (practiceShowsBar(e.settings())) return;
   for (const char* quiet : {"txtTime", "bar", "barTrack"}) {
     if (GameObject* o = e.find(quiet)) o->setShown(false);
   }
