@@ -22,7 +22,7 @@ int gapBetween(const ui::Rect& a, const ui::Rect& b) {
   return std::max({dx, dy, 0});
 }
 
-enum class Screen { Intro, MainMenu, MainMenuWithContinue, Play1, Play2, Play3, Score };
+enum class Screen { Intro, MainMenu, MainMenuWithContinue, Play1, Play2, Play3, Score, Progress };
 
 struct ScreenLook : GameFixture, ::testing::WithParamInterface<Screen> {
   void reach(Screen s) {
@@ -37,6 +37,14 @@ struct ScreenLook : GameFixture, ::testing::WithParamInterface<Screen> {
       startQuiz("easy", "btn_plus");
       for (int i = 0; i < 10; ++i) answer(1, true);
       ASSERT_TRUE(runUntilScene(build::kScore));
+      h->step();
+    }
+    if (s == Screen::Progress) {  // behind the parents' two-second hold
+      const ui::Rect r = h->object("btnParents")->rect;
+      h->engine().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+      h->engine().pressAt(r.x + r.w / 2, r.y + r.h / 2);
+      ASSERT_TRUE(runUntilScene(build::kProgress, 3.0));
+      h->engine().pointerUp();
       h->step();
     }
   }
@@ -87,14 +95,15 @@ TEST_P(ScreenLook, EveryTargetIsHeldWhileTheFingerIsDownOnIt) {
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
   static const char* const kNames[] = {
-      "Intro", "MainMenu", "MainMenuWithContinue", "Play1", "Play2", "Play3", "Score"};
+      "Intro", "MainMenu", "MainMenuWithContinue", "Play1", "Play2", "Play3", "Score", "Progress"};
   return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLook,
                          ::testing::Values(Screen::Intro, Screen::MainMenu,
                                            Screen::MainMenuWithContinue, Screen::Play1,
-                                           Screen::Play2, Screen::Play3, Screen::Score),
+                                           Screen::Play2, Screen::Play3, Screen::Score,
+                                           Screen::Progress),
                          screenName);
 
 // A chosen level or sum keeps its own colour (the back end adds a bold ring
