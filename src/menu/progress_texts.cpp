@@ -39,9 +39,12 @@ std::string duration(double seconds, const Translate& tr) {
               {std::to_string(minutes / 60), (m < 10 ? "0" : "") + std::to_string(m)});
 }
 
-std::string hardFact(const progress::HardFact& fact, const Translate& tr) {
-  // TRANSLATORS: a sum the child often gets wrong: "7 x 8: missed 4 of 5" (times).
-  return fill(translated(tr, engine::N_("{}: missed {} of {}")),
+std::string hardFact(const progress::HardFact& fact, const TranslatePlural& trn) {
+  // TRANSLATORS: a sum the child often gets wrong: "7 x 8: missed 4 of 5" (times);
+  // the form follows the number missed (the second {}).
+  constexpr engine::PluralText kText = engine::NP_("{}: missed {} of {}", "{}: missed {} of {}");
+  const auto missed = static_cast<unsigned long>(std::max(fact.missed, 0));
+  return fill(trn ? trn(kText, missed) : std::string(kText.english(missed)),
               {quiz::factText(fact.fact), std::to_string(fact.missed), std::to_string(fact.asked)});
 }
 

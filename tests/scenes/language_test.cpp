@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,6 +101,11 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
     return catalogue ? std::string(catalogue->translate(englishText)) : std::string(englishText);
   }
 
+  std::string pluralFor(std::string_view englishText, unsigned long n) const {
+    return catalogue ? std::string(catalogue->translatePlural(englishText, englishText, n))
+                     : std::string(englishText);
+  }
+
   // Every text object of the screen, shown or waiting to be: its language
   // and its width on its face.
   void checkScreen(const std::string& screen) {
@@ -181,7 +187,7 @@ TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
   const std::string minutes = progress_text::fill(shownFor("{} min"), {"11"});
   EXPECT_EQ(h->text("txtWeek"), progress_text::fill(shownFor("This week: {}"), {minutes}));
   EXPECT_EQ(h->text("fact0"),
-            progress_text::fill(shownFor("{}: missed {} of {}"), {"17 x 48", "70", "70"}));
+            progress_text::fill(pluralFor("{}: missed {} of {}", 70), {"17 x 48", "70", "70"}));
   EXPECT_EQ(h->text("lblRow4"), shownFor("Mix"));
   for (const engine::GameObject* o : h->engine().liveObjects()) {
     if (o->text() && !o->text()->value().empty() && o->shown()) {
@@ -206,6 +212,48 @@ TEST(Catalogues, EachTranslatesTheSameTexts) {
   }
   for (const auto& [lang, set] : keys) EXPECT_EQ(set, keys["de"]) << lang;
   for (std::string_view title : allTitles()) EXPECT_TRUE(keys["de"].contains(std::string(title)));
+}
+
+// A text with a count reads as the language writes it at 1, 2, 5 and 21,
+// through the form each catalogue's Plural-Forms picks.
+TEST(Catalogues, CountsTakeTheFormOfEachLanguage) {
+  struct Case {
+    const char* lang;
+    std::array<const char*, 4> at1_2_5_21;
+  };
+  const Case cases[] = {
+      {"en",
+       {"7 x 8: missed 1 of 30", "7 x 8: missed 2 of 30", "7 x 8: missed 5 of 30",
+        "7 x 8: missed 21 of 30"}},
+      {"de",
+       {"7 x 8: 1 von 30 falsch", "7 x 8: 2 von 30 falsch", "7 x 8: 5 von 30 falsch",
+        "7 x 8: 21 von 30 falsch"}},
+      {"fr",
+       {"7 x 8 : 1 rat\u00e9 sur 30", "7 x 8 : 2 rat\u00e9s sur 30", "7 x 8 : 5 rat\u00e9s sur 30",
+        "7 x 8 : 21 rat\u00e9s sur 30"}},
+      {"es",
+       {"7 x 8: 1 fallo de 30", "7 x 8: 2 fallos de 30", "7 x 8: 5 fallos de 30",
+        "7 x 8: 21 fallos de 30"}},
+      {"cs",
+       {"7 x 8: 1 chyba z 30", "7 x 8: 2 chyby z 30", "7 x 8: 5 chyb z 30", "7 x 8: 21 chyb z 30"}},
+  };
+  for (const Case& c : cases) {
+    std::optional<engine::MoCatalogue> catalogue;
+    if (std::string_view(c.lang) != "en") {
+      auto loaded = engine::MoCatalogue::load(std::string(MS_LOCALE_DIR "/") + c.lang +
+                                              "/LC_MESSAGES/math-sprint.mo");
+      ASSERT_TRUE(loaded) << loaded.error();
+      catalogue = std::move(loaded).value();
+    }
+    const progress_text::TranslatePlural trn = [&](engine::PluralText t, unsigned long n) {
+      return std::string(catalogue ? catalogue->translatePlural(t.one, t.many, n) : t.english(n));
+    };
+    const int counts[] = {1, 2, 5, 21};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const progress::HardFact fact{"7 * 8 = ", counts[i], 30};
+      EXPECT_EQ(progress_text::hardFact(fact, trn), c.at1_2_5_21[i]) << c.lang;
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/base/result.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/press_guard.hpp"
 #include "platform/engine/scenes.hpp"
 #include "platform/engine/sequence.hpp"
 #include "platform/engine/services.hpp"
@@ -66,7 +67,13 @@ class Engine {
   std::string tr(std::string_view english) const {
     return std::string(translator_ ? translator_->translate(english) : english);
   }
+  // The form of a text with the count `n` (the text keeps its "{}" for it).
+  std::string trn(PluralText text, unsigned long n) const {
+    return std::string(translator_ ? translator_->translatePlural(text.one, text.many, n)
+                                   : text.english(n));
+  }
   void setTranslator(const Translator* translator) { translator_ = translator; }
+  const Translator* translator() const { return translator_; }
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
@@ -101,6 +108,11 @@ class Engine {
   void pointerDown(int canvasX, int canvasY);
   void pointerUp();
   GameObject* held() const { return get(held_); }
+  // The finger or mouse moved while down: leaving the held object lets it go
+  // (a hold such as the parents' gate ends there), as lifting would.
+  void pointerMoved(int canvasX, int canvasY);
+  // Which presses count (a double tap, a new screen, a frame's second press).
+  void setPressRules(PressRules rules) { guard_.setRules(rules); }
 
   // Bumped by every visible change, so a back end can skip drawing an
   // unchanged screen.
@@ -111,9 +123,11 @@ class Engine {
   friend class GameObject;
   struct PressAt {
     int x, y;
+    PressGuard::Stamp stamp;
   };
   struct PressObject {
     ObjectId id;
+    PressGuard::Stamp stamp;
   };
   struct VideoEnd {
     ObjectId id;
@@ -127,7 +141,7 @@ class Engine {
   void applyPendingLoad();
   void runCreationSteps();
   void deliverInput();
-  void deliverPress(GameObject& object);
+  void deliverPress(GameObject* object, PressGuard::Stamp stamp);
   void runStartSteps();
   void runFrameSteps();
   void releaseDestroyed();
@@ -158,6 +172,7 @@ class Engine {
   std::optional<int> pending_;
   int active_ = -1;
   std::deque<Input> input_;
+  PressGuard guard_;
   bool quit_ = false;
   bool paused_ = false;
   ObjectId held_;

@@ -34,6 +34,17 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
     case SDL_FINGERUP:
       engine.pointerUp();
       break;
+    case SDL_MOUSEMOTION: {
+      if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0)
+        break;
+      int windowW = 0, windowH = 0;
+      SDL_GetWindowSize(window_, &windowW, &windowH);
+      moved(box.pointToCanvas(event.motion.x, event.motion.y, windowW, windowH), engine);
+      break;
+    }
+    case SDL_FINGERMOTION:
+      moved(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
+      break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) pressKey(event.key.keysym.sym, engine);
       break;
@@ -48,6 +59,15 @@ void InputRouter::press(std::optional<CanvasPoint> point, engine::Engine& engine
   if (!point) return;
   engine.pointerDown(point->x, point->y);
   engine.pressAt(point->x, point->y);
+}
+
+void InputRouter::moved(std::optional<CanvasPoint> point, engine::Engine& engine) const {
+  // Into the letterbox bars: off every object.
+  if (point) {
+    engine.pointerMoved(point->x, point->y);
+  } else {
+    engine.pointerUp();
+  }
 }
 
 void InputRouter::pressKey(SDL_Keycode key, engine::Engine& engine) const {

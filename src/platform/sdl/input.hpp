@@ -19,7 +19,8 @@ using KeyBindings = std::vector<std::pair<std::string, std::vector<std::string>>
 // Turns SDL events into the engine's presses. Mouse and touch both press,
 // once per touch; the letterbox bars press nothing; bound keys press the first
 // shown object of their names, through the same path as a tap; a binding
-// named "*" takes every other key.
+// named "*" takes every other key. A finger or mouse sliding off what it
+// holds lets it go.
 class InputRouter {
  public:
   enum class Result { None, Redraw, Quit };
@@ -31,6 +32,7 @@ class InputRouter {
 
  private:
   void press(std::optional<CanvasPoint> point, engine::Engine& engine) const;
+  void moved(std::optional<CanvasPoint> point, engine::Engine& engine) const;
   void pressKey(SDL_Keycode key, engine::Engine& engine) const;
   bool pressFirstShown(const std::vector<std::string>& objects, engine::Engine& engine) const;
 
