@@ -124,7 +124,7 @@ Result<std::unique_ptr<Backend>> Backend::create(const Options& options) {
   signals::catchStopSignals();
   if (Result<> opened = s.window.open(options, s.warnings); !opened) return fail(opened.error());
   Result<std::unique_ptr<TextCache>> text = TextCache::open(
-      s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf", s.warnings);
+      s.window.renderer(), options.assetsDir / "fonts" / "SprintSans-Bold.ttf", s.warnings);
   if (!text) return fail(text.error());
   s.text = std::move(text).value();
   s.images =

@@ -19,17 +19,11 @@ EMSCRIPTEN_KEEPALIVE void ms_page_hide() {
 }
 }
 
-// clang-format off
-EM_JS(void, ms_page_listen, (), {
-  if (Module.msPageListening) return;
-  Module.msPageListening = true;
-  document.addEventListener('visibilitychange', function () {
-    Module['_ms_page_visibility'](document.hidden ? 1 : 0);
-  });
-  window.addEventListener('pagehide', function () { Module['_ms_page_hide'](); });
-});
-EM_JS(int, ms_page_is_hidden, (), { return document.hidden ? 1 : 0; });
-// clang-format on
+// The page's listeners (web/js/page_watch.js).
+extern "C" {
+void ms_page_listen();
+int ms_page_is_hidden();
+}
 
 namespace ms::sdl {
 
