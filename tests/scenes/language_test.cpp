@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,10 +42,18 @@ class FontRuler {
   // The width of one line of `text` at `size` canvas pixels; -1 if unmeasured.
   int width(const std::string& text, int size) {
     TTF_Font*& font = fonts_[size];
-    if (!font && ready_) font = TTF_OpenFont(MS_FONT, size);
+    if (!font && ready_) {
+      font = TTF_OpenFont(MS_FONT, size);
+      if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);  // as the game draws
+    }
     int w = -1, h = 0;
     if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return -1;
     return w;
+  }
+  int lineSkip(int size) {
+    width("", size);  // opens the font at that size
+    TTF_Font* font = fonts_[size];
+    return font ? TTF_FontLineSkip(font) : -1;
   }
 
  private:
@@ -55,6 +64,36 @@ class FontRuler {
 FontRuler& ruler() {
   static FontRuler r;
   return r;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::string word;
+  for (char c : text + " ") {
+    if (c != ' ') {
+      word += c;
+    } else if (!word.empty()) {
+      out.push_back(word);
+      word.clear();
+    }
+  }
+  return out;
+}
+
+// The lines `text` wraps into at `size` pixels in `width`, breaking only
+// between words; empty when a word alone is wider than `width` (the text
+// would break inside it).
+std::vector<std::string> wrappedLines(const std::string& text, int size, int width) {
+  std::vector<std::string> lines;
+  for (const std::string& word : words(text)) {
+    if (ruler().width(word, size) > width) return {};
+    if (!lines.empty() && ruler().width(lines.back() + " " + word, size) <= width) {
+      lines.back() += " " + word;
+    } else {
+      lines.push_back(word);
+    }
+  }
+  return lines;
 }
 
 // The code points of UTF-8 `text` (the catalogues and the game's texts are
@@ -175,6 +214,33 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
     ASSERT_GE(w, 0) << "cannot measure " << where << ": " << TTF_GetError();
     const int face = o.rect.w - 2 * ui::textPadding(o.look);
     EXPECT_LE(w, face) << where << " at " << o.look.fontSize << " px is wider than its face";
+    checkWrapsInWholeWords(text, o, where);
+  }
+
+  // As the window draws it, full size and at 540 x 960: hinting makes small
+  // text a little wider, so a word that fits the canvas may not fit there.
+  static void checkWrapsInWholeWords(const std::string& text, const engine::GameObject& o,
+                                     const std::string& where) {
+    for (const float scale : {1.0f, 0.5f}) {
+      const int size = static_cast<int>(std::lround(static_cast<float>(o.look.fontSize) * scale));
+      const float pad = static_cast<float>(ui::textPadding(o.look)) * scale;
+      const float faceW = static_cast<float>(o.rect.w) * scale;
+      // A toggle's check box takes the left end of its face.
+      const float box =
+          o.toggle() ? ui::toggleBox(faceW, static_cast<float>(o.rect.h) * scale, 16 * scale).inset
+                     : 0.0f;
+      const int width = static_cast<int>(faceW - box - 2 * pad);
+      const std::vector<std::string> lines = wrappedLines(text, size, width);
+      EXPECT_FALSE(lines.empty()) << where << " breaks inside a word at " << size << " px in "
+                                  << width << " px";
+      // One line may reach into the face's border (a label is as tall as
+      // its letters); a wrapped text must keep all its lines inside.
+      if (lines.size() < 2) continue;
+      const int height = static_cast<int>(lines.size()) * ruler().lineSkip(size);
+      EXPECT_LE(height, static_cast<int>(static_cast<float>(o.rect.h) * scale))
+          << where << " wraps into " << lines.size() << " lines at " << size
+          << " px: taller than its face";
+    }
   }
 
   // Every title the game can draw, in the box of the object that shows it.

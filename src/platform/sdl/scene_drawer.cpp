@@ -179,9 +179,9 @@ void SceneDrawer::drawBar(const engine::GameObject& o, const SDL_FRect& r) {
 SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRect& r) {
   // A white box at the left with a check mark when on: "on" reads by shape,
   // not by the face colour alone.
-  const float side = std::min(r.h * 0.56f, r.w * 0.4f);
-  const float pad = std::max((r.h - side) / 2, painter_.toOutput(16));
-  const SDL_FRect box{r.x + pad, r.y + (r.h - side) / 2, side, side};
+  const ui::ToggleBox place = ui::toggleBox(r.w, r.h, painter_.toOutput(16));
+  const float side = place.side;
+  const SDL_FRect box{r.x + place.inset - side, r.y + (r.h - side) / 2, side, side};
   painter_.face({box, side * 0.18f, kBoxFace, std::max(side * 0.07f, 1.0f), o.look.textColor});
   if (o.toggle()->isOn()) {
     const float w = std::max(side * 0.13f, 2.0f);
@@ -191,8 +191,7 @@ SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRec
     painter_.line(a, b, w, kCheckMark);
     painter_.line(b, c, w, kCheckMark);
   }
-  const float used = box.x + side - r.x;
-  return {r.x + used, r.y, r.w - used, r.h};
+  return {r.x + place.inset, r.y, r.w - place.inset, r.h};
 }
 
 void SceneDrawer::drawVideo(const engine::GameObject& o, const SDL_FRect& r) {
