@@ -199,8 +199,17 @@ void SceneDrawer::drawVideo(const engine::GameObject& o, const SDL_FRect& r) {
 }
 
 void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
-  const std::string& value = o.text()->value();
-  if (value.empty()) return;
+  // Spaces at the ends draw no ink: a centred "7 + 5 = " stands in the
+  // middle by its letters (the text itself keeps its space).
+  const std::string& full = o.text()->value();
+  const auto first = full.find_first_not_of(' ');
+  if (first == std::string::npos) return;
+  const auto last = full.find_last_not_of(' ');
+  std::string trimmed;
+  if (o.look.align != ui::Align::Left && (first != 0 || last + 1 != full.size())) {
+    trimmed = full.substr(first, last - first + 1);
+  }
+  const std::string& value = trimmed.empty() ? full : trimmed;
   const float pad = textPadding(o, painter_);
   const float width = r.w - 2 * pad;
   const int pixelSize = static_cast<int>(std::lround(painter_.toOutput(o.look.fontSize)));
