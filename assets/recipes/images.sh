@@ -63,6 +63,20 @@ make_cross_image() {
     save_png "$2/cross.png" "$1" 160x160
 }
 
+# The score screen's stars: a gold one for a star earned, and the same star
+# as an outline on a pale face for one not (a score of 0 shows three of
+# those, never a sad face).
+make_star_images() {
+    local shape
+    shape=$(star_points 320 338 270)
+    convert -size 640x640 xc:none -stroke '#B7791F' -strokewidth 36 \
+        -fill '#FFC83D' -draw "stroke-linejoin round $shape" "$2/star.png"
+    save_png "$2/star.png" "$1/star.png" 160x160
+    convert -size 640x640 xc:none -stroke '#8C97A8' -strokewidth 30 \
+        -fill '#F4F1EA' -draw "stroke-linejoin round $shape" "$2/star-empty.png"
+    save_png "$2/star-empty.png" "$1/star-empty.png" 160x160
+}
+
 # Two beamed eighth notes.
 make_music_image() {
     convert -size 512x512 xc:none -fill "$INK" -stroke none \
