@@ -199,14 +199,23 @@ GameObject* Engine::hitTest(int canvasX, int canvasY) const {
 }
 
 void Engine::pointerDown(int canvasX, int canvasY) {
+  GameObject* o = hitTest(canvasX, canvasY);
+  held_ = {};
+  if (o) {
+    holdObject(*o);
+  } else {
+    touch();
+  }
+}
+
+void Engine::holdObject(GameObject& object) {
   // A finger that comes down on a screen still settling, or about to go,
   // holds nothing: its press will not count either.
   const bool counts =
       !guard_.settling(time_.realNow_) && (!guard_.rules().sameScreen || !pending_.has_value());
-  GameObject* o = counts ? hitTest(canvasX, canvasY) : nullptr;
   // A chosen button takes no press, so it does not look pressed either.
-  if (o && o->button_ && !o->button_->interactable()) o = nullptr;
-  held_ = o ? o->id_ : ObjectId{};
+  const bool chosen = object.button_ && !object.button_->interactable();
+  held_ = counts && !chosen ? object.id_ : ObjectId{};
   touch();
 }
 
@@ -229,6 +238,7 @@ void Engine::applyPendingLoad() {
   }
   active_ = index;
   guard_.loadApplied(time_.realNow_);
+  focus_.clear();
   trace_.sceneLoaded(scenes_.name(index), index);
   touch();
   scenes_.builder(index)(*this);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/result.hpp"
+#include "platform/engine/focus.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/press_guard.hpp"
@@ -111,6 +112,11 @@ class Engine {
   // The finger or mouse moved while down: leaving the held object lets it go
   // (a hold such as the parents' gate ends there), as lifting would.
   void pointerMoved(int canvasX, int canvasY);
+  // A key holds a target as a finger would (the focus's Return or Space).
+  void holdObject(GameObject& object);
+  // The keyboard's focus on this screen (cleared when a scene loads).
+  Focus& focus() { return focus_; }
+  const Focus& focus() const { return focus_; }
   // Which presses count (a double tap, a new screen, a frame's second press).
   void setPressRules(PressRules rules) { guard_.setRules(rules); }
 
@@ -173,6 +179,7 @@ class Engine {
   int active_ = -1;
   std::deque<Input> input_;
   PressGuard guard_;
+  Focus focus_{*this};
   bool quit_ = false;
   bool paused_ = false;
   ObjectId held_;

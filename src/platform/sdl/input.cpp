@@ -46,7 +46,12 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
       moved(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
       break;
     case SDL_KEYDOWN:
-      if (!event.key.repeat) pressKey(event.key.keysym.sym, engine);
+      if (event.key.repeat) break;
+      if (!focusKey(event.key.keysym, engine)) pressKey(event.key.keysym.sym, engine);
+      break;
+    case SDL_KEYUP:
+      // Return or Space let go: the focused target is no longer held.
+      if (isPressKey(event.key.keysym.sym)) engine.pointerUp();
       break;
     default:
       break;
@@ -67,6 +72,32 @@ void InputRouter::moved(std::optional<CanvasPoint> point, engine::Engine& engine
     engine.pointerMoved(point->x, point->y);
   } else {
     engine.pointerUp();
+  }
+}
+
+bool InputRouter::isPressKey(SDL_Keycode key) {
+  return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
+
+// Tab and Shift+Tab, the arrows (right and down forward, left and up back)
+// walk the focus; Return and Space press what has it. True when the key
+// did that; otherwise it goes to the key bindings.
+bool InputRouter::focusKey(const SDL_Keysym& key, engine::Engine& engine) const {
+  engine::Focus& focus = engine.focus();
+  switch (key.sym) {
+    case SDLK_TAB:
+      focus.move((key.mod & KMOD_SHIFT) != 0 ? -1 : 1);
+      return true;
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
+      focus.move(1);
+      return true;
+    case SDLK_LEFT:
+    case SDLK_UP:
+      focus.move(-1);
+      return true;
+    default:
+      return isPressKey(key.sym) && focus.pressDown();
   }
 }
 

@@ -15,6 +15,10 @@ constexpr ui::Color kBoxFace = ui::rgb(0xffffff);
 constexpr ui::Color kCheckMark = ui::rgb(0x1e6b3a);
 constexpr int kChosenBadge = 72;        // canvas pixels across
 constexpr float kPressedInset = 0.05f;  // of the short side, on every side
+// The keyboard's focus: a bold ring just outside the target, a dark blue
+// that stands out on the light page and on every face colour.
+constexpr ui::Color kFocusRing = ui::rgb(0x1d3fb8);
+constexpr int kFocusGap = 10, kFocusWidth = 10;  // canvas pixels
 
 bool isChosen(const engine::GameObject& o) {
   return o.button() && !o.button()->interactable();
@@ -62,8 +66,19 @@ PaintList::Outcome SceneDrawer::draw(const engine::Engine& engine, const ads::Ho
   painter_.begin(box, kBarColor, canvas);
   held_ = engine.held();
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
+  if (const engine::GameObject* focused = engine.focus().current()) drawFocusRing(*focused);
   if (ads.shownBanner()) drawBanner();
   return painter_.finish(whole);
+}
+
+void SceneDrawer::drawFocusRing(const engine::GameObject& o) {
+  const ui::Rect& r = o.rect;
+  const int out = kFocusGap + kFocusWidth;
+  const SDL_FRect ring =
+      painter_.toOutput(ui::Rect{r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out});
+  const float radius = painter_.toOutput(o.look.radius > 0 ? o.look.radius + out : out);
+  painter_.face({ring, std::min(radius, std::min(ring.w, ring.h) / 2), ui::Color{},
+                 std::max(painter_.toOutput(kFocusWidth), 2.0f), kFocusRing});
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
