@@ -16,7 +16,7 @@ constexpr std::string_view sceneOfLevel(int level) {
 
 bool startFreshQuiz(engine::Engine& e, int level) {
   if (level < 1 || level > 3) return false;
-  QuizController::Reset(level);
+  QuizController::Reset(e, level);
   if (!e.loadScene(sceneOfLevel(level))) return false;
   e.settings().write(keys::kCanvas, 1);  // a quiz: the menu panel hides
   return true;

@@ -74,7 +74,7 @@ Result<MoCatalogue> MoCatalogue::parse(std::string_view bytes) {
     // A plural entry is "one\0many" with the language's forms "f0\0f1\0...".
     const std::string_view key = english->substr(0, english->find('\0'));
     const std::string_view value = shown->substr(0, shown->find('\0'));
-    if (value.empty()) continue;
+    if (key.empty() || value.empty()) continue;
     const bool counted = key.size() != english->size();
     // Counted before anything is copied: distinct strings of a file cannot
     // add up to more than the file.

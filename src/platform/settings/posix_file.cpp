@@ -133,7 +133,7 @@ Failure failure(std::string_view action, const std::filesystem::path& path, int 
 }
 
 // The permission bits of the file a save replaces, so a file the user made
-// private (0600) stays private; nothing for a first save.
+// private (0600) or shared (0644) stays so; nothing for a first save.
 std::optional<mode_t> permissionsOf(const std::filesystem::path& target) {
   struct stat info {};
   if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -147,9 +147,10 @@ Result<> writeTempFile(const std::filesystem::path& tempPath, std::string_view b
   // exclusive create below reports why.
   ::unlink(tempPath.c_str());
   // O_EXCL: never write through something planted at the temporary name.
-  // Created private and widened after: the umask must not change kept bits.
-  UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                     mode ? S_IRUSR | S_IWUSR : 0644));
+  // Created private (a first save stays so: the settings are the child's)
+  // and widened after to what the old file had: the umask must not change
+  // kept bits.
+  UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   int error = fd.valid() ? 0 : errno;
   if (error != 0) return failure("cannot create", tempPath, error);
   if (mode && ::fchmod(fd.get(), *mode) != 0)
