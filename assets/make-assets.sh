@@ -73,6 +73,7 @@ Exec=math-sprint
 Icon=math-sprint
 Terminal=false
 Categories=Game;KidsGame;
+StartupWMClass=io.github.mathsprint.MathSprint
 ENTRY
 }
 

@@ -16,7 +16,7 @@ int ScoreStars::starsFor(int rightAnswers) {
 }
 
 void ScoreStars::onStart() {
-  const QuizState* q = quizRecord(engine().settings().read(keys::kLastLevel));
+  const QuizState* q = quizRecord(engine(), engine().settings().read(keys::kLastLevel));
   earned_ = starsFor(q ? q->correctAnswers : 0);
   for (std::size_t i = 0; i < stars.size(); ++i) {
     engine::GameObject* star = stars[i].get();

@@ -21,6 +21,7 @@ class GameWindow {
   static std::optional<GameWindow> find(pid_t pid, std::chrono::milliseconds timeout);
 
   int width() const { return width_; }
+  unsigned long xid() const { return id_; }  // the X window's id
   int height() const { return height_; }
   // A left click at the centre of a canvas rectangle.
   void tap(const ui::Rect& canvasRect) const;

@@ -51,7 +51,7 @@ class Hands : public GameFixture {
     h->engine().pointerUp();
     h->run(0.5);
   }
-  const QuizState& quiz() const { return *quizRecord(1); }
+  const QuizState& quiz() const { return *record(1); }
 };
 
 // Play, Continue and Back each open a screen with a target under the same

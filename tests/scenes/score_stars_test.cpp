@@ -69,11 +69,11 @@ TEST_F(ScoreExtras, PlayAgainStartsAFreshQuizOfTheSameKind) {
   ASSERT_TRUE(runUntilScene(build::kPlay2, 0.5));
   h->step();
   EXPECT_EQ(h->text("txtDifficulty"), "Divide - Medium");
-  EXPECT_EQ(quizRecord(2)->correctAnswers + quizRecord(2)->incorrectAnswers, 0);
+  EXPECT_EQ(record(2)->correctAnswers + record(2)->incorrectAnswers, 0);
   EXPECT_EQ(key(keys::kResume), 0);
   EXPECT_EQ(key(keys::kLastLevel), 2);
   answer(2, true);
-  EXPECT_EQ(quizRecord(2)->correctAnswers, 1);
+  EXPECT_EQ(record(2)->correctAnswers, 1);
 }
 
 }  // namespace

@@ -25,14 +25,17 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
       break;
     }
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
         engine.pointerUp();
+        followMotion(false);
+      }
       break;
     case SDL_FINGERDOWN:
       press(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
       break;
     case SDL_FINGERUP:
       engine.pointerUp();
+      followMotion(false);
       break;
     case SDL_MOUSEMOTION: {
       if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0)
@@ -64,6 +67,15 @@ void InputRouter::press(std::optional<CanvasPoint> point, engine::Engine& engine
   if (!point) return;
   engine.pointerDown(point->x, point->y);
   engine.pressAt(point->x, point->y);
+  followMotion(engine.held() != nullptr);
+}
+
+// Motion matters only while something is held (sliding off lets it go); the
+// rest of the time it would only wake a still screen's loop.
+void InputRouter::followMotion(bool on) {
+  const int state = on ? SDL_ENABLE : SDL_IGNORE;
+  SDL_EventState(SDL_MOUSEMOTION, state);
+  SDL_EventState(SDL_FINGERMOTION, state);
 }
 
 void InputRouter::moved(std::optional<CanvasPoint> point, engine::Engine& engine) const {

@@ -35,6 +35,7 @@ class InputRouter {
   void press(std::optional<CanvasPoint> point, engine::Engine& engine) const;
   void moved(std::optional<CanvasPoint> point, engine::Engine& engine) const;
   static bool isPressKey(SDL_Keycode key);
+  static void followMotion(bool on);
   bool focusKey(const SDL_Keysym& key, engine::Engine& engine) const;
   void pressKey(SDL_Keycode key, engine::Engine& engine) const;
   bool pressFirstShown(const std::vector<std::string>& objects, engine::Engine& engine) const;
