@@ -32,11 +32,17 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> va
 }
 
 std::string duration(double seconds, const Translate& tr) {
-  // Held to a hundred years: a book may hold any sum, and a minute count
-  // past the integers would wrap to a negative time.
-  constexpr double kCenturyMinutes = 100.0 * 365 * 24 * 60;
-  const double wanted = seconds > 0 ? seconds / 60.0 : 0.0;
-  const auto minutes = static_cast<long long>(std::llround(std::min(wanted, kCenturyMinutes)));
+  // Under ten minutes a parent sees the seconds too: six short quizzes are
+  // not "0 min" (whole minutes and nothing at all still read "3 min", "0 min").
+  const long whole = std::lround(std::max(seconds, 0.0));
+  if (whole > 0 && whole < 60) {
+    return fill(translated(tr, engine::N_("{} s")), {std::to_string(whole)});
+  }
+  if (whole < 600 && whole % 60 != 0) {
+    return fill(translated(tr, engine::N_("{} min {} s")),
+                {std::to_string(whole / 60), std::to_string(whole % 60)});
+  }
+  const long minutes = std::lround(std::max(seconds, 0.0) / 60.0);
   if (minutes < 60) return fill(translated(tr, engine::N_("{} min")), {std::to_string(minutes)});
   const long m = minutes % 60;
   return fill(translated(tr, engine::N_("{} h {} min")),

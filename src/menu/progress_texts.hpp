@@ -18,7 +18,7 @@ using TranslatePlural = std::function<std::string(engine::PluralText, unsigned l
 
 // `pattern` with each "{}" replaced by the next of `values`.
 std::string fill(std::string_view pattern, std::initializer_list<std::string> values);
-// "0 min", "12 min", "3 h 05 min".
+// "24 s", "1 min 29 s" (under ten minutes), "12 min", "3 h 05 min".
 std::string duration(double seconds, const Translate& tr = {});
 // "7 x 8: missed 4 of 5".
 std::string hardFact(const progress::HardFact& fact, const TranslatePlural& trn = {});
