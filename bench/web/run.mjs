@@ -6,9 +6,9 @@
 // Prints a Markdown table and, with --write, puts it in bench/results.md
 // between the "Web" markers. Figures:
 //   - bytes a first visit transfers as the local server sent them (the
-//     brotli copies make web wrote, as a static host sends them): up to the
-//     first menu frame, and in all once the service worker has kept every
-//     file;
+//     brotli copies make web wrote, as a static host sends them): what the
+//     page received up to the first menu frame, and everything the server
+//     sent once the service worker has kept every file;
 //   - Lighthouse's figures for a first visit (bench/web/lighthouse.mjs: its
 //     mobile defaults, three runs, the median);
 //   - navigation start to the first menu frame (the game with its intro clip
@@ -98,7 +98,7 @@ async function open(browser, url) {
   await page.evaluateOnNewDocument(hook);
   await page.goto(url);
   await page.waitForFunction(() => window.msFirstMenuFrame !== undefined, { timeout: 180000 });
-  const [firstFrame, anyFrame, steps] = await page.evaluate(() => {
+  const [firstFrame, anyFrame, steps, toMenu] = await page.evaluate(() => {
     const steps = { ...window.msStamps, firstFrame: window.msFirstFrame };
     // When the page's scripts, the code and the packed files had arrived.
     for (const r of performance.getEntriesByType('resource')) {
@@ -107,9 +107,18 @@ async function open(browser, url) {
         : /^(math-sprint|floor)\.js$/.test(file) ? 'script' : null;
       if (kind) steps[kind] = r.responseEnd;
     }
-    return [window.msFirstMenuFrame, window.msFirstFrame, steps];
+    // What the page itself received up to the menu (the service worker's
+    // downloads are its own), as it came over the wire.
+    let received = performance.getEntriesByType('navigation')[0].encodedBodySize;
+    let files = 1;
+    for (const r of performance.getEntriesByType('resource')) {
+      if (r.responseEnd > window.msFirstMenuFrame) continue;
+      received += r.encodedBodySize;
+      ++files;
+    }
+    return [window.msFirstMenuFrame, window.msFirstFrame, steps, { sent: received, files }];
   });
-  return { context, page, firstFrame, anyFrame, steps };
+  return { context, page, firstFrame, anyFrame, steps, toMenu };
 }
 
 function median(values) {
@@ -201,12 +210,11 @@ async function main() {
     for (let i = 0; i < runs; ++i) {
       for (const kind of ['floor', 'game', 'noClip']) {
         const visit = await open(browser, `${servers[kind].url}/?trace`);
-        visit.answersAtMenu = answers[kind].length;
         first[kind].push(visit.firstFrame);
         if (steps[kind]) steps[kind].push(visit.steps);
         if (kind === 'game') intro.push(visit.anyFrame);
         if (i === 0) {
-          toMenu[kind] = visitBytes(answers[kind].slice(0, visit.answersAtMenu));
+          toMenu[kind] = visit.toMenu;
           // A first visit ends once the game is kept offline: the service
           // worker has asked for every file too (the floor has none).
           if (kind === 'game') {
@@ -226,8 +234,9 @@ async function main() {
     const rows = [
       '| Web figure | Game | Floor (bare SDL2 page) | Goal | Met |',
       '|---|---|---|---|---|',
-      `| First visit to the first menu frame, as sent (brotli where it pays) | ` +
-        `${mb(toMenu.game.sent)} (${toMenu.game.files} files) | ${mb(toMenu.floor.sent)} | <= 1.0 MB | ` +
+      `| First visit to the first menu frame: what the page received, as sent (brotli where it pays) | ` +
+        `${mb(toMenu.game.sent)} (${toMenu.game.files} files, the intro clip among them; ` +
+        `${mb(toMenu.noClip.sent)} on the site without it) | ${mb(toMenu.floor.sent)} | <= 1.0 MB | ` +
         `${toMenu.game.sent <= 1e6 ? 'yes' : 'no'} |`,
       `| First visit in all, the service worker's copies included, as sent | ` +
         `${mb(bytes.game.sent)} (${bytes.game.files} files) | ${mb(bytes.floor.sent)} | <= 2.5 MB | ` +

@@ -11,7 +11,7 @@
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
 #include "names/build_list.hpp"
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
 #include "platform/settings/memory_store.hpp"

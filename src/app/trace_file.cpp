@@ -7,18 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/settings/posix_file.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::app {
 namespace {
-
-std::string kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
 
 // A regular file, or what a reader is already waiting on: a pipe (the
 // game's standard output piped to a tool, `--trace /dev/stdout`) or a
@@ -44,7 +37,8 @@ Result<std::unique_ptr<TraceFile>> TraceFile::open(const std::string& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return ms::fail(named + " (" + std::strerror(errno) + ")");
   if (!takesATrace(fd, info)) {
-    return ms::fail(named + ": it is " + kindOf(info.st_mode) + ", not a file");
+    return ms::fail(named + ": it is " + settings::posix::describeFileType(info.st_mode) +
+                    ", not a file");
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||

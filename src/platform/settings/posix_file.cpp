@@ -45,14 +45,6 @@ class UniqueFd {
   int fd_;
 };
 
-std::string describeFileType(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
-}
-
 // Returns 0 or the errno of the failed read.
 int readUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
   char buffer[4096];
@@ -165,6 +157,14 @@ Result<> writeTempFile(const std::filesystem::path& tempPath, std::string_view b
 
 std::string errorText(int error) {
   return std::strerror(error);
+}
+
+std::string describeFileType(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +16,10 @@ namespace ms::settings::posix {
 
 // Human-readable text for an errno value.
 std::string errorText(int error);
+
+// What a file of that st_mode is, when it is not a regular file: "a
+// directory", "a named pipe", "a socket", "a device".
+std::string describeFileType(mode_t mode);
 
 // What a path was found to hold.
 struct FoundFile {
