@@ -105,7 +105,7 @@ void addParentsButton(Engine& e) {
   ring.setShown(false);
   gate.ring = ring;
   // Under the button, over the menu for a moment after a press too short.
-  GameObject& hint = kit::label(e, "lblHoldHint", {556, 160, 520, 64},
+  GameObject& hint = kit::label(e, "lblHoldHint", {456, 160, 620, 64},
                                 kit::N_("Hold for 2 seconds"), 36, theme::kInk);
   hint.look.background = theme::kPanel;
   hint.look.border = theme::kOutline;

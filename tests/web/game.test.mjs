@@ -12,7 +12,7 @@ import { request } from 'node:http';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, hidden, launch, scene, shown, sound, text } from './phone.mjs';
+import { Game, hidden, launch, press, scene, shown, sound, text } from './phone.mjs';
 import { readQuestion as readQuestionOf, slots, tapOnce } from './quiz.mjs';
 import { layout, out, site } from './site.mjs';
 
@@ -207,6 +207,21 @@ test('Play with Continue on the menu starts a new quiz', async () => {
   await game.await(scene('Play1'));
   await readQuestion();
   assert.equal(await game.textNow('txtCorrect'), '0', 'a new quiz counts from nothing');
+});
+
+test('a double tap on Continue does not answer the question it opens', async () => {
+  await tap('Play1', 'btnMenu');
+  await awaitMainMenu();
+  await game.await(shown('resume'));
+  const counts = [await game.textNow('txtCorrect'), await game.textNow('txtInCorrect')];
+  await game.doubleTap('MainMenu', 'resume', 120);  // the second tap lands on answer 2
+  await game.await(scene('Play1'));
+  const opened = game.cursor;
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  for (const slot of slots) {
+    assert.ok(!(await game.seenSince(opened, press(slot))), `the second tap pressed ${slot}`);
+  }
+  assert.deepEqual([await game.textNow('txtCorrect'), await game.textNow('txtInCorrect')], counts);
 });
 
 test('the music switched off stays off after a reload', async () => {
