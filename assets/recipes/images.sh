@@ -117,7 +117,7 @@ make_app_icon() {
 # The house advert: a star and one line of dark navy text on pale cream, in
 # each of the game's languages (banner.png is English; the game picks
 # banner.<code>.png for the player's language).
-readonly BANNER_TEXT='Practise every day with Math Sprint!'
+readonly BANNER_TEXT='Practice every day with Math Sprint!'
 readonly -A BANNER_TEXTS=(
     [cs]='Počítej každý den s Math Sprint!'
     [de]='Übe jeden Tag mit Math Sprint!'

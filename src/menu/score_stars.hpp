@@ -13,7 +13,7 @@ class ScoreStars final : public engine::Component {
  public:
   static constexpr float kRiseSeconds = 0.35f;
   static constexpr float kStagger = 0.12f;  // between one star's rise and the next
-  static constexpr int kRisePixels = 70;
+  static constexpr int kRisePixels = 40;
 
   std::array<engine::ObjectRef, 3> stars;  // left to right, each with an image
 

@@ -16,7 +16,8 @@ namespace {
 // the same kind.
 void addStarsAndPlayAgain(engine::Engine& e) {
   auto& stars = e.createObject("ScoreStars").addComponent<ScoreStars>();
-  constexpr int kStar = 150, kGap = 30, kY = 1130;
+  // Between the card (bottom 1110) and Back (top 1300), rise included.
+  constexpr int kStar = 130, kGap = 40, kY = 1122;
   for (int i = 0; i < 3; ++i) {
     const int x = 540 - kStar / 2 + (i - 1) * (kStar + kGap);
     stars.stars[static_cast<std::size_t>(i)] =
