@@ -55,6 +55,15 @@ make_tick_image() {
     save_png "$2/tick.png" "$1" 160x160
 }
 
+# A gold star, point up, for each fact a practice round made fluent.
+make_star_image() {
+    outlined_strokes "$2/star.png" '#FFC83D' '#A36A00' \
+        "stroke-linejoin round $(star_points 320 340 190)"
+    convert "$2/star.png" -fill '#FFC83D' -stroke none \
+        -draw "$(star_points 320 340 190)" "$2/star.png"
+    save_png "$2/star.png" "$1" 160x160
+}
+
 # The cross is two straight bars, so it differs from the tick by shape alone.
 make_cross_image() {
     local round="stroke-linecap round"
@@ -63,19 +72,16 @@ make_cross_image() {
     save_png "$2/cross.png" "$1" 160x160
 }
 
-# The score screen's stars: a gold one for a star earned, and the same star
-# as an outline on a pale face for one not (a score of 0 shows three of
-# those, never a sad face).
-make_star_images() {
-    local shape
-    shape=$(star_points 320 338 270)
-    convert -size 640x640 xc:none -stroke '#B7791F' -strokewidth 36 \
-        -fill '#FFC83D' -draw "stroke-linejoin round $shape" "$2/star.png"
-    save_png "$2/star.png" "$1/star.png" 160x160
-    convert -size 640x640 xc:none -stroke '#8C97A8' -strokewidth 30 \
-        -fill '#F4F1EA' -draw "stroke-linejoin round $shape" "$2/star-empty.png"
-    save_png "$2/star-empty.png" "$1/star-empty.png" 160x160
+# A star not earned on the score screen: the same star as star.png, outlined
+# in grey on a pale face (a score of 0 shows three of these, never a sad face).
+make_empty_star_image() {
+    outlined_strokes "$2/star-empty.png" '#F4F1EA' '#8C97A8' \
+        "stroke-linejoin round $(star_points 320 340 190)"
+    convert "$2/star-empty.png" -fill '#F4F1EA' -stroke none \
+        -draw "$(star_points 320 340 190)" "$2/star-empty.png"
+    save_png "$2/star-empty.png" "$1" 160x160
 }
+
 
 # Two beamed eighth notes.
 make_music_image() {

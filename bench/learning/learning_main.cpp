@@ -30,7 +30,7 @@ namespace {
 using ms::progress::Fact;
 using ms::progress::FactRecord;
 
-constexpr int kDays = 730;           // two years of one session a day
+constexpr int kDays = 730;  // two years of one session a day
 constexpr int kSeeds = 20;
 constexpr double kGoal = 0.9;
 constexpr double kSecondsBetween = 6;  // from one question to the next
@@ -111,7 +111,7 @@ void quizOneDay(Session& s, std::time_t when, ms::settings::MemoryStore& store,
                 ms::engine::RandomSource& random) {
   ms::QuizState q;
   for (int i = 0; i < 10; ++i) {
-    ms::quiz::generateQuestion<1>(q, store, random);
+    ms::quiz::generateQuestion(ms::quiz::kEasy, q, store, random);
     if (const auto fact = ms::progress::factOf(q.vypis.value_or(""))) s.ask(*fact, when);
     when += static_cast<std::time_t>(kSecondsBetween);
   }
@@ -186,8 +186,9 @@ int main(int argc, char** argv) {
       std::printf("| %d | %s | %s | %s |\n", seed, cell(practice, size).c_str(),
                   cell(quiz, size).c_str(), ratio.c_str());
       if (seed == 1) {
-        writeCurves(out / (std::string("learning-") + (t.operation == 'x' ? "times" : "plus") + ".dat"),
-                    practice, quiz);
+        writeCurves(
+            out / (std::string("learning-") + (t.operation == 'x' ? "times" : "plus") + ".dat"),
+            practice, quiz);
       }
     }
     std::printf("\nPractice within half the quiz's questions: %d of %d seeds\n", met, kSeeds);

@@ -72,18 +72,18 @@ std::vector<PlannedQuestion> layOut(std::deque<PlannedQuestion> known,
   std::vector<PlannedQuestion> round;
   while (static_cast<int>(round.size()) < kRoundQuestions) {
     const bool afterNew = !round.empty() && round.back().kind == Kind::New;
-    if (!fresh.empty() && !round.empty() && !afterNew) {
+    const bool newFits = !fresh.empty() && !round.empty() && !afterNew;
+    const std::optional<Fact> again = newFits || !known.empty() ? std::nullopt : repeatable(round);
+    // A child who knows no fact yet: nothing to put between the first two.
+    const bool newAnyway = !newFits && known.empty() && !again && !fresh.empty();
+    if (newFits || newAnyway) {
       round.push_back(fresh.front());
       fresh.pop_front();
     } else if (!known.empty()) {
       round.push_back(known.front());
       known.pop_front();
-    } else if (auto again = repeatable(round)) {
+    } else if (again) {
       round.push_back({*again, Kind::Repeat});
-    } else if (!fresh.empty()) {
-      // A child who knows no fact yet: nothing to put between the first two.
-      round.push_back(fresh.front());
-      fresh.pop_front();
     } else {
       break;
     }

@@ -41,12 +41,14 @@ TEST(KeyboardE2e, AWholeGameByKeyboardAlone) {
 
   // Every target of the menu, in reading order, then round again.
   const std::vector<std::string> menu = tabTo(game, "toggleSOff");
-  EXPECT_EQ(menu,
-            (std::vector<std::string>{"btnParents", "easy", "medium", "hard", "btn_plus",
-                                      "btn_minus", "btn_x", "btn_divide", "btn_all", "play1_plus",
-                                      "toggle", "toggleOff", "toggleS", "toggleSOff"}));
+  EXPECT_EQ(menu, (std::vector<std::string>{"btnPractice", "btnParents", "easy", "medium", "hard",
+                                            "btn_plus", "btn_minus", "btn_x", "btn_divide",
+                                            "btn_all", "play1_plus", "toggle", "toggleOff",
+                                            "toggleS", "toggleSOff"}));
   game.key("Tab");
-  EXPECT_EQ(game.await(anyFocus()).object, "btnParents") << "round the end";
+  EXPECT_EQ(game.await(anyFocus()).object, "btnPractice") << "round the end";
+  game.key("Tab");
+  EXPECT_EQ(game.await(anyFocus()).object, "btnParents");
   const Picture ring = game.screenshot("keyboard-focus-ring");
   const ui::Rect parents = placeOf("MainMenu", "btnParents");
   EXPECT_GT(ring.share({parents.x - 18, parents.y + 20, 8, parents.h - 40}, near(0x1d3fb8)), 0.5)

@@ -35,10 +35,16 @@ int main() {
     const char* scene;
     bool quizLeft;  // a quiz left for the menu: Continue shows
   };
-  const Layout layouts[] = {{"MainMenu", "MainMenu", false}, {"MainMenu+resume", "MainMenu", true},
-                            {"Play1", "Play1", false},       {"Play2", "Play2", false},
-                            {"Play3", "Play3", false},       {"Score", "Score", false},
-                            {"Progress", "Progress", false}};
+  const Layout layouts[] = {{"MainMenu", "MainMenu", false},
+                            {"MainMenu+resume", "MainMenu", true},
+                            {"Play1", "Play1", false},
+                            {"Play2", "Play2", false},
+                            {"Play3", "Play3", false},
+                            {"Score", "Score", false},
+                            {"Progress", "Progress", false},
+                            {"Practice", "Practice", false},
+                            {"PracticeScore", "PracticeScore", false},
+                            {"FactGrid", "FactGrid", false}};
   for (std::size_t i = 0; i < std::size(layouts); ++i) {
     settings::MemoryStore store;
     if (layouts[i].quizLeft) store.write(keys::kResume, 1);

@@ -14,11 +14,12 @@ export function solve(prompt) {
   return { '+': a + b, '-': a - b, '*': a * b, '/': Math.trunc(a / b) }[op];
 }
 
-// The question on screen once the frame after its slots showed is drawn.
-export async function readQuestion(game) {
+// The question on screen once the frame after its slots showed is drawn
+// (level 1's prompt object is "operations", the other quiz screens' "txtVypis").
+export async function readQuestion(game, promptObject = 'operations') {
   await game.await({ event: 'frame' });
   await game.await({ event: 'frame' });
-  const prompt = await game.textNow('operations');
+  const prompt = await game.textNow(promptObject);
   const answers = [];
   for (const slot of slots) answers.push(await game.textNow(slot));
   const rightSlot = answers.indexOf(String(solve(prompt)));

@@ -1,5 +1,50 @@
-// The page's life as the engine hears it: hidden or shown again, and closed.
+// The page's life as the engine hears it: hidden or shown again, and closed;
+// and the screen kept on while the game asks (a quiz), through the Screen
+// Wake Lock. The browser lets go of the lock whenever the page is hidden, so
+// it is taken again when the page comes back while still wanted.
 mergeInto(LibraryManager.library, {
+  $msScreen: { wanted: false, lock: null, asking: false, listening: false },
+
+  $msScreenTake__deps: ['$msScreen'],
+  $msScreenTake: function () {
+    var screen = msScreen;
+    if (!screen.wanted || screen.lock || screen.asking || document.hidden) return;
+    if (!navigator.wakeLock || !navigator.wakeLock.request) return;
+    screen.asking = true;
+    navigator.wakeLock.request('screen').then(function (lock) {
+      screen.asking = false;
+      if (!screen.wanted) {
+        lock.release();
+        return;
+      }
+      screen.lock = lock;
+      lock.addEventListener('release', function () {
+        if (screen.lock === lock) screen.lock = null;
+      });
+    }, function (error) {
+      // Refused (battery saver, a policy): the screen may dim, the game plays on.
+      screen.asking = false;
+      console.warn('math-sprint: the screen may dim during the quiz: ' + error);
+    });
+  },
+
+  ms_screen_keep_on__deps: ['$msScreen', '$msScreenTake'],
+  ms_screen_keep_on: function (on) {
+    var screen = msScreen;
+    screen.wanted = !!on;
+    if (!screen.listening) {
+      screen.listening = true;
+      document.addEventListener('visibilitychange', msScreenTake);
+    }
+    if (screen.wanted) {
+      msScreenTake();
+    } else if (screen.lock) {
+      var lock = screen.lock;
+      screen.lock = null;
+      lock.release();
+    }
+  },
+
   ms_page_listen: function () {
     if (Module.msPageListening) return;
     Module.msPageListening = true;

@@ -156,9 +156,23 @@ mergeInto(LibraryManager.library, {
         done(error);
       }
     }
+    // After the first quiz kept, the browser is asked to keep the site's
+    // storage even when the device runs short of space (it may say no).
+    var persistAsked = false;
+    function askToPersist() {
+      if (persistAsked || !book.owner || book.state !== 'ready') return;
+      persistAsked = true;
+      if (!navigator.storage || !navigator.storage.persist) return;
+      navigator.storage.persist().then(function (granted) {
+        book.persisted = granted;
+      }, function () {
+        book.persisted = false;
+      });
+    }
     book.keep = function () {
       owed = true;
       copy();
+      askToPersist();
     };
 
     // What came in, whatever the order: the lock's answer, the stored files

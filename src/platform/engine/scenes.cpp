@@ -2,8 +2,8 @@
 
 namespace ms::engine {
 
-int SceneRegistry::add(std::string name, Builder builder) {
-  scenes_.push_back({std::move(name), std::move(builder)});
+int SceneRegistry::add(std::string name, Builder builder, bool keepsScreenOn) {
+  scenes_.push_back({std::move(name), std::move(builder), keepsScreenOn});
   return size() - 1;
 }
 

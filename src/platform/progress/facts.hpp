@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
-#include <compare>
 #include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // What the book knows of each fact a child was asked: derived from the
@@ -19,7 +19,10 @@ struct Fact {
   char operation = '+';  // '+', '-', 'x' or '/'
   int first = 0;
   int second = 0;
-  friend auto operator<=>(const Fact&, const Fact&) = default;
+  friend bool operator==(const Fact&, const Fact&) = default;
+  friend bool operator<(const Fact& a, const Fact& b) {
+    return std::tie(a.operation, a.first, a.second) < std::tie(b.operation, b.first, b.second);
+  }
   int answer() const;
   std::string text() const;  // "7 x 8"
 };
@@ -80,6 +83,12 @@ struct FactSheet {
   std::vector<FactRecord> facts{};
   int unreadable = 0;  // rows left out: not written by this game
 };
+
+struct FinishedQuiz;
+// The questions of `quiz`, answered at `when`, applied to `facts` (those of
+// `operation`, 0 for all, within `bounds`), as the book applies them.
+void applyFacts(std::vector<FactRecord>& facts, const FinishedQuiz& quiz, std::time_t when,
+                char operation, FactBounds bounds);
 
 // When a fact last tried at `when` and now in `box` is due again: box 1 at
 // once (the next round), the others at the start of the day that many

@@ -188,6 +188,7 @@ bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   }
   r.away = followWindow(engine, r.start);
   if (r.page.takeTimeAway()) r.last = -1.0;  // the page was hidden between two frames
+  r.page.followScene();
   if (r.away) {
     r.last = -1.0;  // put away: no frame, no clip, no drawing
     return true;

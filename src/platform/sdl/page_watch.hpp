@@ -25,10 +25,14 @@ class PageWatch {
   // True once after the page was hidden: the frame after is an ordinary one,
   // the time away counts for nothing (no frames run while it is hidden).
   bool takeTimeAway();
+  // Each frame: the screen kept on while the scene asks for it (the page's
+  // wake lock); the desktop's SDL keeps it on while the game runs.
+  void followScene();
 
  private:
   engine::Engine& engine_;
   bool away_ = false;
+  bool screenOn_ = false;
 };
 
 }  // namespace ms::sdl

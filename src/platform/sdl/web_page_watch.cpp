@@ -23,6 +23,7 @@ EMSCRIPTEN_KEEPALIVE void ms_page_hide() {
 extern "C" {
 void ms_page_listen();
 int ms_page_is_hidden();
+void ms_screen_keep_on(int on);
 }
 
 namespace ms::sdl {
@@ -42,6 +43,13 @@ void PageWatch::pageHidden(bool hidden) {
   if (!hidden) return;
   away_ = true;
   engine_.settings().save();
+}
+
+void PageWatch::followScene() {
+  const bool wanted = engine_.scenes().keepsScreenOn(engine_.activeSceneIndex());
+  if (wanted == screenOn_) return;
+  screenOn_ = wanted;
+  ms_screen_keep_on(wanted ? 1 : 0);
 }
 
 bool PageWatch::takeTimeAway() {

@@ -69,6 +69,30 @@ TEST(ProgressQueuedQuizzes, AnotherGamesLockDelaysTheWriterNotTheGame) {
   EXPECT_EQ(rightsInBook(dir), "4 6");
 }
 
+// A quiz still waiting for the writer (another game holds the book) counts in
+// the facts read meanwhile exactly as it counts once written.
+TEST(FactTable, AQuizWaitingForTheWriterCountsAsItWillOnceWritten) {
+  TempFolder dir;
+  Warnings warnings;
+  auto book = std::make_unique<SqliteJournal>(dir.path(), warnings.sink());
+  ASSERT_TRUE(book->record(quiz("x", 3, "7 * 8 = ", 2.0f)));
+  book->writeOnOwnThread();
+  std::vector<progress::FactRecord> waiting;
+  {
+    Database other(bookIn(dir).string());
+    other.exec("BEGIN IMMEDIATE");
+    ASSERT_TRUE(book->record(quiz("x", 10, "7 * 8 = ", 1.0f)));
+    waiting = book->facts('x').facts;
+    other.exec("COMMIT");
+  }
+  book.reset();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].asked, 20);
+  EXPECT_TRUE(waiting[0].fluent());
+  EXPECT_EQ(SqliteJournal(dir.path(), warnings.sink()).facts('x').facts, waiting);
+  EXPECT_TRUE(warnings.lines.empty());
+}
+
 // Quitting while another game holds the book for long: the game still ends
 // at once, saying what could not be kept.
 TEST(ProgressQueuedQuizzes, QuittingWhileTheBookIsHeldSaysWhatWasNotWritten) {

@@ -69,6 +69,9 @@ TEST(SoundDecodingTest, ASoundDecodesOnlyWhenItLastsAMinuteOrLess) {
       {"an Ogg of 59 s", testing::silentOgg(59), ""},
       {"an Ogg of 10 minutes", testing::silentOgg(600),
        "is longer than the 60 s a sound may last (it lasts 600 s)"},
+      // Its decoding stops at the limit: what the file holds counts.
+      {"an Ogg of 10 minutes that claims 10 s", testing::silentOgg(600, 8000, 10),
+       "is longer than the 60 s a sound may last; it stays silent"},
 #endif
   };
   for (const Case& c : cases) {
