@@ -73,6 +73,7 @@ Exec=math-sprint
 Icon=math-sprint
 Terminal=false
 Categories=Game;KidsGame;
+StartupWMClass=io.github.mathsprint.MathSprint
 ENTRY
 }
 
@@ -117,6 +118,7 @@ main() {
     make_tick_image "$ASSETS/images/tick.png" "$work"
     make_cross_image "$ASSETS/images/cross.png" "$work"
     make_star_image "$ASSETS/images/star.png" "$work"
+    make_empty_star_image "$ASSETS/images/star-empty.png" "$work"
     make_music_image "$ASSETS/images/music.png" "$work"
     make_sound_image "$ASSETS/images/sound.png" "$work"
     make_app_icon "$ASSETS/images/icon.png" "$work"

@@ -72,6 +72,17 @@ make_cross_image() {
     save_png "$2/cross.png" "$1" 160x160
 }
 
+# A star not earned on the score screen: the same star as star.png, outlined
+# in grey on a pale face (a score of 0 shows three of these, never a sad face).
+make_empty_star_image() {
+    outlined_strokes "$2/star-empty.png" '#F4F1EA' '#8C97A8' \
+        "stroke-linejoin round $(star_points 320 340 190)"
+    convert "$2/star-empty.png" -fill '#F4F1EA' -stroke none \
+        -draw "$(star_points 320 340 190)" "$2/star-empty.png"
+    save_png "$2/star-empty.png" "$1" 160x160
+}
+
+
 # Two beamed eighth notes.
 make_music_image() {
     convert -size 512x512 xc:none -fill "$INK" -stroke none \
@@ -112,7 +123,7 @@ make_app_icon() {
 # The house advert: a star and one line of dark navy text on pale cream, in
 # each of the game's languages (banner.png is English; the game picks
 # banner.<code>.png for the player's language).
-readonly BANNER_TEXT='Practise every day with Math Sprint!'
+readonly BANNER_TEXT='Practice every day with Math Sprint!'
 readonly -A BANNER_TEXTS=(
     [cs]='Počítej každý den s Math Sprint!'
     [de]='Übe jeden Tag mit Math Sprint!'

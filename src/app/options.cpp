@@ -30,7 +30,7 @@ std::string usage() {
          "  --fullscreen           fill the screen\n"
          "  --renderer software    use SDL's software renderer\n"
          "  --no-audio             play silently\n"
-         "  --data-dir DIR         keep the settings file in DIR\n"
+         "  --data-dir DIR         keep the settings file and the progress book in DIR\n"
          "  --assets DIR           load the game's assets from DIR\n"
          "  --trace FILE           write what the player sees change to FILE (JSON Lines)\n"
          "  --debug-log            print the game's debug log\n"

@@ -10,6 +10,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/language.hpp"
 #include "app/output_path.hpp"
 #include "menu/progress_texts.hpp"
 #include "platform/progress/csv.hpp"
@@ -79,12 +80,14 @@ std::unique_ptr<progress::SqliteJournal> existingBook(const Options& options) {
   return std::make_unique<progress::SqliteJournal>(folder, printWarning);
 }
 
-void printChart(std::ostream& out, const progress::Figures& f) {
-  out << "Right answers of the last " << progress::Figures::kChartQuizzes
-      << " quizzes (out of 10, oldest first):\n";
+void printChart(std::ostream& out, const progress::Figures& f, const progress_text::Translate& tr) {
+  out << progress_text::fill(
+             tr(engine::N_("Right answers of the last {} quizzes (out of 10, oldest first):")),
+             {std::to_string(progress::Figures::kChartQuizzes)})
+      << '\n';
   for (std::size_t i = 0; i < progress::kOperations.size(); ++i) {
-    out << "  " << progress_text::operationLabel(progress::kOperations[i]) << ":";
-    if (f.lastRights[i].empty()) out << " none yet";
+    out << "  " << tr(progress_text::operationLabel(progress::kOperations[i])) << ":";
+    if (f.lastRights[i].empty()) out << ' ' << tr(engine::N_("none yet"));
     for (const int right : f.lastRights[i]) out << ' ' << right;
     out << '\n';
   }
@@ -166,16 +169,28 @@ int printProgress(const Options& options) {
   const auto book = existingBook(options);
   if (!book) return 1;
   const progress::Figures f = book->figures();
+  // In the player's language, as the progress screen is.
+  const PlayerLanguage language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
+  const engine::Translator* words = language.translator();
+  const progress_text::Translate tr = [words](std::string_view english) {
+    return std::string(words ? words->translate(english) : english);
+  };
+  const progress_text::TranslatePlural trn = [words](engine::PluralText t, unsigned long n) {
+    return std::string(words ? words->translatePlural(t.one, t.many, n) : t.english(n));
+  };
   std::ostringstream out;
-  out << "Quizzes finished: " << f.quizzes << '\n';
-  out << "Practice: " << progress_text::duration(f.secondsThisWeek) << " this week, "
-      << progress_text::duration(f.secondsAllTime) << " in all\n";
-  printChart(out, f);
-  out << "Facts most often missed:";
-  if (f.hardFacts.empty()) out << " none yet";
+  out << progress_text::fill(tr(engine::N_("Quizzes finished: {}")), {std::to_string(f.quizzes)})
+      << '\n';
+  out << progress_text::fill(tr(engine::N_("Practice: {} this week, {} in all")),
+                             {progress_text::duration(f.secondsThisWeek, tr),
+                              progress_text::duration(f.secondsAllTime, tr)})
+      << '\n';
+  printChart(out, f, tr);
+  out << tr(engine::N_("Facts most often missed")) << ':';
+  if (f.hardFacts.empty()) out << ' ' << tr(engine::N_("none yet"));
   out << '\n';
   for (const progress::HardFact& fact : f.hardFacts) {
-    out << "  " << progress_text::hardFact(fact) << '\n';
+    out << "  " << progress_text::hardFact(fact, trn) << '\n';
   }
   // What the book holds is printed as warnings are: no escape sequence of
   // its own reaches the terminal.

@@ -104,6 +104,7 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.fullscreen = options.fullscreen;
   sdlOptions.softwareRenderer = options.softwareRenderer;
   sdlOptions.noAudio = options.noAudio;
+  sdlOptions.appId = "io.github.mathsprint.MathSprint";  // the desktop entry's name
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();

@@ -14,10 +14,16 @@ constexpr std::string_view sceneOfLevel(int level) {
 
 }  // namespace
 
+bool startFreshQuiz(engine::Engine& e, int level) {
+  if (level < 1 || level > 3) return false;
+  QuizController::Reset(e, level);
+  if (!e.loadScene(sceneOfLevel(level))) return false;
+  e.settings().write(keys::kCanvas, 1);  // a quiz: the menu panel hides
+  return true;
+}
+
 void Loader::play(int level) {
-  QuizController::Reset(engine(), level);
-  if (!engine().loadScene(sceneOfLevel(level))) return;
-  engine().settings().write(keys::kCanvas, 1);  // a quiz: the menu panel hides
+  static_cast<void>(startFreshQuiz(engine(), level));
 }
 
 void Loader::Play1() {

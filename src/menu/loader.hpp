@@ -3,6 +3,15 @@
 
 namespace ms {
 
+namespace engine {
+class Engine;
+}
+
+// A fresh quiz of `level` (1 to 3): its record reset and its scene opened,
+// the menu panel hidden. False (nothing changed) for another level or a
+// scene that cannot load.
+bool startFreshQuiz(engine::Engine& e, int level);
+
 // The Play objects' actions: a fresh quiz of the level. A quiz left earlier
 // through Menu stays on offer: "Resume" and "PausedScene" are not touched.
 class Loader final : public engine::Component {

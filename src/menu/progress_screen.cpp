@@ -41,9 +41,11 @@ void ProgressScreen::showChart(const progress::Figures& f) {
 void ProgressScreen::showFacts(const progress::Figures& f, const progress_text::Translate& tr) {
   for (std::size_t i = 0; i < facts.size(); ++i) {
     if (i < f.hardFacts.size()) {
-      facts[i].setText(progress_text::hardFact(f.hardFacts[i], tr));
+      facts[i].setText(progress_text::hardFact(
+          f.hardFacts[i],
+          [this](engine::PluralText t, unsigned long n) { return engine().trn(t, n); }));
     } else if (i == 0) {
-      facts[i].setText(engine().tr(engine::N_("None missed yet")));
+      facts[i].setText(tr(engine::N_("None missed yet")));
     } else {
       facts[i].setText("");
     }

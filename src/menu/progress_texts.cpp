@@ -32,20 +32,29 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> va
 }
 
 std::string duration(double seconds, const Translate& tr) {
-  // Held to a hundred years: a book may hold any sum, and a minute count
-  // past the integers would wrap to a negative time.
-  constexpr double kCenturyMinutes = 100.0 * 365 * 24 * 60;
-  const double wanted = seconds > 0 ? seconds / 60.0 : 0.0;
-  const auto minutes = static_cast<long long>(std::llround(std::min(wanted, kCenturyMinutes)));
+  // Under ten minutes a parent sees the seconds too: six short quizzes are
+  // not "0 min" (whole minutes and nothing at all still read "3 min", "0 min").
+  const long whole = std::lround(std::max(seconds, 0.0));
+  if (whole > 0 && whole < 60) {
+    return fill(translated(tr, engine::N_("{} s")), {std::to_string(whole)});
+  }
+  if (whole < 600 && whole % 60 != 0) {
+    return fill(translated(tr, engine::N_("{} min {} s")),
+                {std::to_string(whole / 60), std::to_string(whole % 60)});
+  }
+  const long minutes = std::lround(std::max(seconds, 0.0) / 60.0);
   if (minutes < 60) return fill(translated(tr, engine::N_("{} min")), {std::to_string(minutes)});
   const long m = minutes % 60;
   return fill(translated(tr, engine::N_("{} h {} min")),
               {std::to_string(minutes / 60), (m < 10 ? "0" : "") + std::to_string(m)});
 }
 
-std::string hardFact(const progress::HardFact& fact, const Translate& tr) {
-  // TRANSLATORS: a sum the child often gets wrong: "7 x 8: missed 4 of 5" (times).
-  return fill(translated(tr, engine::N_("{}: missed {} of {}")),
+std::string hardFact(const progress::HardFact& fact, const TranslatePlural& trn) {
+  // TRANSLATORS: a sum the child often gets wrong: "7 x 8: missed 4 of 5" (times);
+  // the form follows the number missed (the second {}).
+  constexpr engine::PluralText kText = engine::NP_("{}: missed {} of {}", "{}: missed {} of {}");
+  const auto missed = static_cast<unsigned long>(std::max(fact.missed, 0));
+  return fill(trn ? trn(kText, missed) : std::string(kText.english(missed)),
               {quiz::factText(fact.fact), std::to_string(fact.missed), std::to_string(fact.asked)});
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/translator.hpp"
 #include "platform/progress/journal.hpp"
 
 // The progress book's figures in words, for the progress screen and the
@@ -12,13 +13,15 @@
 namespace ms::progress_text {
 
 using Translate = std::function<std::string(std::string_view)>;
+// The form of a text with a count (Engine::trn on the screen).
+using TranslatePlural = std::function<std::string(engine::PluralText, unsigned long)>;
 
 // `pattern` with each "{}" replaced by the next of `values`.
 std::string fill(std::string_view pattern, std::initializer_list<std::string> values);
-// "0 min", "12 min", "3 h 05 min".
+// "24 s", "1 min 29 s" (under ten minutes), "12 min", "3 h 05 min".
 std::string duration(double seconds, const Translate& tr = {});
 // "7 x 8: missed 4 of 5".
-std::string hardFact(const progress::HardFact& fact, const Translate& tr = {});
+std::string hardFact(const progress::HardFact& fact, const TranslatePlural& trn = {});
 // The English label of a chart row: "+", "−", "×", "÷" or "Mix".
 std::string_view operationLabel(std::string_view operation);
 

@@ -105,6 +105,16 @@ void addParentsButton(Engine& e) {
   ring.addImage("").setFill(0.0f);
   ring.setShown(false);
   gate.ring = ring;
+  // Under the button, over the menu for a moment after a press too short.
+  GameObject& hint = kit::label(e, "lblHoldHint", {456, 160, 620, 64},
+                                kit::N_("Hold for 2 seconds"), 36, theme::kInk);
+  hint.look.background = theme::kPanel;
+  hint.look.border = theme::kOutline;
+  hint.look.borderWidth = 3;
+  hint.look.radius = 32;
+  hint.look.z = 25;
+  hint.setShown(false);
+  gate.hint = hint;
 }
 
 // Practice, in the top left corner across from the parents' button: the

@@ -105,12 +105,16 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
                   .addComponent<QuizController>(level);
   ctl.txtDifficulty = kit::label(e, "txtDifficulty", {310, 36, 734, 150}, "", 60, theme::kInkSoft);
 
-  ctl.txtCorrect = kit::label(e, "txtCorrect", {250, 205, 220, 130}, "0", 100);
+  // The two counters are one shape, 540 px apart, each about the middle of
+  // its half: they sit evenly either side of the centre.
+  constexpr int kCounterX = 172, kHalf = 540;
+  kit::picture(e, "iconCorrect", {kCounterX, 215, 110, 110}, "tick.png");
+  ctl.txtCorrect = kit::label(e, "txtCorrect", {kCounterX + 130, 205, 220, 130}, "0", 100);
   ctl.txtCorrect->look.align = ui::Align::Left;
-  kit::picture(e, "iconCorrect", {120, 215, 110, 110}, "tick.png");
-  ctl.txtInCorrect = kit::label(e, "txtInCorrect", {740, 205, 220, 130}, "0", 100);
+  kit::picture(e, "iconInCorrect", {kCounterX + kHalf, 215, 110, 110}, "cross.png");
+  ctl.txtInCorrect =
+      kit::label(e, "txtInCorrect", {kCounterX + kHalf + 130, 205, 220, 130}, "0", 100);
   ctl.txtInCorrect->look.align = ui::Align::Left;
-  kit::picture(e, "iconInCorrect", {610, 215, 110, 110}, "cross.png");
 
   ctl.prompt =
       kit::label(e, level.level == 1 ? "operations" : "txtVypis", {30, 360, 1020, 230}, "", 170);

@@ -1,10 +1,34 @@
 #include "scenes/score_scene.hpp"
 
+#include <string>
+
+#include "menu/play_again.hpp"
 #include "menu/score.hpp"
 #include "menu/score_back.hpp"
+#include "menu/score_stars.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace ms {
+
+namespace {
+
+// Under the card, the stars the score earned; under Back, another quiz of
+// the same kind.
+void addStarsAndPlayAgain(engine::Engine& e) {
+  auto& stars = e.createObject("ScoreStars").addComponent<ScoreStars>();
+  // Between the card (bottom 1110) and Back (top 1300), rise included.
+  constexpr int kStar = 130, kGap = 40, kY = 1122;
+  for (int i = 0; i < 3; ++i) {
+    const int x = 540 - kStar / 2 + (i - 1) * (kStar + kGap);
+    stars.stars[static_cast<std::size_t>(i)] =
+        kit::picture(e, "star" + std::to_string(i + 1), {x, kY, kStar, kStar}, "star-empty.png");
+  }
+  auto& again =
+      kit::button(e, "playAgain", {170, 1556, 740, 170}, kit::N_("Play again"), theme::kSun, 84);
+  again.button()->onClick(again.addComponent<PlayAgain>().action(&PlayAgain::Again));
+}
+
+}  // namespace
 
 void buildScoreScene(engine::Engine& e) {
   kit::backdrop(e);
@@ -33,6 +57,8 @@ void buildScoreScene(engine::Engine& e) {
   auto& closer = back.addComponent<ScoreBack>();
   closer.back = back;
   back.button()->onClick(closer.action(&ScoreBack::Back));
+
+  addStarsAndPlayAgain(e);
 }
 
 }  // namespace ms

@@ -180,8 +180,21 @@ GameWindow& Game::window() {
   return *window_;
 }
 
+void Game::settle() {
+  // The game's settle time is 250 ms from the frame that opened the screen;
+  // the reader sees that frame's line at the earliest then.
+  constexpr auto kSettle = std::chrono::milliseconds(300);
+  const auto& all = events();
+  for (auto e = all.rbegin(); e != all.rend(); ++e) {
+    if (e->event != "scene") continue;
+    std::this_thread::sleep_until(e->seenAt + kSettle);
+    return;
+  }
+}
+
 std::chrono::steady_clock::time_point Game::tap(std::string_view sceneName,
                                                 std::string_view object) {
+  settle();
   const ui::Rect place = placeOf(sceneName, object);
   GameWindow& w = window();
   const auto sent = std::chrono::steady_clock::now();

@@ -74,11 +74,18 @@ class Game {
   const std::vector<TraceEvent>& events();
 
   GameWindow& window();
-  // A click on the object where the scene lays it out, then its press in the
-  // trace. Returns the moment just before the click went out.
+  // A click on the object where the scene lays it out (once the screen has
+  // settled), then its press in the trace. Returns the moment just before
+  // the click went out.
   std::chrono::steady_clock::time_point tap(std::string_view sceneName, std::string_view object);
   std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
-  void key(std::string_view keysym) { window().key(keysym); }
+  void key(std::string_view keysym) {
+    settle();
+    window().key(keysym);
+  }
+  // Waits out the settle time of the screen last opened: a player's press
+  // in it would not count.
+  void settle();
   // The window once a frame after the cursor has been drawn, saved as
   // <screenshot folder>/<name>.png.
   Picture screenshot(const std::string& name);

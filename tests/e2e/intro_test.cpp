@@ -98,6 +98,7 @@ TEST(MenuE2e, AHeldButtonLooksPressedUntilTheMouseLetsGo) {
   const ui::Rect faceBand{medium.x + 40, medium.y + medium.h - 45, medium.w - 80, 20};
   const auto sunny = near(0xFFE38F);  // Medium's own face
   EXPECT_GT(game.screenshot("menu-before-press").share(faceBand, sunny), 0.8);
+  game.settle();
   game.window().buttonDown(medium);
   game.await(press("medium"));
   EXPECT_LT(game.screenshot("menu-pressed").share(faceBand, sunny), 0.05) << "pressed: darker";

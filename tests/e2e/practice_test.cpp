@@ -53,6 +53,7 @@ TEST(PracticeE2e, ARoundAnsweredRightEndsWithStarsAndTheGridShowsTheFactsFluent)
 
   game.tap("PracticeScore", "back");
   awaitMainMenu(game);
+  game.settle();  // a press on a screen still settling holds nothing
   game.window().buttonDown(placeOf("MainMenu", "btnParents"));
   std::this_thread::sleep_for(std::chrono::milliseconds(2400));
   game.window().buttonUp();

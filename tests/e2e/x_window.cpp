@@ -59,6 +59,13 @@ void GameWindow::tap(const ui::Rect& r) const {
           " click 1");
 }
 
+void GameWindow::doubleTap(const ui::Rect& r, int gapMs) const {
+  const CanvasFit fit = CanvasFit::of(width_, height_);
+  const int x = fit.x(r.x + r.w / 2.0), y = fit.y(r.y + r.h / 2.0);
+  runTool("xdotool mousemove --window " + id() + " " + std::to_string(x) + " " + std::to_string(y) +
+          " click --repeat 2 --delay " + std::to_string(gapMs) + " 1");
+}
+
 void GameWindow::buttonDown(const ui::Rect& r) const {
   const CanvasFit fit = CanvasFit::of(width_, height_);
   const int x = fit.x(r.x + r.w / 2.0), y = fit.y(r.y + r.h / 2.0);
@@ -72,6 +79,14 @@ void GameWindow::buttonUp() const {
 
 void GameWindow::key(std::string_view keysym) const {
   runTool("xdotool windowfocus --sync " + id() + " key " + std::string(keysym));
+}
+
+void GameWindow::keyDown(std::string_view keysym) const {
+  runTool("xdotool windowfocus --sync " + id() + " keydown " + std::string(keysym));
+}
+
+void GameWindow::keyUp(std::string_view keysym) const {
+  runTool("xdotool keyup " + std::string(keysym));
 }
 
 void GameWindow::minimise() const {

@@ -21,13 +21,18 @@ class GameWindow {
   static std::optional<GameWindow> find(pid_t pid, std::chrono::milliseconds timeout);
 
   int width() const { return width_; }
+  unsigned long xid() const { return id_; }  // the X window's id
   int height() const { return height_; }
   // A left click at the centre of a canvas rectangle.
   void tap(const ui::Rect& canvasRect) const;
   // The left button held down at the centre of a canvas rectangle, then let go.
   void buttonDown(const ui::Rect& canvasRect) const;
   void buttonUp() const;
+  // Two clicks there, `gapMs` apart, as a quick double click.
+  void doubleTap(const ui::Rect& canvasRect, int gapMs) const;
   void key(std::string_view keysym) const;
+  void keyDown(std::string_view keysym) const;  // held until keyUp
+  void keyUp(std::string_view keysym) const;
   // Minimises the window and brings it back, as a window manager's buttons
   // do (both need a window manager on the display).
   void minimise() const;

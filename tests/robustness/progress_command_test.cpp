@@ -213,6 +213,26 @@ TEST(ProgressCommandReads, TextsAndNumbersNoGameWritesAreShownSafely) {
       << exported.output;
 }
 
+// The summary is in the player's language, as the progress screen is; its
+// numbers and the CSV's column names are the same in every language.
+TEST(ProgressCommandReads, TheSummarySpeaksThePlayersLanguage) {
+  TempFolder dir("ms-book");
+  const fs::path data = dir.path() / "data";
+  fs::create_directory(data);
+  makeBook(data);
+  const std::vector<std::string> german{"env", "LANGUAGE=de", "LANG=de_DE.UTF-8"};
+  const Outcome summary = run(dir, {"--progress", "--data-dir", data.string()}, german);
+  EXPECT_EQ(summary.status, 0) << summary.output;
+  for (const char* line :
+       {"Beendete Quizze: 5\n", "3 Min. 20 Sek. insgesamt\n", "Am häufigsten falsch:\n",
+        "  2 + 3: 15 von 50 falsch\n", "  Gemischt: noch keine\n"}) {
+    EXPECT_NE(summary.output.find(line), std::string::npos) << line << "\n" << summary.output;
+  }
+  EXPECT_EQ(summary.output.find("Quizzes"), std::string::npos) << summary.output;
+  const Outcome exported = run(dir, exportTo(data, "-"), german);
+  EXPECT_TRUE(exported.output.starts_with("quiz,ended_at,level,")) << exported.output;
+}
+
 // A copy of the book in a folder the player may not write is read as it is.
 TEST(ProgressCommandReads, ABookThePlayerCannotWriteIsShownAsItIs) {
   TempFolder dir("ms-book");

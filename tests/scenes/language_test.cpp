@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -41,10 +43,18 @@ class FontRuler {
   // The width of one line of `text` at `size` canvas pixels; -1 if unmeasured.
   int width(const std::string& text, int size) {
     TTF_Font*& font = fonts_[size];
-    if (!font && ready_) font = TTF_OpenFont(MS_FONT, size);
+    if (!font && ready_) {
+      font = TTF_OpenFont(MS_FONT, size);
+      if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);  // as the game draws
+    }
     int w = -1, h = 0;
     if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return -1;
     return w;
+  }
+  int lineSkip(int size) {
+    width("", size);  // opens the font at that size
+    TTF_Font* font = fonts_[size];
+    return font ? TTF_FontLineSkip(font) : -1;
   }
 
  private:
@@ -55,6 +65,36 @@ class FontRuler {
 FontRuler& ruler() {
   static FontRuler r;
   return r;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::string word;
+  for (char c : text + " ") {
+    if (c != ' ') {
+      word += c;
+    } else if (!word.empty()) {
+      out.push_back(word);
+      word.clear();
+    }
+  }
+  return out;
+}
+
+// The lines `text` wraps into at `size` pixels in `width`, breaking only
+// between words; empty when a word alone is wider than `width` (the text
+// would break inside it).
+std::vector<std::string> wrappedLines(const std::string& text, int size, int width) {
+  std::vector<std::string> lines;
+  for (const std::string& word : words(text)) {
+    if (ruler().width(word, size) > width) return {};
+    if (!lines.empty() && ruler().width(lines.back() + " " + word, size) <= width) {
+      lines.back() += " " + word;
+    } else {
+      lines.push_back(word);
+    }
+  }
+  return lines;
 }
 
 // The code points of UTF-8 `text` (the catalogues and the game's texts are
@@ -143,6 +183,11 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
     return catalogue ? std::string(catalogue->translate(englishText)) : std::string(englishText);
   }
 
+  std::string pluralFor(std::string_view englishText, unsigned long n) const {
+    return catalogue ? std::string(catalogue->translatePlural(englishText, englishText, n))
+                     : std::string(englishText);
+  }
+
   // Every text object of the screen, shown or waiting to be: its language
   // and its width on its face.
   void checkScreen(const std::string& screen) {
@@ -170,6 +215,33 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
     ASSERT_GE(w, 0) << "cannot measure " << where << ": " << TTF_GetError();
     const int face = o.rect.w - 2 * ui::textPadding(o.look);
     EXPECT_LE(w, face) << where << " at " << o.look.fontSize << " px is wider than its face";
+    checkWrapsInWholeWords(text, o, where);
+  }
+
+  // As the window draws it, full size and at 540 x 960: hinting makes small
+  // text a little wider, so a word that fits the canvas may not fit there.
+  static void checkWrapsInWholeWords(const std::string& text, const engine::GameObject& o,
+                                     const std::string& where) {
+    for (const float scale : {1.0f, 0.5f}) {
+      const int size = static_cast<int>(std::lround(static_cast<float>(o.look.fontSize) * scale));
+      const float pad = static_cast<float>(ui::textPadding(o.look)) * scale;
+      const float faceW = static_cast<float>(o.rect.w) * scale;
+      // A toggle's check box takes the left end of its face.
+      const float box =
+          o.toggle() ? ui::toggleBox(faceW, static_cast<float>(o.rect.h) * scale, 16 * scale).inset
+                     : 0.0f;
+      const int width = static_cast<int>(faceW - box - 2 * pad);
+      const std::vector<std::string> lines = wrappedLines(text, size, width);
+      EXPECT_FALSE(lines.empty()) << where << " breaks inside a word at " << size << " px in "
+                                  << width << " px";
+      // One line may reach into the face's border (a label is as tall as
+      // its letters); a wrapped text must keep all its lines inside.
+      if (lines.size() < 2) continue;
+      const int height = static_cast<int>(lines.size()) * ruler().lineSkip(size);
+      EXPECT_LE(height, static_cast<int>(static_cast<float>(o.rect.h) * scale))
+          << where << " wraps into " << lines.size() << " lines at " << size
+          << " px: taller than its face";
+    }
   }
 
   // Every title the game can draw, in the box of the object that shows it.
@@ -225,7 +297,7 @@ TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
   const std::string minutes = progress_text::fill(shownFor("{} min"), {"11"});
   EXPECT_EQ(h->text("txtWeek"), progress_text::fill(shownFor("This week: {}"), {minutes}));
   EXPECT_EQ(h->text("fact0"),
-            progress_text::fill(shownFor("{}: missed {} of {}"), {"17 x 48", "70", "70"}));
+            progress_text::fill(pluralFor("{}: missed {} of {}", 70), {"17 x 48", "70", "70"}));
   EXPECT_EQ(h->text("lblRow4"), shownFor("Mix"));
   for (const engine::GameObject* o : h->engine().liveObjects()) {
     if (o->text() && !o->text()->value().empty() && o->shown()) {
@@ -250,6 +322,48 @@ TEST(Catalogues, EachTranslatesTheSameTexts) {
   }
   for (const auto& [lang, set] : keys) EXPECT_EQ(set, keys["de"]) << lang;
   for (std::string_view title : allTitles()) EXPECT_TRUE(keys["de"].contains(std::string(title)));
+}
+
+// A text with a count reads as the language writes it at 1, 2, 5 and 21,
+// through the form each catalogue's Plural-Forms picks.
+TEST(Catalogues, CountsTakeTheFormOfEachLanguage) {
+  struct Case {
+    const char* lang;
+    std::array<const char*, 4> at1_2_5_21;
+  };
+  const Case cases[] = {
+      {"en",
+       {"7 x 8: missed 1 of 30", "7 x 8: missed 2 of 30", "7 x 8: missed 5 of 30",
+        "7 x 8: missed 21 of 30"}},
+      {"de",
+       {"7 x 8: 1 von 30 falsch", "7 x 8: 2 von 30 falsch", "7 x 8: 5 von 30 falsch",
+        "7 x 8: 21 von 30 falsch"}},
+      {"fr",
+       {"7 x 8 : 1 rat\u00e9 sur 30", "7 x 8 : 2 rat\u00e9s sur 30", "7 x 8 : 5 rat\u00e9s sur 30",
+        "7 x 8 : 21 rat\u00e9s sur 30"}},
+      {"es",
+       {"7 x 8: 1 fallo de 30", "7 x 8: 2 fallos de 30", "7 x 8: 5 fallos de 30",
+        "7 x 8: 21 fallos de 30"}},
+      {"cs",
+       {"7 x 8: 1 chyba z 30", "7 x 8: 2 chyby z 30", "7 x 8: 5 chyb z 30", "7 x 8: 21 chyb z 30"}},
+  };
+  for (const Case& c : cases) {
+    std::optional<engine::MoCatalogue> catalogue;
+    if (std::string_view(c.lang) != "en") {
+      auto loaded = engine::MoCatalogue::load(std::string(MS_LOCALE_DIR "/") + c.lang +
+                                              "/LC_MESSAGES/math-sprint.mo");
+      ASSERT_TRUE(loaded) << loaded.error();
+      catalogue = std::move(loaded).value();
+    }
+    const progress_text::TranslatePlural trn = [&](engine::PluralText t, unsigned long n) {
+      return std::string(catalogue ? catalogue->translatePlural(t.one, t.many, n) : t.english(n));
+    };
+    const int counts[] = {1, 2, 5, 21};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const progress::HardFact fact{"7 * 8 = ", counts[i], 30};
+      EXPECT_EQ(progress_text::hardFact(fact, trn), c.at1_2_5_21[i]) << c.lang;
+    }
+  }
 }
 
 // The game's font is a subset: it still has every letter of every catalogue

@@ -2,6 +2,7 @@
 
 #include "game_fixture.hpp"
 #include "menu/parents_gate.hpp"
+#include "menu/progress_texts.hpp"
 #include "names/build_list.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
@@ -166,6 +167,24 @@ TEST_F(ProgressScreenTest, AQuizJustPlayedIsOnTheScreen) {
   EXPECT_FLOAT_EQ(h->fill("bar1_0"), 0.8f);
   EXPECT_FALSE(h->shown("bar1_1"));
   EXPECT_NE(h->text("fact0").find("missed 1 of 1"), std::string::npos) << h->text("fact0");
+}
+
+}  // namespace
+}  // namespace ms::test
+
+namespace ms::test {
+namespace {
+
+// Practice time as a parent reads it: seconds while there are few, whole
+// minutes from ten on.
+TEST(PracticeTime, ShowsSecondsUnderTenMinutes) {
+  const std::pair<double, const char*> cases[] = {
+      {0.0, "0 min"},        {0.4, "0 min"},       {23.8, "24 s"},
+      {59.4, "59 s"},        {89.0, "1 min 29 s"}, {180.0, "3 min"},
+      {599.0, "9 min 59 s"}, {600.0, "10 min"},    {3725.0, "1 h 02 min"}};
+  for (const auto& [seconds, shown] : cases) {
+    EXPECT_EQ(progress_text::duration(seconds), shown) << seconds << " s";
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { request } from 'node:http';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, canvasSize, engineName, hidden, launch, scene, shown, sound, soundStarts, text } from './phone.mjs';
+import { Game, canvasSize, engineName, hidden, launch, press, scene, shown, sound, soundStarts, text } from './phone.mjs';
 import { readQuestion as readQuestionOf, slots, tapOnce } from './quiz.mjs';
 import { layout, out } from './site.mjs';
 import { testSite } from './test_site.mjs';
@@ -220,6 +220,21 @@ test('Play with Continue on the menu starts a new quiz', async () => {
   await game.await(scene('Play1'));
   await readQuestion();
   assert.equal(await game.textNow('txtCorrect'), '0', 'a new quiz counts from nothing');
+});
+
+test('a double tap on Continue does not answer the question it opens', async () => {
+  await tap('Play1', 'btnMenu');
+  await awaitMainMenu();
+  await game.await(shown('resume'));
+  const counts = [await game.textNow('txtCorrect'), await game.textNow('txtInCorrect')];
+  await game.doubleTap('MainMenu', 'resume', 120);  // the second tap lands on answer 2
+  await game.await(scene('Play1'));
+  const opened = game.cursor;
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  for (const slot of slots) {
+    assert.ok(!(await game.seenSince(opened, press(slot))), `the second tap pressed ${slot}`);
+  }
+  assert.deepEqual([await game.textNow('txtCorrect'), await game.textNow('txtInCorrect')], counts);
 });
 
 test('the music switched off stays off after a reload', async () => {

@@ -182,8 +182,28 @@ export class Game {
   }
 
   // A finger's tap (touch start and end) on the object.
+  // A new screen takes no press for its first 250 ms: a tap waits that out
+  // the first time it finds a screen it has not tapped yet.
+  async settle() {
+    const trace = await this.trace();
+    const screens = trace.filter((e) => e.event === 'scene').length;
+    if (screens === this.screensTapped) return;
+    this.screensTapped = screens;
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  }
+
   async tap(sceneName, object) {
+    await this.settle();
     const at = await this.placeOf(sceneName, object);
+    await this.page.touchscreen.tap(at.x, at.y);
+  }
+
+  // Two quick taps on one place, `gapMs` apart: a child's double tap.
+  async doubleTap(sceneName, object, gapMs) {
+    await this.settle();
+    const at = await this.placeOf(sceneName, object);
+    await this.page.touchscreen.tap(at.x, at.y);
+    await new Promise((resolve) => setTimeout(resolve, gapMs));
     await this.page.touchscreen.tap(at.x, at.y);
   }
 

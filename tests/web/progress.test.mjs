@@ -31,6 +31,7 @@ async function awaitMainMenu(game) {
 
 // A finger held on the object until `until` is done, then lifted.
 async function hold(game, sceneName, object, until) {
+  await game.settle();  // a finger down on a screen still settling holds nothing
   const at = await game.placeOf(sceneName, object);
   await game.page.touchscreen.touchStart(at.x, at.y);
   try {

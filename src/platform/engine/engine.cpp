@@ -31,6 +31,7 @@ void Engine::frame(float realDelta, const std::function<void()>& draw) {
 
   applyPendingLoad();  // 1
   runCreationSteps();
+  guard_.frameBegins();
   deliverInput();  // 2
   runCreationSteps();
   runStartSteps();                         // 3
@@ -88,6 +89,7 @@ Result<> Engine::loadScene(std::string_view name) {
     return fail(std::move(error));
   }
   pending_ = *index;
+  guard_.screenLeaving();
   return {};
 }
 
@@ -99,6 +101,7 @@ Result<> Engine::loadScene(int buildIndex) {
     return fail(std::move(error));
   }
   pending_ = buildIndex;
+  guard_.screenLeaving();
   return {};
 }
 
@@ -173,10 +176,10 @@ std::vector<GameObject*> Engine::liveObjects() const {
 }
 
 void Engine::pressAt(int canvasX, int canvasY) {
-  input_.push_back(PressAt{canvasX, canvasY});
+  input_.push_back(PressAt{canvasX, canvasY, guard_.stamp()});
 }
 void Engine::pressObject(ObjectId id) {
-  input_.push_back(PressObject{id});
+  input_.push_back(PressObject{id, guard_.stamp()});
 }
 void Engine::videoEnded(ObjectId player) {
   input_.push_back(VideoEnd{player});
@@ -197,10 +200,27 @@ GameObject* Engine::hitTest(int canvasX, int canvasY) const {
 
 void Engine::pointerDown(int canvasX, int canvasY) {
   GameObject* o = hitTest(canvasX, canvasY);
+  held_ = {};
+  if (o) {
+    holdObject(*o);
+  } else {
+    touch();
+  }
+}
+
+void Engine::holdObject(GameObject& object) {
+  // A finger that comes down on a screen still settling, or about to go,
+  // holds nothing: its press will not count either.
+  const bool counts =
+      !guard_.settling(time_.realNow_) && (!guard_.rules().sameScreen || !pending_.has_value());
   // A chosen button takes no press, so it does not look pressed either.
-  if (o && o->button_ && !o->button_->interactable()) o = nullptr;
-  held_ = o ? o->id_ : ObjectId{};
+  const bool chosen = object.button_ && !object.button_->interactable();
+  held_ = counts && !chosen ? object.id_ : ObjectId{};
   touch();
+}
+
+void Engine::pointerMoved(int canvasX, int canvasY) {
+  if (held_ && hitTest(canvasX, canvasY) != get(held_)) pointerUp();
 }
 
 void Engine::pointerUp() {
@@ -217,6 +237,8 @@ void Engine::applyPendingLoad() {
     if (o->alive_ && !o->parent_ && !o->keep_) destroy(*o);
   }
   active_ = index;
+  guard_.loadApplied(time_.realNow_);
+  focus_.clear();
   trace_.sceneLoaded(scenes_.name(index), index);
   touch();
   scenes_.builder(index)(*this);
@@ -259,9 +281,9 @@ void Engine::deliverInput() {
   pending.swap(input_);
   for (Input& in : pending) {
     if (auto* p = std::get_if<PressAt>(&in)) {
-      if (GameObject* o = hitTest(p->x, p->y)) deliverPress(*o);
+      deliverPress(hitTest(p->x, p->y), p->stamp);
     } else if (auto* po = std::get_if<PressObject>(&in)) {
-      if (GameObject* o = get(po->id)) deliverPress(*o);
+      deliverPress(get(po->id), po->stamp);
     } else if (auto* ve = std::get_if<VideoEnd>(&in)) {
       if (GameObject* o = get(ve->id); o && o->video_) o->video_->raiseEndReached();
     } else if (auto* er = std::get_if<VideoError>(&in)) {
@@ -270,8 +292,10 @@ void Engine::deliverInput() {
   }
 }
 
-void Engine::deliverPress(GameObject& object) {
-  if (!object.alive_ || !object.shown() || !object.pressable()) return;
+void Engine::deliverPress(GameObject* target, PressGuard::Stamp stamp) {
+  if (!target || !target->alive_ || !target->shown() || !target->pressable()) return;
+  if (!guard_.admit(stamp, time_.realNow_)) return;
+  GameObject& object = *target;
   trace_.press(object.name_);
   if (object.button_) object.button_->click();
   if (object.toggle_ && object.alive_) object.toggle_->press();

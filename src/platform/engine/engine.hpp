@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "platform/base/result.hpp"
+#include "platform/engine/focus.hpp"
 #include "platform/engine/game_context.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/press_guard.hpp"
 #include "platform/engine/scenes.hpp"
 #include "platform/engine/sequence.hpp"
 #include "platform/engine/services.hpp"
@@ -70,7 +72,13 @@ class Engine {
   std::string tr(std::string_view english) const {
     return std::string(translator_ ? translator_->translate(english) : english);
   }
+  // The form of a text with the count `n` (the text keeps its "{}" for it).
+  std::string trn(PluralText text, unsigned long n) const {
+    return std::string(translator_ ? translator_->translatePlural(text.one, text.many, n)
+                                   : text.english(n));
+  }
   void setTranslator(const Translator* translator) { translator_ = translator; }
+  const Translator* translator() const { return translator_; }
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
@@ -105,6 +113,16 @@ class Engine {
   void pointerDown(int canvasX, int canvasY);
   void pointerUp();
   GameObject* held() const { return get(held_); }
+  // The finger or mouse moved while down: leaving the held object lets it go
+  // (a hold such as the parents' gate ends there), as lifting would.
+  void pointerMoved(int canvasX, int canvasY);
+  // A key holds a target as a finger would (the focus's Return or Space).
+  void holdObject(GameObject& object);
+  // The keyboard's focus on this screen (cleared when a scene loads).
+  Focus& focus() { return focus_; }
+  const Focus& focus() const { return focus_; }
+  // Which presses count (a double tap, a new screen, a frame's second press).
+  void setPressRules(PressRules rules) { guard_.setRules(rules); }
 
   // Bumped by every visible change, so a back end can skip drawing an
   // unchanged screen.
@@ -115,9 +133,11 @@ class Engine {
   friend class GameObject;
   struct PressAt {
     int x, y;
+    PressGuard::Stamp stamp;
   };
   struct PressObject {
     ObjectId id;
+    PressGuard::Stamp stamp;
   };
   struct VideoEnd {
     ObjectId id;
@@ -131,7 +151,7 @@ class Engine {
   void applyPendingLoad();
   void runCreationSteps();
   void deliverInput();
-  void deliverPress(GameObject& object);
+  void deliverPress(GameObject* object, PressGuard::Stamp stamp);
   void runStartSteps();
   void runFrameSteps();
   void releaseDestroyed();
@@ -163,6 +183,8 @@ class Engine {
   std::optional<int> pending_;
   int active_ = -1;
   std::deque<Input> input_;
+  PressGuard guard_;
+  Focus focus_{*this};
   bool quit_ = false;
   bool paused_ = false;
   ObjectId held_;

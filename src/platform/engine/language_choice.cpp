@@ -22,10 +22,12 @@ bool languageCode(const std::string& name) {
   }
   if (underscore == name.size()) return true;
   const std::string territory = name.substr(underscore + 1);
-  const bool letters = territory.size() == 2 && std::all_of(territory.begin(), territory.end(),
-                                                            [](char c) { return c >= 'A' && c <= 'Z'; });
-  const bool digits = territory.size() == 3 && std::all_of(territory.begin(), territory.end(),
-                                                           [](char c) { return c >= '0' && c <= '9'; });
+  const bool letters =
+      territory.size() == 2 &&
+      std::all_of(territory.begin(), territory.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  const bool digits =
+      territory.size() == 3 &&
+      std::all_of(territory.begin(), territory.end(), [](char c) { return c >= '0' && c <= '9'; });
   return letters || digits;
 }
 

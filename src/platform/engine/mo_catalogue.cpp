@@ -67,18 +67,23 @@ Result<MoCatalogue> MoCatalogue::parse(std::string_view bytes) {
     const auto english = words.string(std::size_t{*originals} + 8 * std::size_t{i});
     const auto shown = words.string(std::size_t{*translations} + 8 * std::size_t{i});
     if (!english || !shown) return fail("entry " + std::to_string(i) + " points outside the file");
-    // The header (empty msgid) is metadata, and no text is empty; a plural
-    // entry keeps its singular form before the first NUL.
+    if (english->empty()) {
+      if (Result<> read = catalogue.readHeader(*shown); !read) return fail(read.error());
+      continue;
+    }
+    // A plural entry is "one\0many" with the language's forms "f0\0f1\0...".
     const std::string_view key = english->substr(0, english->find('\0'));
     const std::string_view value = shown->substr(0, shown->find('\0'));
     if (key.empty() || value.empty()) continue;
+    const bool counted = key.size() != english->size();
     // Counted before anything is copied: distinct strings of a file cannot
     // add up to more than the file.
-    copied += key.size() + value.size();
+    copied += key.size() + (counted ? shown->size() : value.size());
     if (copied > bytes.size() || catalogue.texts_.size() >= kMaxTexts) {
       return fail("its entries overlap or are too many (entry " + std::to_string(i) + ")");
     }
     catalogue.texts_.emplace(key, value);
+    if (counted) catalogue.plurals_.emplace(key, *shown);
   }
   return catalogue;
 }
@@ -94,6 +99,32 @@ Result<MoCatalogue> MoCatalogue::load(const std::filesystem::path& file) {
   Result<MoCatalogue> catalogue = parse(bytes);
   if (!catalogue) return fail(file.string() + ": " + catalogue.error());
   return catalogue;
+}
+
+Result<> MoCatalogue::readHeader(std::string_view header) {
+  constexpr std::string_view kKey = "Plural-Forms:";
+  const auto at = header.find(kKey);
+  if (at == std::string_view::npos) return {};
+  const auto from = at + kKey.size();
+  const auto end = header.find('\n', from);
+  Result<PluralRule> rule =
+      PluralRule::parse(header.substr(from, end == std::string_view::npos ? end : end - from));
+  if (!rule) return fail("Plural-Forms: " + rule.error());
+  plural_ = std::move(rule).value();
+  return {};
+}
+
+std::string_view MoCatalogue::translatePlural(std::string_view one, std::string_view many,
+                                              unsigned long n) const {
+  const auto it = plurals_.find(std::string(one));
+  if (it == plurals_.end()) return n == 1 ? one : many;
+  std::string_view forms = it->second;
+  for (int form = plural_.formOf(n); form > 0; --form) {
+    const auto next = forms.find('\0');
+    if (next == std::string_view::npos) return forms;  // fewer forms than the rule: the last
+    forms.remove_prefix(next + 1);
+  }
+  return forms.substr(0, forms.find('\0'));
 }
 
 std::string_view MoCatalogue::translate(std::string_view english) const {

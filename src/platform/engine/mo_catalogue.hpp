@@ -5,12 +5,14 @@
 #include <unordered_map>
 
 #include "platform/base/result.hpp"
+#include "platform/engine/plural_rule.hpp"
 #include "platform/engine/translator.hpp"
 
 namespace ms::engine {
 
 // A compiled GNU gettext catalogue (a .mo file from msgfmt), read whole into
-// memory. Reads both byte orders; ignores plural forms and the header entry.
+// memory. Reads both byte orders; a text with a count keeps all its forms,
+// chosen by the header's Plural-Forms rule.
 class MoCatalogue final : public Translator {
  public:
   // What a catalogue may hold: the game has a few dozen texts. Entries of a
@@ -25,11 +27,18 @@ class MoCatalogue final : public Translator {
   [[nodiscard]] static Result<MoCatalogue> load(const std::filesystem::path& file);
 
   std::string_view translate(std::string_view english) const override;
+  std::string_view translatePlural(std::string_view one, std::string_view many,
+                                   unsigned long n) const override;
+  const PluralRule& pluralRule() const { return plural_; }
   // English text -> shown text, every entry with a translation.
   const std::unordered_map<std::string, std::string>& texts() const { return texts_; }
 
  private:
+  [[nodiscard]] Result<> readHeader(std::string_view header);
   std::unordered_map<std::string, std::string> texts_;
+  // Singular English form -> the NUL-separated forms of the language.
+  std::unordered_map<std::string, std::string> plurals_;
+  PluralRule plural_;
 };
 
 }  // namespace ms::engine

@@ -91,6 +91,13 @@ void Trace::press(std::string_view object) {
   end();
 }
 
+void Trace::focus(std::string_view object) {
+  if (!on()) return;
+  begin("focus");
+  field("object", object);
+  end();
+}
+
 void Trace::log(std::string_view text) {
   if (!on()) return;
   begin("log");

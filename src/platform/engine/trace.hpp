@@ -21,6 +21,7 @@ class Trace {
   void timeScale(float scale);
   void paused(bool isPaused);
   void press(std::string_view object);
+  void focus(std::string_view object);  // the keyboard's focus moved to it
   void log(std::string_view text);
   void frameDrawn();
   void quit();

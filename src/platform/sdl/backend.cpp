@@ -158,6 +158,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   const ads::HouseAds* banner = &ads;
   s->running = std::make_unique<Running>(engine, *s->media, s->warnings);
   engine.setLongestGameStep(kLongestFrame);
+  engine.setPressRules(engine::PressRules::forPlayers());
   s->running->last = s->now() - kFramePeriod;
   // Ends the run however the loop is left on the desktop (a browser leaves
   // this call at once and ends it from the last frame).

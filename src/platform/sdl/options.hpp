@@ -14,6 +14,9 @@ struct Options {
   bool fullscreen = false;
   bool softwareRenderer = false;  // --renderer software
   bool noAudio = false;
+  // The desktop entry's id: the window's class on X11 and its app id on
+  // Wayland, so a dock matches the window to the entry. Empty: SDL's own.
+  std::string appId;
   std::filesystem::path assetsDir;  // holds fonts/, sounds/, video/, images/
   long exitAfterFrames = 0;         // > 0: quit after that many frames (benchmarks, tests)
   std::string bannerImage =

@@ -16,6 +16,10 @@ constexpr ui::Color kBoxFace = ui::rgb(0xffffff);
 constexpr ui::Color kCheckMark = ui::rgb(0x1e6b3a);
 constexpr int kChosenBadge = 72;        // canvas pixels across
 constexpr float kPressedInset = 0.05f;  // of the short side, on every side
+// The keyboard's focus: a bold ring just outside the target, a dark blue
+// that stands out on the light page and on every face colour.
+constexpr ui::Color kFocusRing = ui::rgb(0x1d3fb8);
+constexpr int kFocusGap = 10, kFocusWidth = 10;  // canvas pixels
 
 bool isChosen(const engine::GameObject& o) {
   return o.button() && !o.button()->interactable();
@@ -63,8 +67,19 @@ PaintList::Outcome SceneDrawer::draw(const engine::Engine& engine, const ads::Ho
   painter_.begin(box, kBarColor, canvas);
   held_ = engine.held();
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
+  if (const engine::GameObject* focused = engine.focus().current()) drawFocusRing(*focused);
   if (ads.shownBanner()) drawBanner();
   return painter_.finish(whole);
+}
+
+void SceneDrawer::drawFocusRing(const engine::GameObject& o) {
+  const ui::Rect& r = o.rect;
+  const int out = kFocusGap + kFocusWidth;
+  const SDL_FRect ring =
+      painter_.toOutput(ui::Rect{r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out});
+  const float radius = painter_.toOutput(o.look.radius > 0 ? o.look.radius + out : out);
+  painter_.face({ring, std::min(radius, std::min(ring.w, ring.h) / 2), ui::Color{},
+                 std::max(painter_.toOutput(kFocusWidth), 2.0f), kFocusRing});
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
@@ -166,9 +181,9 @@ void SceneDrawer::drawBar(const engine::GameObject& o, const SDL_FRect& r) {
 SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRect& r) {
   // A white box at the left with a check mark when on: "on" reads by shape,
   // not by the face colour alone.
-  const float side = std::min(r.h * 0.56f, r.w * 0.4f);
-  const float pad = std::max((r.h - side) / 2, painter_.toOutput(16));
-  const SDL_FRect box{r.x + pad, r.y + (r.h - side) / 2, side, side};
+  const ui::ToggleBox place = ui::toggleBox(r.w, r.h, painter_.toOutput(16));
+  const float side = place.side;
+  const SDL_FRect box{r.x + place.inset - side, r.y + (r.h - side) / 2, side, side};
   painter_.face({box, side * 0.18f, kBoxFace, std::max(side * 0.07f, 1.0f), o.look.textColor});
   if (o.toggle()->isOn()) {
     const float w = std::max(side * 0.13f, 2.0f);
@@ -178,8 +193,7 @@ SDL_FRect SceneDrawer::drawToggleBox(const engine::GameObject& o, const SDL_FRec
     painter_.line(a, b, w, kCheckMark);
     painter_.line(b, c, w, kCheckMark);
   }
-  const float used = box.x + side - r.x;
-  return {r.x + used, r.y, r.w - used, r.h};
+  return {r.x + place.inset, r.y, r.w - place.inset, r.h};
 }
 
 void SceneDrawer::drawVideo(const engine::GameObject& o, const SDL_FRect& r) {
@@ -187,8 +201,17 @@ void SceneDrawer::drawVideo(const engine::GameObject& o, const SDL_FRect& r) {
 }
 
 void SceneDrawer::drawText(const engine::GameObject& o, const SDL_FRect& r) {
-  const std::string& value = o.text()->value();
-  if (value.empty()) return;
+  // Spaces at the ends draw no ink: a centred "7 + 5 = " stands in the
+  // middle by its letters (the text itself keeps its space).
+  const std::string& full = o.text()->value();
+  const auto first = full.find_first_not_of(' ');
+  if (first == std::string::npos) return;
+  const auto last = full.find_last_not_of(' ');
+  std::string trimmed;
+  if (o.look.align != ui::Align::Left && (first != 0 || last + 1 != full.size())) {
+    trimmed = full.substr(first, last - first + 1);
+  }
+  const std::string& value = trimmed.empty() ? full : trimmed;
   const float pad = textPadding(o, painter_);
   const float width = r.w - 2 * pad;
   const int pixelSize = static_cast<int>(std::lround(painter_.toOutput(o.look.fontSize)));

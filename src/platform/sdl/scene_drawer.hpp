@@ -53,6 +53,7 @@ class SceneDrawer {
   void drawVideo(const engine::GameObject& o, const SDL_FRect& r);
   void drawText(const engine::GameObject& o, const SDL_FRect& r);
   void drawChosenBadge(const engine::GameObject& o, const SDL_FRect& r);
+  void drawFocusRing(const engine::GameObject& o);
   void drawBanner();
 
   Painter& painter_;

@@ -59,9 +59,29 @@ const TextCache::Run* TextCache::run(const std::string& text, int pixelSize, ui:
   return &it->second;
 }
 
+// A text wraps only between words: a word wider than the face on its own
+// would be cut in two, so the whole text gets a size at which it is not.
+int TextCache::wholeWordSize(const std::string& text, int pixelSize, int wrapWidth) {
+  constexpr int kSmallest = 8;
+  for (; pixelSize > kSmallest; --pixelSize) {
+    TTF_SetFontSize(font_.get(), pixelSize);
+    bool fits = true;
+    for (std::size_t from = 0; fits && from < text.size();) {
+      const std::size_t to = std::min(text.find_first_of(" \n", from), text.size());
+      int w = 0, h = 0;
+      const std::string word = text.substr(from, to - from);
+      if (!word.empty() && TTF_SizeUTF8(font_.get(), word.c_str(), &w, &h) == 0)
+        fits = w <= wrapWidth;
+      from = to + 1;
+    }
+    if (fits) break;
+  }
+  return pixelSize;
+}
+
 TextCache::Run TextCache::render(const std::string& text, int pixelSize, ui::Color color,
                                  int wrapWidth, ui::Align align) {
-  TTF_SetFontSize(font_.get(), pixelSize);
+  TTF_SetFontSize(font_.get(), wholeWordSize(text, pixelSize, wrapWidth));
   TTF_SetFontWrappedAlign(font_.get(), wrappedAlign(align));
   const SDL_Color c{color.r, color.g, color.b, color.a};
   const SurfaceHandle surface(

@@ -18,7 +18,8 @@ namespace ms::sdl {
 
 // Glyph runs of the bundled font, rendered at the real output size (crisp on
 // HiDPI screens) and kept as textures: a run is rendered again only when its
-// text, size, colour or wrapping changes. Runs not drawn for a few seconds of
+// text, size, colour or wrapping changes; a text wraps between words only,
+// smaller where one word alone would not fit its face. Runs not drawn for a few seconds of
 // wall time are freed (a still screen draws no frames, yet its old runs go),
 // but for those of the home screen's last frame, which wait for the player to
 // come back; and the textures never hold more than a fixed number of bytes
@@ -58,6 +59,7 @@ class TextCache {
       : renderer_(renderer), font_(std::move(font)), warnings_(warnings) {}
   Run render(const std::string& text, int pixelSize, ui::Color color, int wrapWidth,
              ui::Align align);
+  int wholeWordSize(const std::string& text, int pixelSize, int wrapWidth);
   void erase(std::map<Key, Run>::iterator it);
   void keepWithinBytes();
 

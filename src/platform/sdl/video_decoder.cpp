@@ -1,8 +1,8 @@
 #include "platform/sdl/video_decoder.hpp"
 
-#include <algorithm>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 

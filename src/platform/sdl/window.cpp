@@ -60,6 +60,11 @@ Result<> displayPresent() {
 }  // namespace
 
 Result<> Window::open(const Options& options, Warnings& warnings) {
+  // Read when the window is made; one already in the environment wins.
+  if (!options.appId.empty()) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return fail(sdlError("cannot open the game window: SDL could not start its video"));
   }
@@ -88,7 +93,8 @@ Result<> Window::open(const Options& options, Warnings& warnings) {
   const SDL_Rect place{x, y, w, h};
   if (Result<> made = createWindow(place, flags); !made) return made;
   if (Result<> drawing = createRenderer(options, warnings, place, flags); !drawing) return drawing;
-  // Nothing in the game follows the pointer: motion would only wake the loop.
+  // Nothing in the game follows a pointer that holds nothing: motion would
+  // only wake the loop (the input turns it on while a press is held).
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
   return {};

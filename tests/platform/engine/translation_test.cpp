@@ -228,3 +228,81 @@ TEST_F(CatalogueFolders, EnglishFirstMeansTheGamesOwnTexts) {
 
 }  // namespace
 }  // namespace ms::engine
+
+namespace ms::engine {
+namespace {
+
+// Each language's rule, as its .po header writes it, at the counts where
+// languages part ways.
+TEST(PluralRule, PicksEachLanguagesFormForACount) {
+  struct Case {
+    const char* header;
+    std::vector<int> formsOf1_2_5_21_0;
+  };
+  const Case cases[] = {
+      {" nplurals=2; plural=(n != 1);", {0, 1, 1, 1, 1}},
+      {"nplurals=2; plural=(n > 1);", {0, 1, 1, 1, 0}},
+      {"nplurals=3; plural=(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;", {0, 1, 2, 2, 2}},
+      {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+       "(n%100<10 || n%100>=20) ? 1 : 2);",
+       {0, 1, 2, 0, 2}},
+      {"nplurals=1; plural=0;", {0, 0, 0, 0, 0}},
+      {"nplurals=2; plural=!(n == 1);", {0, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const auto rule = PluralRule::parse(c.header);
+    ASSERT_TRUE(rule) << c.header << ": " << rule.error();
+    const unsigned long counts[] = {1, 2, 5, 21, 0};
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(rule->formOf(counts[i]), c.formsOf1_2_5_21_0[i]) << c.header << " n=" << counts[i];
+    }
+  }
+  EXPECT_EQ(PluralRule().formOf(1), 0);
+  EXPECT_EQ(PluralRule().formOf(3), 1);
+}
+
+TEST(PluralRule, RefusesARuleItCannotReadAndStaysInItsForms) {
+  for (const char* bad :
+       {"plural=(n != 1);", "nplurals=2;", "nplurals=x; plural=n;", "nplurals=2; plural=(n != 1;",
+        "nplurals=2; plural=n ? 1;", "nplurals=2; plural=n $ 2;", "nplurals=0; plural=0;"}) {
+    EXPECT_FALSE(PluralRule::parse(bad)) << bad;
+  }
+  // A rule that names a form the catalogue lacks, or divides by zero, gives
+  // the first form rather than reading past the forms.
+  const auto wild = PluralRule::parse("nplurals=2; plural=n * 7 / (n - n);");
+  ASSERT_TRUE(wild);
+  EXPECT_EQ(wild->formOf(3), 0);
+  const auto over = PluralRule::parse("nplurals=2; plural=n;");
+  ASSERT_TRUE(over);
+  EXPECT_EQ(over->formOf(5), 0);
+}
+
+TEST(MoCatalogue, ATextWithACountTakesTheFormOfItsLanguagesRule) {
+  const Entries czech{
+      {"",
+       "Content-Type: text/plain; charset=UTF-8\n"
+       "Plural-Forms: nplurals=3; plural=(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;\n"},
+      {std::string("{} apple\0{} apples", 18), std::string("{} jablko\0{} jablka\0{} jablek", 29)},
+      {std::string("{} pear\0{} pears", 16), std::string("{} hru\xc5\xa1"
+                                                         "ka",
+                                                         10)}};
+  const auto catalogue = MoCatalogue::parse(moBytes(czech));
+  ASSERT_TRUE(catalogue) << catalogue.error();
+  EXPECT_EQ(catalogue->translatePlural("{} apple", "{} apples", 1), "{} jablko");
+  EXPECT_EQ(catalogue->translatePlural("{} apple", "{} apples", 3), "{} jablka");
+  EXPECT_EQ(catalogue->translatePlural("{} apple", "{} apples", 21), "{} jablek");
+  EXPECT_EQ(catalogue->translatePlural("{} pear", "{} pears", 5),
+            "{} hru\xc5\xa1"
+            "ka")
+      << "a catalogue short of forms gives its last";
+  EXPECT_EQ(catalogue->translatePlural("{} plum", "{} plums", 2), "{} plums");
+  EXPECT_EQ(catalogue->translatePlural("{} plum", "{} plums", 1), "{} plum");
+
+  const Entries broken{{"", "Plural-Forms: nplurals=3; plural=(n==1 ? 0;\n"}};
+  const auto refused = MoCatalogue::parse(moBytes(broken));
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("Plural-Forms"), std::string::npos) << refused.error();
+}
+
+}  // namespace
+}  // namespace ms::engine

@@ -54,6 +54,23 @@ struct TextCacheAging : OffscreenRenderer {
   }
 };
 
+// A word too wide for its face is drawn smaller, whole on one line, rather
+// than cut in two; words that fit wrap between them at the asked size.
+TEST_F(TextCacheAging, TextWrapsBetweenWordsAndNeverInsideOne) {
+  text->beginFrame(1.0);
+  const TextCache::Run* one = text->run("Zapnuto", 60, ui::rgb(0x102030), 2000, ui::Align::Left);
+  ASSERT_NE(one, nullptr);
+  const TextCache::Run* narrow =
+      text->run("Zapnuto", 60, ui::rgb(0x102030), one->width / 2, ui::Align::Left);
+  ASSERT_NE(narrow, nullptr);
+  EXPECT_LE(narrow->width, one->width / 2);
+  EXPECT_LT(narrow->height, one->height) << "one smaller line, not two cut halves";
+  const TextCache::Run* two =
+      text->run("Zap Zap", 60, ui::rgb(0x102030), one->width * 3 / 4, ui::Align::Left);
+  ASSERT_NE(two, nullptr);
+  EXPECT_GT(two->height, one->height * 3 / 2) << "two whole words on two lines at 60 px";
+}
+
 TEST_F(TextCacheAging, WhatTheLastFrameDrewStaysOnAStillScreen) {
   text->beginFrame(10.0);
   ASSERT_NE(draw("Play"), nullptr);

@@ -52,6 +52,18 @@ struct Look {
   int z = 0;                 // draw and hit order: higher is on top
 };
 
+// A toggle's check box at the left end of its face: how far its right edge
+// lies from the face's left (the text takes the rest) and its side, in the
+// face's own pixels (canvas or window; `minPad` in the same).
+struct ToggleBox {
+  float inset, side;
+};
+inline ToggleBox toggleBox(float faceW, float faceH, float minPad) {
+  const float side = faceH * 0.56f < faceW * 0.4f ? faceH * 0.56f : faceW * 0.4f;
+  const float pad = (faceH - side) / 2 > minPad ? (faceH - side) / 2 : minPad;
+  return {pad + side, side};
+}
+
 // Text keeps this far (canvas pixels) from each side of a face, clear of its
 // rounded corners and border; a bare label uses its whole rect.
 inline int textPadding(const Look& look) {
