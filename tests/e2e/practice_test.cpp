@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::uint32_t kGold = 0xFFC83D;
 constexpr std::uint32_t kFluentCell = 0x9BE3A8;
+constexpr std::uint32_t kSwitchOn = 0xFFE38F;  // a switch's face while on
 
 // The next question's prompt (never the one just asked), or the score screen.
 Match nextQuestionOrScore() {
@@ -58,6 +59,11 @@ TEST(PracticeE2e, ARoundAnsweredRightEndsWithStarsAndTheGridShowsTheFactsFluent)
   std::this_thread::sleep_for(std::chrono::milliseconds(2400));
   game.window().buttonUp();
   game.await(scene("Progress"));
+  game.settle();
+  const Picture progress = game.screenshot("progress");
+  EXPECT_GT(progress.share(placeOf("Progress", "practiceBarOff"), near(kSwitchOn, 20)), 0.3)
+      << "the countdown bar in practice is switched off";
+  EXPECT_LT(progress.share(placeOf("Progress", "practiceBarOn"), near(kSwitchOn, 20)), 0.05);
   game.tap("Progress", "btnFacts");
   game.await(scene("FactGrid"));
   game.await(text("cell0_0", "0"));
