@@ -3,6 +3,7 @@
 #include <array>
 
 #include "menu/back_to_menu.hpp"
+#include "menu/quiz_narrator.hpp"
 #include "quiz/answer_slot.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
@@ -99,6 +100,7 @@ void buildQuizScene(Engine& e) {
   constexpr std::array<const char*, 3> kControllerNames{"GameController", "GameController2",
                                                         "GameController3"};
   auto& ctl = e.createObject(kControllerNames[Level - 1]).addComponent<QuizController<Level>>();
+  e.createObject("QuizNarrator").addComponent<QuizNarrator>().level = Level;
   ctl.txtDifficulty = kit::label(e, "txtDifficulty", {310, 36, 734, 150}, "", 60, theme::kInkSoft);
 
   ctl.txtCorrect = kit::label(e, "txtCorrect", {250, 205, 220, 130}, "0", 100);

@@ -73,6 +73,12 @@ void Engine::setPaused(bool paused) {
   touch();  // the screen is drawn again at once
 }
 
+void Engine::say(std::string_view text) {
+  if (text.empty()) return;
+  trace_.said(text);
+  if (announcer_) announcer_->say(text);
+}
+
 void Engine::setTimeScale(float scale) {
   if (scale == time_.scale_) return;
   time_.scale_ = scale;
@@ -199,6 +205,15 @@ void Engine::pointerDown(int canvasX, int canvasY) {
   GameObject* o = hitTest(canvasX, canvasY);
   // A chosen button takes no press, so it does not look pressed either.
   if (o && o->button_ && !o->button_->interactable()) o = nullptr;
+  held_ = o ? o->id_ : ObjectId{};
+  touch();
+}
+
+void Engine::holdObject(ObjectId id) {
+  GameObject* o = get(id);
+  if (o && (!o->alive_ || !o->pressable() || (o->button_ && !o->button_->interactable()))) {
+    o = nullptr;
+  }
   held_ = o ? o->id_ : ObjectId{};
   touch();
 }

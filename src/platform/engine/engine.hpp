@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/result.hpp"
+#include "platform/engine/announcer.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/scenes.hpp"
@@ -67,6 +68,10 @@ class Engine {
     return std::string(translator_ ? translator_->translate(english) : english);
   }
   void setTranslator(const Translator* translator) { translator_ = translator; }
+  // Tells a screen reader something that changed (a new question, a result):
+  // traced, and passed to the announcer when the back end has one.
+  void say(std::string_view text);
+  void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
@@ -100,6 +105,8 @@ class Engine {
   // pressAt().
   void pointerDown(int canvasX, int canvasY);
   void pointerUp();
+  // The same hold on an object named directly (a key held on its button).
+  void holdObject(ObjectId id);
   GameObject* held() const { return get(held_); }
 
   // Bumped by every visible change, so a back end can skip drawing an
@@ -144,6 +151,7 @@ class Engine {
   Scheduler scheduler_;
   media::MediaSink* media_ = nullptr;
   const Translator* translator_ = nullptr;
+  Announcer* announcer_ = nullptr;
 
   struct Slot {
     std::unique_ptr<GameObject> object;

@@ -22,6 +22,7 @@ class Trace {
   void paused(bool isPaused);
   void press(std::string_view object);
   void log(std::string_view text);
+  void said(std::string_view text);
   void frameDrawn();
   void quit();
 
