@@ -63,7 +63,8 @@ EM_JS(int, ms_clip_open, (const char* path), {
     video.src = clip.url;
     if (!document.hidden) clip.play();
   };
-  document.body.appendChild(video);
+  // In the page's main landmark with the game, where a screen reader looks.
+  (document.querySelector("main") || document.body).appendChild(video);
   if (!prefetched) clip.start(null);
   else if (prefetched.result) clip.start(prefetched.result);
   else prefetched.done.then(clip.start);
