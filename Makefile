@@ -1,5 +1,5 @@
 # Math Sprint: `make run` plays the game, `make test` runs every test.
-.PHONY: deps run test asan bench fuzz format tidy clean deb web-deps web run-web test-web bench-web
+.PHONY: deps run test asan bench fuzz format tidy clean deb web-deps web run-web test-web lint-web bench-web
 
 ARGS ?=
 
@@ -42,10 +42,16 @@ run-web: web
 # The unit tests and the headless game under node (its autoplay bot checked
 # against the desktop build's game), then the browser tests in chromium as a
 # phone (they tap the layout that the desktop build's web-layout tool prints).
-test-web: web
+test-web: web lint-web
 	cmake --preset dev >/dev/null && cmake --build --preset dev --target math-sprint web-layout
 	ctest --preset web
 	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then node --test tests/web/; fi
+
+# The page's own JavaScript (web/js, web/page, the service worker): it parses,
+# and eslint (pinned in web/package-lock.json) finds no fault in it.
+lint-web:
+	cd web && for f in js/*.js page/*.js sw.js; do node --check "$$f" || exit 1; done
+	cd web && npx --no-install eslint js page sw.js
 
 # The web build in chromium as a phone next to a bare SDL2 page built the same
 # way; writes the Web section of bench/results.md.

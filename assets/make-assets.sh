@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes every file the game loads from assets/, from scratch, with Debian
-# tools only: sox, ffmpeg, ImageMagick and the Andika font from
-# fonts-sil-andika. The output is committed, so building the game needs none
+# tools only: sox, ffmpeg, ImageMagick, fonttools' subsetter and the Andika
+# font from fonts-sil-andika. The output is committed, so building the game needs none
 # of these. Numbers are fixed (no clocks, seeded noise, no time stamps or
 # tags), so a rerun with the same tool versions gives the same bytes.
 #
@@ -12,7 +12,7 @@ ASSETS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 RECIPES=$ASSETS/recipes
 FONT_SOURCE=/usr/share/fonts/truetype/andika/Andika-Bold.ttf
 FONT_COPYRIGHT=/usr/share/doc/fonts-sil-andika/copyright
-FONT=$ASSETS/fonts/Andika-Bold.ttf
+FONT=$ASSETS/fonts/SprintSans-Bold.ttf
 export LC_ALL=C # awk and printf write 0.5, never 0,5
 
 fail() {
@@ -22,9 +22,9 @@ fail() {
 
 check_tools() {
     local tool encoders codec
-    for tool in sox ffmpeg convert awk; do
+    for tool in sox ffmpeg convert awk pyftsubset; do
         command -v "$tool" >/dev/null ||
-            fail "$tool is missing; run: apt-get install -y sox ffmpeg imagemagick fonts-sil-andika"
+            fail "$tool is missing; run: apt-get install -y sox ffmpeg imagemagick fonttools fonts-sil-andika"
     done
     [[ -r $FONT_SOURCE && -r $FONT_COPYRIGHT ]] ||
         fail "Andika Bold is missing; run: apt-get install -y fonts-sil-andika"
@@ -84,6 +84,8 @@ main() {
     trap "rm -rf '$work'" EXIT
     mkdir -p "$ASSETS"/{fonts,sounds,video,images,licences}
 
+    # shellcheck source=recipes/font.sh
+    source "$RECIPES/font.sh"
     # shellcheck source=recipes/render.sh
     source "$RECIPES/render.sh"
     # shellcheck source=recipes/sounds.sh
@@ -99,7 +101,7 @@ main() {
     # shellcheck source=recipes/web_icons.sh
     source "$RECIPES/web_icons.sh"
 
-    install -m 644 "$FONT_SOURCE" "$FONT"
+    make_font_subset "$FONT_SOURCE" "$FONT"
     write_font_licence "$ASSETS/licences/OFL.txt"
     write_desktop_entry "$ASSETS/io.github.mathsprint.MathSprint.desktop"
 

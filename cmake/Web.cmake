@@ -17,6 +17,14 @@ add_link_options(-fexceptions)
 # emcc's JavaScript optimiser needs acorn, installed under web/ with the other npm tools.
 set(CMAKE_CXX_LINKER_LAUNCHER env "NODE_PATH=${PROJECT_SOURCE_DIR}/web/node_modules")
 
+# The page's side of a platform file: a library of JavaScript functions
+# (web/js/) that the C++ calls by name, linked into whatever links `target`.
+function(ms_js_library target name)
+  set(script "${PROJECT_SOURCE_DIR}/web/js/${name}")
+  target_link_options(${target} INTERFACE "SHELL:--js-library ${script}")
+  set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_DEPENDS ${script})
+endfunction()
+
 # The unit tests read the repository's files (assets, fuzz corpus) and write
 # temporary folders: under node they see the real file system.
 set(MS_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
@@ -41,6 +49,9 @@ function(ms_web_site target)
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,node
     "SHELL:--preload-file ${assets}/fonts@/assets/fonts"
     "SHELL:--preload-file ${assets}/images@/assets/images"
+    # The other languages' banners stay beside the page: the page adds the
+    # player's own before the game starts (web/page/app.js).
+    "SHELL:--exclude-file */images/banner.*.png"
     "SHELL:--preload-file ${assets}/sounds@/assets/sounds"
     # The compiled catalogues beside the assets, where the game looks for
     # them; the page's language comes from the browser (LANG).
@@ -61,10 +72,25 @@ function(ms_web_site target)
   add_custom_command(OUTPUT "${MS_WEB_SITE}/assets/video/intro.mp4"
     COMMAND ${CMAKE_COMMAND} -E copy "${assets}/video/intro.mp4" "${MS_WEB_SITE}/assets/video/intro.mp4"
     DEPENDS "${assets}/video/intro.mp4")
+  file(GLOB banners CONFIGURE_DEPENDS RELATIVE "${assets}" "${assets}/images/banner.*.png")
+  foreach(file ${banners})
+    add_custom_command(OUTPUT "${MS_WEB_SITE}/assets/${file}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${assets}/${file}" "${MS_WEB_SITE}/assets/${file}"
+      DEPENDS "${assets}/${file}")
+    list(APPEND copied "${MS_WEB_SITE}/assets/${file}")
+  endforeach()
   add_custom_target(${target}-page ALL DEPENDS ${copied} "${MS_WEB_SITE}/assets/video/intro.mp4")
+  # The page's loading bar learns how many bytes the game's files come to.
+  add_custom_target(${target}-page-sizes ALL
+    COMMAND "${PROJECT_SOURCE_DIR}/web/stamp-page.sh" "${MS_WEB_SITE}" VERBATIM)
+  add_dependencies(${target}-page-sizes ${target} ${target}-page)
   # The service worker last, once every file it lists is in the site.
   add_custom_target(${target}-service-worker ALL
     COMMAND "${PROJECT_SOURCE_DIR}/web/stamp-service-worker.sh" "${MS_WEB_SITE}" "${PROJECT_VERSION}"
     DEPENDS "${PROJECT_SOURCE_DIR}/web/sw.js" VERBATIM)
-  add_dependencies(${target}-service-worker ${target} ${target}-page)
+  add_dependencies(${target}-service-worker ${target} ${target}-page ${target}-page-sizes)
+  # Then the brotli and gzip copies a static host sends (the worker's own too).
+  add_custom_target(${target}-compressed ALL
+    COMMAND "${PROJECT_SOURCE_DIR}/web/precompress.sh" "${MS_WEB_SITE}" VERBATIM)
+  add_dependencies(${target}-compressed ${target}-service-worker)
 endfunction()

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev clang-tidy
   gettext appstream desktop-file-utils lintian dpkg-dev
-  emscripten chromium tcl
+  emscripten chromium tcl brotli fonttools
 )
 
 missing=()

@@ -4,7 +4,7 @@
 'use strict';
 
 const BUILD = '@BUILD_VERSION@';
-const FILES = [@BUILD_FILES@];
+const FILES = [/* @BUILD_FILES@ */];
 const CACHE = 'math-sprint-' + BUILD;
 
 self.addEventListener('install', function (event) {

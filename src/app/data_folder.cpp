@@ -21,7 +21,7 @@ namespace {
 
 bool looksLikeAssets(const fs::path& dir) {
   std::error_code ec;
-  return fs::is_regular_file(dir / "fonts" / "Andika-Bold.ttf", ec);
+  return fs::is_regular_file(dir / "fonts" / "SprintSans-Bold.ttf", ec);
 }
 
 fs::path binaryFolder(const char* argv0) {

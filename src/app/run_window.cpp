@@ -83,7 +83,7 @@ int runWindow(const Options& options, const char* argv0) {
   const auto assets = findAssets(options.assetsDir, argv0);
   if (!assets) {
     std::fprintf(stderr,
-                 "math-sprint: cannot find the game's assets (fonts/Andika-Bold.ttf)%s%s; "
+                 "math-sprint: cannot find the game's assets (fonts/SprintSans-Bold.ttf)%s%s; "
                  "reinstall the game or point --assets at the assets folder\n",
                  options.assetsDir.empty() ? "" : " in ",
                  settings::printable(options.assetsDir).c_str());

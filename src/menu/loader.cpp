@@ -14,21 +14,20 @@ constexpr std::string_view sceneOfLevel(int level) {
 
 }  // namespace
 
-template <int Level>
-void Loader::play() {
-  QuizController<Level>::Reset();
-  if (!engine().loadScene(sceneOfLevel(Level))) return;
+void Loader::play(int level) {
+  QuizController::Reset(level);
+  if (!engine().loadScene(sceneOfLevel(level))) return;
   engine().settings().write(keys::kCanvas, 1);  // a quiz: the menu panel hides
 }
 
 void Loader::Play1() {
-  play<1>();
+  play(1);
 }
 void Loader::Play2() {
-  play<2>();
+  play(2);
 }
 void Loader::Play3() {
-  play<3>();
+  play(3);
 }
 
 }  // namespace ms

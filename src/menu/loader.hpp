@@ -12,8 +12,7 @@ class Loader final : public engine::Component {
   void Play3();
 
  private:
-  template <int Level>
-  void play();
+  void play(int level);
 };
 
 }  // namespace ms

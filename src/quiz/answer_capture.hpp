@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/progress/journal.hpp"
-#include "quiz/answer_layouts.hpp"
+#include "quiz/level_rules.hpp"
 #include "quiz/quiz_state.hpp"
 
 // What the progress book keeps of a quiz, read from the level's record as the
@@ -16,9 +16,8 @@
 namespace ms::quiz {
 
 // The three answers the slots show for the open question, slot 1 to 3.
-template <int Level>
-std::array<int, 3> shownAnswers(const QuizState& q) {
-  const auto& marks = AnswerLayouts<Level>::marks;
+inline std::array<int, 3> shownAnswers(const LevelRules& level, const QuizState& q) {
+  const auto& marks = level.layouts.marks;
   const std::array<int, 3> distractors{q.instance, q.instance2, q.instance3};
   std::array<int, 3> shown = distractors;
   if (q.randomInstance < 0) return shown;
@@ -31,12 +30,12 @@ std::array<int, 3> shownAnswers(const QuizState& q) {
 
 // The open question as answered: `pressedSlot` 1 to 3, or none after a
 // time-out (or a press on no slot); `timeLeft` is the countdown at the answer.
-template <int Level>
-progress::AnsweredQuestion answeredQuestion(const QuizState& q, int pressedSlot, bool right,
-                                            float questionSeconds) {
+inline progress::AnsweredQuestion answeredQuestion(const LevelRules& level, const QuizState& q,
+                                                   int pressedSlot, bool right,
+                                                   float questionSeconds) {
   progress::AnsweredQuestion a;
   a.prompt = q.vypis.value_or("");
-  a.shown = shownAnswers<Level>(q);
+  a.shown = shownAnswers(level, q);
   if (pressedSlot >= 1 && pressedSlot <= 3) {
     a.pressed = a.shown[static_cast<std::size_t>(pressedSlot - 1)];
   }

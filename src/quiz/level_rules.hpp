@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/engine/translator.hpp"
+#include "quiz/answer_layouts.hpp"
 
-// The constants that make one level's questions: operand ranges, distractor
-// offsets, the random-mode table and the titles. Every range is a draw in
-// [from, to).
+// The constants that make one level: its number, operand ranges, distractor
+// offsets, the random-mode table, the titles and the answer layouts. Every
+// range is a draw in [from, to). The quiz takes a level as this run-time data.
 namespace ms::quiz {
 
 struct Range {
@@ -57,13 +59,21 @@ inline constexpr std::array<std::string_view, 4> kOperatorTexts{" + ", " - ", " 
 // and translated where they are shown.
 using engine::N_;
 
+// Which slot holds the right answer at each layout index (see answer_layouts.hpp).
+struct Layouts {
+  std::span<const std::string_view> correctInstances;
+  std::array<std::string_view, 3> marks;  // slot "1" to "3"
+};
+
 struct LevelRules {
+  int level;  // 1 (Easy) to 3 (Hard): the record, scene and stored value of the level
   OperandDraw operandDraw;
   OperandPair divisionRedraw;              // dividend, divisor; the divisor never 0
   std::array<Offsets, 4> offsets;          // a single operation, by Operation
   std::array<std::string_view, 4> titles;  // a single operation, by Operation
   std::string_view randomTitle;            // random mode, whatever was drawn
   std::array<RandomCase, 12> randomMode;   // by the draw `oper`
+  Layouts layouts;
 };
 
 namespace detail {
@@ -78,6 +88,7 @@ inline constexpr auto kB = Operands::FreshB;
 
 // clang-format off
 inline constexpr LevelRules kEasy{
+    .level = 1,
     .operandDraw = {.first = {0, 9}, .second = {0, 9}, .secondAddsFirst = true, .wrap = true},
     .divisionRedraw = {{0, 9}, {1, 9}},
     .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +1, +2}, {+1, -1, +5}}},
@@ -99,9 +110,11 @@ inline constexpr LevelRules kEasy{
         {detail::kMul, detail::kDraw, {+1, +5, +3}},  // 10
         {detail::kDiv, detail::kDraw, {+1, +5, +3}},  // 11
     }},
+    .layouts = {AnswerLayouts<1>::correctInstances, AnswerLayouts<1>::marks},
 };
 
 inline constexpr LevelRules kMedium{
+    .level = 2,
     .operandDraw = {.first = {0, 99}, .second = {0, 9}, .secondAddsFirst = false, .wrap = false},
     .divisionRedraw = {{0, 99}, {1, 9}},
     .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +10, +2}, {+1, -1, +5}}},
@@ -122,9 +135,11 @@ inline constexpr LevelRules kMedium{
         {detail::kMul, detail::kB,    {+5, +10, +2}},  // 10
         {detail::kDiv, detail::kDraw, {+1, -1, +5}},   // 11
     }},
+    .layouts = {AnswerLayouts<2>::correctInstances, AnswerLayouts<2>::marks},
 };
 
 inline constexpr LevelRules kHard{
+    .level = 3,
     .operandDraw = {.first = {0, 99}, .second = {0, 99}, .secondAddsFirst = false, .wrap = false},
     .divisionRedraw = {{0, 99}, {1, 99}},
     .offsets = {{{+1, -1, +2}, {+1, +2, -1}, {+5, +10, +2}, {+1, -1, +5}}},
@@ -144,6 +159,7 @@ inline constexpr LevelRules kHard{
         {detail::kMul, detail::kDraw, {+1, +5, +2}},  // 10
         {detail::kDiv, detail::kDraw, {+1, +5, +2}},  // 11
     }},
+    .layouts = {AnswerLayouts<3>::correctInstances, AnswerLayouts<3>::marks},
 };
 // clang-format on
 
@@ -156,6 +172,21 @@ constexpr const LevelRules& levelRules() {
     return kMedium;
   else
     return kHard;
+}
+
+// The rules of level 1, 2 or 3; nullptr for any other number (a stored value
+// the game did not write).
+constexpr const LevelRules* levelRules(int level) {
+  switch (level) {
+    case 1:
+      return &kEasy;
+    case 2:
+      return &kMedium;
+    case 3:
+      return &kHard;
+    default:
+      return nullptr;
+  }
 }
 
 // Three non-zero, pairwise different offsets keep the three distractors apart

@@ -1,20 +1,11 @@
 #include "quiz/question_generator.hpp"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
 
-#include "names/settings_keys.hpp"
-#include "quiz/level_rules.hpp"
-
 namespace ms::quiz {
 namespace {
-
-// The menu's choice: one of the four operations (same order as Operation) or the mix.
-enum class Choice { Addition, Subtraction, Multiplication, Division, Random };
-static_assert(static_cast<int>(Choice::Addition) == static_cast<int>(Operation::Addition) &&
-              static_cast<int>(Choice::Division) == static_cast<int>(Operation::Division));
 
 int draw(engine::RandomSource& random, Range range) {
   return random.range(range.from, range.to);
@@ -24,106 +15,76 @@ std::size_t index(Operation operation) {
   return static_cast<std::size_t>(operation);
 }
 
-// The first operation key that is set decides; a store edited to hold none
-// still gets sums rather than a frozen quiz.
-Choice chosenOperation(const settings::SettingsStore& store) {
-  static constexpr std::array<std::pair<std::string_view, Choice>, 5> kOrder{{
-      {keys::kPlus, Choice::Addition},
-      {keys::kMinus, Choice::Subtraction},
-      {keys::kTimes, Choice::Multiplication},
-      {keys::kDivide, Choice::Division},
-      {keys::kAll, Choice::Random},
-  }};
-  for (const auto& [key, choice] : kOrder) {
-    if (store.read(key) == 1) return choice;
+void drawOperands(const OperandDraw& rule, Question& q, engine::RandomSource& random) {
+  q.first = draw(random, rule.first);
+  q.second = draw(random, rule.second) + (rule.secondAddsFirst ? q.first : 0);
+  while (q.first == 0 && q.second == 0) {
+    q.first = draw(random, kBothZeroRedraw.first);
+    q.second = q.first + draw(random, kBothZeroRedraw.second);
   }
-  return Choice::Addition;
+  if (rule.wrap && q.second >= 10) q.second -= 9;
 }
 
-void drawOperands(const OperandDraw& rule, QuizState& q, engine::RandomSource& random) {
-  q.first_value = draw(random, rule.first);
-  q.second_value = draw(random, rule.second) + (rule.secondAddsFirst ? q.first_value : 0);
-  while (q.first_value == 0 && q.second_value == 0) {
-    q.first_value = draw(random, kBothZeroRedraw.first);
-    q.second_value = q.first_value + draw(random, kBothZeroRedraw.second);
-  }
-  if (rule.wrap && q.second_value >= 10) q.second_value -= 9;
-}
-
-void drawFresh(const OperandPair& pair, QuizState& q, engine::RandomSource& random) {
-  q.first_value = draw(random, pair.first);
-  q.second_value = draw(random, pair.second);
+void drawFresh(const OperandPair& pair, Question& q, engine::RandomSource& random) {
+  q.first = draw(random, pair.first);
+  q.second = draw(random, pair.second);
 }
 
 // The right answer; subtraction puts the larger operand first and division
 // redraws until the pair divides evenly, so the answer is a whole number >= 0.
-int rightAnswer(Operation operation, const LevelRules& rules, QuizState& q,
-                engine::RandomSource& random) {
-  switch (operation) {
+int rightAnswer(const LevelRules& rules, Question& q, engine::RandomSource& random) {
+  switch (q.operation) {
     case Operation::Addition:
-      return q.first_value + q.second_value;
+      return q.first + q.second;
     case Operation::Subtraction:
-      if (q.first_value - q.second_value < 0) {
-        q.temp = q.second_value;
-        q.second_value = q.first_value;
-        q.first_value = q.temp;
+      if (q.first - q.second < 0) {
+        std::swap(q.first, q.second);
+        q.exchanged = true;
       }
-      return q.first_value - q.second_value;
+      return q.first - q.second;
     case Operation::Multiplication:
-      return q.first_value * q.second_value;
+      return q.first * q.second;
     case Operation::Division:
-      while (q.second_value == 0 || q.first_value % q.second_value != 0) {
-        drawFresh(rules.divisionRedraw, q, random);
-      }
-      return q.first_value / q.second_value;
+      while (q.second == 0 || q.first % q.second != 0) drawFresh(rules.divisionRedraw, q, random);
+      return q.first / q.second;
   }
   return 0;
 }
 
-void generate(const LevelRules& rules, QuizState& q, const settings::SettingsStore& store,
-              engine::RandomSource& random) {
-  drawOperands(rules.operandDraw, q, random);
-  const Choice choice = chosenOperation(store);
-
-  Operation operation{};
-  Offsets offsets{};
-  std::string_view title;
-  if (choice == Choice::Random) {
-    q.oper = random.range(0, static_cast<int>(rules.randomMode.size()));
-    const RandomCase& c = rules.randomMode[static_cast<std::size_t>(q.oper)];
-    if (c.operands == Operands::FreshA) drawFresh(kFreshA, q, random);
-    if (c.operands == Operands::FreshB) drawFresh(kFreshB, q, random);
-    operation = c.operation;
-    offsets = c.offsets;
-    title = rules.randomTitle;
-  } else {
-    operation = static_cast<Operation>(choice);
-    offsets = rules.offsets[index(operation)];
-    title = rules.titles[index(operation)];
-  }
-
-  q.outcome = rightAnswer(operation, rules, q, random);
-  q.vypis = std::to_string(q.first_value) + std::string(kOperatorTexts[index(operation)]) +
-            std::to_string(q.second_value) + " = ";
-  q.instance = q.outcome + offsets.first;
-  q.instance2 = q.outcome + offsets.second;
-  q.instance3 = q.outcome + offsets.third;
-  q.text = std::string(title);
-}
-
 }  // namespace
 
-template <int Level>
-void generateQuestion(QuizState& record, const settings::SettingsStore& store,
-                      engine::RandomSource& random) {
-  generate(levelRules<Level>(), record, store, random);
+Question LevelQuestionSource::next(const QuestionContext& context) {
+  const LevelRules& rules = context.level;
+  engine::RandomSource& random = context.random;
+  Question q;
+  drawOperands(rules.operandDraw, q, random);
+  const OperationChoice choice = context.operation();
+
+  Offsets offsets{};
+  if (choice == OperationChoice::Random) {
+    const int oper = random.range(0, static_cast<int>(rules.randomMode.size()));
+    q.randomDraw = oper;
+    const RandomCase& c = rules.randomMode[static_cast<std::size_t>(oper)];
+    if (c.operands == Operands::FreshA) drawFresh(kFreshA, q, random);
+    if (c.operands == Operands::FreshB) drawFresh(kFreshB, q, random);
+    q.operation = c.operation;
+    offsets = c.offsets;
+    q.title = std::string(rules.randomTitle);
+  } else {
+    q.operation = static_cast<Operation>(choice);
+    offsets = rules.offsets[index(q.operation)];
+    q.title = std::string(rules.titles[index(q.operation)]);
+  }
+
+  q.answer = rightAnswer(rules, q, random);
+  q.faces = {q.answer + offsets.first, q.answer + offsets.second, q.answer + offsets.third};
+  return q;
 }
 
-template void generateQuestion<1>(QuizState&, const settings::SettingsStore&,
-                                  engine::RandomSource&);
-template void generateQuestion<2>(QuizState&, const settings::SettingsStore&,
-                                  engine::RandomSource&);
-template void generateQuestion<3>(QuizState&, const settings::SettingsStore&,
-                                  engine::RandomSource&);
+void generateQuestion(const LevelRules& level, QuizState& record,
+                      const settings::SettingsStore& store, engine::RandomSource& random) {
+  LevelQuestionSource source;
+  writeQuestion(source.next({level, store, random}), record);
+}
 
 }  // namespace ms::quiz

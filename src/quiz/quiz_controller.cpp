@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "names/build_list.hpp"
 #include "names/settings_keys.hpp"
@@ -30,9 +31,17 @@ void restartBar() {
 
 }  // namespace
 
-template <int Level>
-void QuizController<Level>::Reset() {
-  QuizState& q = record();
+QuizController::QuizController(const quiz::LevelRules& level)
+    : level_(level), source_(std::make_unique<quiz::LevelQuestionSource>()) {}
+
+void QuizController::setQuestionSource(std::unique_ptr<quiz::QuestionSource> source) {
+  if (source) source_ = std::move(source);
+}
+
+void QuizController::Reset(int level) {
+  QuizState* record = quizRecord(level);
+  if (!record) return;
+  QuizState& q = *record;
   q.correctAnswers = 0;
   q.incorrectAnswers = 0;
   restartBar();
@@ -41,19 +50,16 @@ void QuizController<Level>::Reset() {
   q.answered.clear();
 }
 
-template <int Level>
-void QuizController<Level>::RandomNumbers() {
-  quiz::generateQuestion<Level>(record(), engine().settings(), engine().random());
+void QuizController::RandomNumbers() {
+  quiz::writeQuestion(source_->next({level_, engine().settings(), engine().random()}), record());
 }
 
-template <int Level>
-void QuizController<Level>::onStart() {
-  engine().settings().write(keys::kLastLevel, Level);
-  engine().settings().write(keys::kBarLevel, Level);
+void QuizController::onStart() {
+  engine().settings().write(keys::kLastLevel, level_.level);
+  engine().settings().write(keys::kBarLevel, level_.level);
 }
 
-template <int Level>
-void QuizController<Level>::onFrame() {
+void QuizController::onFrame() {
   QuizState& q = record();
   q.timeLeft -= engine().time().delta();
   showQuestionTexts(q);
@@ -84,31 +90,30 @@ void QuizController<Level>::onFrame() {
   }
 }
 
-template <int Level>
-void QuizController<Level>::timeOut(QuizState& q) {
+void QuizController::timeOut(QuizState& q) {
   engine().setTimeScale(0.0f);
   play(audioUnCorrect);
   q.timeLeft = 0.0f;
   ++q.incorrectAnswers;
-  q.answered.push_back(quiz::answeredQuestion<Level>(q, 0, false, kQuestionSeconds));
+  q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false, kQuestionSeconds));
   showRevealCopies();
   startFeedbackPause();
 }
 
-template <int Level>
-void QuizController<Level>::judge(QuizState& q) {
+void QuizController::judge(QuizState& q) {
   const int pressed = slotNumber(q.selectedAnswer);
-  const bool layoutValid = q.randomInstance >= 0 && q.randomInstance < kLayoutCount;
+  const bool layoutValid = q.randomInstance >= 0 && q.randomInstance < layoutCount();
   const int right =
       layoutValid
-          ? slotNumber(std::string(correctInstances[static_cast<std::size_t>(q.randomInstance)]))
+          ? slotNumber(std::string(
+                level_.layouts.correctInstances[static_cast<std::size_t>(q.randomInstance)]))
           : 0;
   if (pressed == 0 || right == 0) {
     unmatched(q);
     return;
   }
   q.answered.push_back(
-      quiz::answeredQuestion<Level>(q, pressed, pressed == right, kQuestionSeconds));
+      quiz::answeredQuestion(level_, q, pressed, pressed == right, kQuestionSeconds));
   if (pressed == right) {
     ++q.correctAnswers;
     play(audioCorrect);
@@ -125,30 +130,26 @@ void QuizController<Level>::judge(QuizState& q) {
 
 // A press under a name that is no slot: counted wrong, and the same question
 // stays open with a fresh countdown and layout.
-template <int Level>
-void QuizController<Level>::unmatched(QuizState& q) {
+void QuizController::unmatched(QuizState& q) {
   ++q.incorrectAnswers;
-  q.answered.push_back(quiz::answeredQuestion<Level>(q, 0, false, kQuestionSeconds));
+  q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false, kQuestionSeconds));
   play(audioUnCorrect);
   q.randomInstance = drawLayout();
   restartBar();
   q.timeLeft = kQuestionSeconds;
 }
 
-template <int Level>
-void QuizController<Level>::showRevealCopies() {
+void QuizController::showRevealCopies() {
   for (const engine::ObjectRef* slot : {&a, &b, &c}) slot->setShown(false);
   for (const engine::ObjectRef* copy : {&a1, &b1, &c1}) copy->setShown(true);
 }
 
-template <int Level>
-void QuizController<Level>::startFeedbackPause() {
+void QuizController::startFeedbackPause() {
   pausePending_ = true;
   startSequence(Timer());
 }
 
-template <int Level>
-engine::Sequence QuizController<Level>::Timer() {
+engine::Sequence QuizController::Timer() {
   co_await engine::endOfFrame();
   co_await engine::realSeconds(kPauseSeconds);
   const bool quizOver = closeFeedbackPause();
@@ -164,15 +165,13 @@ engine::Sequence QuizController<Level>::Timer() {
   }
 }
 
-template <int Level>
-void QuizController<Level>::showQuestionTexts(const QuizState& q) {
+void QuizController::showQuestionTexts(const QuizState& q) {
   txtTime.setText(quiz::countdownText(q.timeLeft));
   txtDifficulty.setText(engine().tr(q.text.value_or("")));
-  this->prompt().setText(q.vypis.value_or(""));
+  prompt.setText(q.vypis.value_or(""));
 }
 
-template <int Level>
-bool QuizController<Level>::closeFeedbackPause() {
+bool QuizController::closeFeedbackPause() {
   pausePending_ = false;
   QuizState& q = record();
   RandomNumbers();
@@ -186,8 +185,7 @@ bool QuizController<Level>::closeFeedbackPause() {
   return quizOver;
 }
 
-template <int Level>
-void QuizController<Level>::restoreAnswerSlots() {
+void QuizController::restoreAnswerSlots() {
   for (const engine::ObjectRef* marker : {&firstCorrect, &secondCorrect, &thirdCorrect}) {
     marker->setShown(false);
   }
@@ -201,36 +199,27 @@ void QuizController<Level>::restoreAnswerSlots() {
 // Leaving the scene mid-pause (the menu): the pause's record steps still
 // happen, so the answer is not counted twice on Continue and the next scene
 // does not run with game time stopped. The scene's own objects are gone.
-template <int Level>
-void QuizController<Level>::onDestroy() {
+void QuizController::onDestroy() {
   if (pausePending_) closeFeedbackPause();
 }
 
-template <int Level>
-void QuizController<Level>::play(const engine::ObjectRef& source) {
+void QuizController::play(const engine::ObjectRef& source) {
   if (engine().settings().read(keys::kSoundOff) == 1) return;  // sound switched off
   if (engine::GameObject* object = source.get(); object && object->audio()) {
     object->audio()->play();
   }
 }
 
-template <int Level>
-int QuizController<Level>::drawLayout() {
-  return engine().randomRange(0, kLayoutCount);
+int QuizController::drawLayout() {
+  return engine().randomRange(0, layoutCount());
 }
 
-template <int Level>
-const engine::ObjectRef& QuizController<Level>::rightMarker(int slot) const {
+const engine::ObjectRef& QuizController::rightMarker(int slot) const {
   return slot == 1 ? firstCorrect : slot == 2 ? secondCorrect : thirdCorrect;
 }
 
-template <int Level>
-const engine::ObjectRef& QuizController<Level>::wrongMarker(int slot) const {
+const engine::ObjectRef& QuizController::wrongMarker(int slot) const {
   return slot == 1 ? firstInCorrect : slot == 2 ? secondInCorrect : thirdInCorrect;
 }
-
-template class QuizController<1>;
-template class QuizController<2>;
-template class QuizController<3>;
 
 }  // namespace ms

@@ -1,46 +1,38 @@
 #pragma once
+#include <memory>
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/sequence.hpp"
-#include "quiz/answer_layouts.hpp"
+#include "quiz/level_rules.hpp"
+#include "quiz/question_source.hpp"
 #include "quiz/quiz_state.hpp"
 
 namespace ms {
-
-// The prompt object: level 1's scenes call it `operations`, the others `txtVypis`.
-template <int Level>
-struct QuizPromptField {
-  engine::ObjectRef txtVypis;
-
- protected:
-  const engine::ObjectRef& prompt() const { return txtVypis; }
-};
-
-template <>
-struct QuizPromptField<1> {
-  engine::ObjectRef operations;
-
- protected:
-  const engine::ObjectRef& prompt() const { return operations; }
-};
 
 // Runs one level's quiz in its scene: counts the open question down, judges
 // the press a slot left in the record, shows right and wrong, stops game time
 // for a one-second feedback pause, and after ten answers opens "Score".
 // Everything that must outlive the scene is in the level's record, so a quiz
-// left through the menu goes on where it stood.
-template <int Level>
-class QuizController final : public engine::Component, public QuizPromptField<Level> {
+// left through the menu goes on where it stood. The questions come from a
+// question source: the level generator unless the scene builder hands it
+// another one.
+class QuizController : public engine::Component {
  public:
-  static constexpr auto& correctInstances = quiz::AnswerLayouts<Level>::correctInstances;
-  static constexpr int kLayoutCount = static_cast<int>(correctInstances.size());
   static constexpr float kQuestionSeconds = 10.0f;
   static constexpr int kAnswersPerQuiz = 10;
   static constexpr double kPauseSeconds = 1.0;
 
-  static QuizState& record() { return *quizRecord(Level); }
-  // A fresh quiz of this level: counts 0, a full countdown, no layout yet.
-  static void Reset();
+  explicit QuizController(const quiz::LevelRules& level);
+
+  // A fresh quiz of the level: counts 0, a full countdown, no layout yet.
+  static void Reset(int level);
+
+  const quiz::LevelRules& level() const { return level_; }
+  QuizState& record() const { return *quizRecord(level_.level); }
+  int layoutCount() const { return static_cast<int>(level_.layouts.correctInstances.size()); }
+  // Where the next questions come from, from this frame on.
+  void setQuestionSource(std::unique_ptr<quiz::QuestionSource> source);
 
   // The next question of this level into its record.
   void RandomNumbers();
@@ -50,7 +42,9 @@ class QuizController final : public engine::Component, public QuizPromptField<Le
   // True from an answer (or a time-out) until its feedback pause has closed.
   bool feedbackPausePending() const { return pausePending_; }
 
-  // Scene references, set by the scene builder.
+  // Scene references, set by the scene builder. The prompt is the object
+  // level 1's scenes call `operations` and the others `txtVypis`.
+  engine::ObjectRef prompt;
   engine::ObjectRef txtCorrect;
   engine::ObjectRef txtInCorrect;
   engine::ObjectRef txtDifficulty;
@@ -80,15 +74,26 @@ class QuizController final : public engine::Component, public QuizPromptField<Le
   const engine::ObjectRef& rightMarker(int slot) const;
   const engine::ObjectRef& wrongMarker(int slot) const;
 
+  const quiz::LevelRules& level_;
+  std::unique_ptr<quiz::QuestionSource> source_;
   bool pausePending_ = false;
 };
 
-using GameController = QuizController<1>;
-using GameController2 = QuizController<2>;
-using GameController3 = QuizController<3>;
+// A controller with its level fixed, under the game's names.
+template <int Level>
+class LevelController final : public QuizController {
+ public:
+  static constexpr auto& correctInstances = quiz::AnswerLayouts<Level>::correctInstances;
+  static constexpr int kLayoutCount = static_cast<int>(correctInstances.size());
 
-extern template class QuizController<1>;
-extern template class QuizController<2>;
-extern template class QuizController<3>;
+  LevelController() : QuizController(*quiz::levelRules(Level)) {}
+
+  static QuizState& record() { return *quizRecord(Level); }
+  static void Reset() { QuizController::Reset(Level); }
+};
+
+using GameController = LevelController<1>;
+using GameController2 = LevelController<2>;
+using GameController3 = LevelController<3>;
 
 }  // namespace ms

@@ -13,9 +13,12 @@ engine::SceneRegistry gameScenes() {
   engine::SceneRegistry scenes;
   scenes.add(std::string(build::kIntroName), buildIntroScene);
   scenes.add(std::string(build::kMainMenuName), buildMainMenuScene);
-  scenes.add(std::string(build::kPlay1Name), buildQuizScene<1>);
-  scenes.add(std::string(build::kPlay2Name), buildQuizScene<2>);
-  scenes.add(std::string(build::kPlay3Name), buildQuizScene<3>);
+  scenes.add(std::string(build::kPlay1Name),
+             [](engine::Engine& e) { buildQuizScene(e, quiz::kEasy); });
+  scenes.add(std::string(build::kPlay2Name),
+             [](engine::Engine& e) { buildQuizScene(e, quiz::kMedium); });
+  scenes.add(std::string(build::kPlay3Name),
+             [](engine::Engine& e) { buildQuizScene(e, quiz::kHard); });
   scenes.add(std::string(build::kScoreName), buildScoreScene);
   scenes.add(std::string(build::kProgressName), buildProgressScene);
   return scenes;

@@ -52,31 +52,23 @@ GameObject& marker(Engine& e, std::string name, int slot, const char* image) {
   return o;
 }
 
-template <int Level, int Slot>
-void addSlotPair(Engine& e, engine::ObjectRef& clickable, engine::ObjectRef& reveal) {
+// `slot` 1 to 3.
+void addSlotPair(Engine& e, const quiz::LevelRules& level, int slot, engine::ObjectRef& clickable,
+                 engine::ObjectRef& reveal) {
   static const std::array<const char*, 3> kRevealNames{"a1", "b1", "c1"};
-  auto& slot = answerFace(e, std::string(quiz::kSlotNames[Slot - 1]), Slot - 1, false);
-  slot.addComponent<AnswerSlot<Level, Slot, false>>();
-  clickable = slot;
-  auto& copy = answerFace(e, kRevealNames[Slot - 1], Slot - 1, true);
-  copy.addComponent<AnswerSlot<Level, Slot, true>>();
+  const auto at = static_cast<std::size_t>(slot - 1);
+  auto& face = answerFace(e, std::string(quiz::kSlotNames[at]), slot - 1, false);
+  face.addComponent<AnswerSlot>(level, slot, false);
+  clickable = face;
+  auto& copy = answerFace(e, kRevealNames[at], slot - 1, true);
+  copy.addComponent<AnswerSlot>(level, slot, true);
   copy.setShown(false);
   reveal = copy;
 }
 
-template <int Level>
-void wirePrompt(QuizController<Level>& c, GameObject& prompt) {
-  if constexpr (Level == 1) {
-    c.operations = prompt;
-  } else {
-    c.txtVypis = prompt;
-  }
-}
-
 }  // namespace
 
-template <int Level>
-void buildQuizScene(Engine& e) {
+QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
   kit::backdrop(e);
   auto& menu = kit::button(e, "btnMenu", {36, 36, 250, 150}, kit::N_("Menu"), theme::kLilac, 64);
   menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
@@ -99,8 +91,9 @@ void buildQuizScene(Engine& e) {
 
   constexpr std::array<const char*, 3> kControllerNames{"GameController", "GameController2",
                                                         "GameController3"};
-  auto& ctl = e.createObject(kControllerNames[Level - 1]).addComponent<QuizController<Level>>();
-  e.createObject("QuizNarrator").addComponent<QuizNarrator>().level = Level;
+  auto& ctl = e.createObject(kControllerNames[static_cast<std::size_t>(level.level - 1)])
+                  .addComponent<QuizController>(level);
+  e.createObject("QuizNarrator").addComponent<QuizNarrator>().level = level.level;
   ctl.txtDifficulty = kit::label(e, "txtDifficulty", {310, 36, 734, 150}, "", 60, theme::kInkSoft);
 
   ctl.txtCorrect = kit::label(e, "txtCorrect", {250, 205, 220, 130}, "0", 100);
@@ -110,15 +103,14 @@ void buildQuizScene(Engine& e) {
   ctl.txtInCorrect->look.align = ui::Align::Left;
   kit::picture(e, "iconInCorrect", {610, 215, 110, 110}, "cross.png");
 
-  auto& prompt =
-      kit::label(e, Level == 1 ? "operations" : "txtVypis", {30, 360, 1020, 230}, "", 170);
-  wirePrompt(ctl, prompt);
+  ctl.prompt =
+      kit::label(e, level.level == 1 ? "operations" : "txtVypis", {30, 360, 1020, 230}, "", 170);
 
   ctl.txtTime = kit::label(e, "txtTime", {390, 610, 300, 110}, "10s", 84, theme::kInkSoft);
 
-  addSlotPair<Level, 1>(e, ctl.a, ctl.a1);
-  addSlotPair<Level, 2>(e, ctl.b, ctl.b1);
-  addSlotPair<Level, 3>(e, ctl.c, ctl.c1);
+  addSlotPair(e, level, 1, ctl.a, ctl.a1);
+  addSlotPair(e, level, 2, ctl.b, ctl.b1);
+  addSlotPair(e, level, 3, ctl.c, ctl.c1);
   ctl.firstCorrect = marker(e, "firstCorrect", 0, "tick.png");
   ctl.secondCorrect = marker(e, "secondCorrect", 1, "tick.png");
   ctl.thirdCorrect = marker(e, "thirdCorrect", 2, "tick.png");
@@ -128,10 +120,7 @@ void buildQuizScene(Engine& e) {
 
   ctl.audioCorrect = kit::sound(e, "audioCorrect", "sounds/right.ogg");
   ctl.audioUnCorrect = kit::sound(e, "audioUnCorrect", "sounds/wrong.ogg", {.volume = 0.8f});
+  return ctl;
 }
-
-template void buildQuizScene<1>(Engine&);
-template void buildQuizScene<2>(Engine&);
-template void buildQuizScene<3>(Engine&);
 
 }  // namespace ms

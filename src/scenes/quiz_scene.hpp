@@ -1,16 +1,14 @@
 #pragma once
 #include "platform/engine/engine.hpp"
+#include "quiz/level_rules.hpp"
+#include "quiz/quiz_controller.hpp"
 
 namespace ms {
 
 // The quiz scene of a level ("Play1", "Play2", "Play3"): title, prompt, three
 // answer slots with their reveal copies and markers, countdown and bar,
-// counters, the two sounds and the Menu button.
-template <int Level>
-void buildQuizScene(engine::Engine& e);
-
-extern template void buildQuizScene<1>(engine::Engine&);
-extern template void buildQuizScene<2>(engine::Engine&);
-extern template void buildQuizScene<3>(engine::Engine&);
+// counters, the two sounds and the Menu button. Returns the scene's
+// controller, whose question source a caller may change before the first frame.
+QuizController& buildQuizScene(engine::Engine& e, const quiz::LevelRules& level);
 
 }  // namespace ms

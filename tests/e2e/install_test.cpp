@@ -19,7 +19,7 @@ TEST(InstallE2e, TheInstalledGameHasItsFilesAndFindsItsAssetsFromAnotherFolder) 
   ASSERT_TRUE(fs::is_regular_file(binary));
   EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none);
   for (const char* file :
-       {"fonts/Andika-Bold.ttf", "sounds/music.ogg", "sounds/ambient.ogg", "sounds/right.ogg",
+       {"fonts/SprintSans-Bold.ttf", "sounds/music.ogg", "sounds/ambient.ogg", "sounds/right.ogg",
         "sounds/wrong.ogg", "video/intro.mp4", "images/tick.png", "images/cross.png",
         "images/music.png", "images/sound.png", "images/banner.png", "licences/OFL.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(assets / file)) << file;

@@ -30,7 +30,7 @@ TEST_P(MissingFontE2e, FailsWithStatusOneAndAClearMessage) {
   testsupport::TempFolder dir("ms-e2e");
   const fs::path assets = dir.path() / "assets";
   fs::copy(kSourceAssets, assets, fs::copy_options::recursive);
-  const fs::path font = assets / "fonts" / "Andika-Bold.ttf";
+  const fs::path font = assets / "fonts" / "SprintSans-Bold.ttf";
   if (GetParam().removeFont) {
     fs::remove(font);
   } else {
@@ -44,7 +44,7 @@ TEST_P(MissingFontE2e, FailsWithStatusOneAndAClearMessage) {
   EXPECT_EQ(game.waitForExit(std::chrono::seconds(20)), 1);
   const std::string said = game.errorOutput();
   EXPECT_EQ(said.rfind("math-sprint: ", 0), 0u) << said;
-  EXPECT_NE(said.find("Andika-Bold.ttf"), std::string::npos) << said;
+  EXPECT_NE(said.find("SprintSans-Bold.ttf"), std::string::npos) << said;
   EXPECT_NE(said.find(GetParam().says), std::string::npos) << said;
 }
 

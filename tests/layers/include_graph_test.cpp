@@ -25,6 +25,7 @@ const UnitTable& gameLayers() {
       {"ms_sdl", {{"platform/sdl"}, {"ms_engine", "ms_signals"}}},
       {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
       {"ms_game_names", {{"names"}, {}}},
+      {"ms_game_practice", {{"practice"}, {"ms_game_names", "ms_engine"}}},
       {"ms_game_quiz", {{"quiz"}, {"ms_game_names", "ms_engine"}}},
       {"ms_game_audio", {{"audio"}, {"ms_game_names", "ms_engine"}}},
       {"ms_game_intro", {{"intro"}, {"ms_game_names", "ms_engine"}}},
@@ -42,7 +43,7 @@ const UnitTable& gameLayers() {
 TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
   const UnitTable& table = gameLayers();
   EXPECT_EQ(unitOnCycle(table), "");
-  const std::set<std::string> game{"ms_game_names", "ms_game_quiz", "ms_game_audio",
+  const std::set<std::string> game{"ms_game_names", "ms_game_practice", "ms_game_quiz", "ms_game_audio",
                                    "ms_game_intro", "ms_game_menu", "ms_game",
                                    "ms_app"};
   for (const std::string platform :
@@ -63,7 +64,8 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
   EXPECT_TRUE(table.at("ms_base").uses.empty());
   EXPECT_TRUE(table.at("ms_game_names").uses.empty());
   for (const std::string unit :
-       {"ms_game_names", "ms_game_quiz", "ms_game_audio", "ms_game_intro", "ms_game_menu"}) {
+       {"ms_game_names", "ms_game_practice", "ms_game_quiz", "ms_game_audio", "ms_game_intro",
+       "ms_game_menu"}) {
     EXPECT_FALSE(reachable(table, unit).contains("ms_game")) << unit << " reaches the scenes";
   }
   EXPECT_FALSE(reachable(table, "ms_game").contains("ms_app"));

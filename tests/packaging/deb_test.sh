@@ -30,7 +30,7 @@ lintian --fail-on error "$deb" || fail "lintian reports errors"
 root=$scratch/root
 dpkg -x "$deb" "$root"
 for file in usr/games/math-sprint \
-    usr/share/math-sprint/assets/fonts/Andika-Bold.ttf \
+    usr/share/math-sprint/assets/fonts/SprintSans-Bold.ttf \
     usr/share/math-sprint/assets/video/intro.mp4 \
     usr/share/applications/io.github.mathsprint.MathSprint.desktop \
     usr/share/metainfo/io.github.mathsprint.MathSprint.metainfo.xml \

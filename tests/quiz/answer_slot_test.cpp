@@ -60,9 +60,9 @@ TEST(QuizLayouts, EachControllersListIsTheTableOfTheRules) {
   const auto asVector = [](auto list) {
     return std::vector<std::string_view>(list.begin(), list.end());
   };
-  EXPECT_EQ(asVector(QuizController<1>::correctInstances), asVector(testsupport::kLevel1Layouts));
-  EXPECT_EQ(asVector(QuizController<2>::correctInstances), asVector(testsupport::kLevel2Layouts));
-  EXPECT_EQ(asVector(QuizController<3>::correctInstances), asVector(testsupport::kLevel3Layouts));
+  EXPECT_EQ(asVector(GameController::correctInstances), asVector(testsupport::kLevel1Layouts));
+  EXPECT_EQ(asVector(GameController2::correctInstances), asVector(testsupport::kLevel2Layouts));
+  EXPECT_EQ(asVector(GameController3::correctInstances), asVector(testsupport::kLevel3Layouts));
 }
 
 TEST_P(QuizSlotTest, NewValuesShowNextFrameAndNoLayoutLeavesTextsAlone) {

@@ -19,9 +19,7 @@ constexpr int kCalls = 3000;
 
 void generate(int level, QuizState& q, const settings::SettingsStore& store,
               engine::RandomSource& random) {
-  if (level == 1) quiz::generateQuestion<1>(q, store, random);
-  if (level == 2) quiz::generateQuestion<2>(q, store, random);
-  if (level == 3) quiz::generateQuestion<3>(q, store, random);
+  quiz::generateQuestion(*quiz::levelRules(level), q, store, random);
 }
 
 // The largest operand a question of the level can show.

@@ -18,9 +18,7 @@ namespace {
 
 void generate(int level, QuizState& q, const settings::SettingsStore& store,
               engine::RandomSource& random) {
-  if (level == 1) quiz::generateQuestion<1>(q, store, random);
-  if (level == 2) quiz::generateQuestion<2>(q, store, random);
-  if (level == 3) quiz::generateQuestion<3>(q, store, random);
+  quiz::generateQuestion(*quiz::levelRules(level), q, store, random);
 }
 
 constexpr int kTempBefore = 77;  // left alone unless a subtraction exchanges

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
@@ -39,12 +40,13 @@ class QuizControllerFixture : public ::testing::Test {
   std::string nextPrompt() const { return level() == 1 ? "5 + 6 = " : "5 + 1 = "; }
 
   // Play's road into a quiz: the record reset, then the scene's first frame.
-  void startQuiz(QuizSceneOptions options = {}) {
+  void startQuiz(QuizSceneOptions options = {}, SourceMaker source = {}) {
     hooks(level()).reset();
-    openScene(options);
+    openScene(std::move(options), std::move(source));
   }
-  void openScene(QuizSceneOptions options = {}) {
-    harness = std::make_unique<headless::Harness>(quizScenes(level(), options), store, random);
+  void openScene(QuizSceneOptions options = {}, SourceMaker source = {}) {
+    harness = std::make_unique<headless::Harness>(
+        quizScenes(level(), std::move(options), std::move(source)), store, random);
     harness->step(0.0f);
   }
 

@@ -69,19 +69,15 @@ void addEmptyScene(engine::SceneRegistry& scenes, std::string name) {
 }
 
 template <int Level>
-void buildQuizScene(engine::Engine& e, const QuizSceneOptions& options) {
+void buildQuizScene(engine::Engine& e, const QuizSceneOptions& options, const SourceMaker& source) {
   using Slots = SlotClasses<Level>;
   engine::GameObject& bar = e.createObject("bar");
   bar.addImage("bar.png");
   bar.addComponent<Bar>();
-  auto& ctrl = e.createObject("controller").addComponent<QuizController<Level>>();
+  auto& ctrl = e.createObject("controller").addComponent<LevelController<Level>>();
   ctrl.txtCorrect = textObject(e, "txtCorrect");
   ctrl.txtInCorrect = textObject(e, "txtInCorrect");
-  if constexpr (Level == 1) {
-    ctrl.operations = textObject(e, "operations");
-  } else {
-    ctrl.txtVypis = textObject(e, "txtVypis");
-  }
+  ctrl.prompt = textObject(e, Level == 1 ? "operations" : "txtVypis");
   ctrl.txtDifficulty = textObject(e, "txtDifficulty");
   ctrl.firstCorrect = hiddenObject(e, "firstCorrect");
   ctrl.secondCorrect = hiddenObject(e, "secondCorrect");
@@ -102,6 +98,7 @@ void buildQuizScene(engine::Engine& e, const QuizSceneOptions& options) {
   wrong.addAudio("wrong.ogg");
   ctrl.audioUnCorrect = wrong;
   ctrl.txtTime = textObject(e, "txtTime");
+  if (source) ctrl.setQuestionSource(source());
 }
 
 template <int Level>
@@ -117,7 +114,7 @@ void buildSlotScene(engine::Engine& e) {
 
 template <int Level>
 LevelHooks hooksFor(std::string_view prompt) {
-  return {Level, &QuizController<Level>::Reset, testsupport::answerLayouts(Level), prompt};
+  return {Level, &LevelController<Level>::Reset, testsupport::answerLayouts(Level), prompt};
 }
 
 }  // namespace
@@ -143,12 +140,12 @@ int layoutIndexFor(int level, std::string_view slot) {
   throw std::out_of_range("no layout index puts the right answer on that slot");
 }
 
-engine::SceneRegistry quizScenes(int level, QuizSceneOptions options) {
+engine::SceneRegistry quizScenes(int level, QuizSceneOptions options, SourceMaker source) {
   engine::SceneRegistry scenes;
-  scenes.add("Play", [level, options](engine::Engine& e) {
-    if (level == 1) buildQuizScene<1>(e, options);
-    if (level == 2) buildQuizScene<2>(e, options);
-    if (level == 3) buildQuizScene<3>(e, options);
+  scenes.add("Play", [level, options, source](engine::Engine& e) {
+    if (level == 1) buildQuizScene<1>(e, options, source);
+    if (level == 2) buildQuizScene<2>(e, options, source);
+    if (level == 3) buildQuizScene<3>(e, options, source);
   });
   addEmptyScene(scenes, "MainMenu");
   addEmptyScene(scenes, "Score");

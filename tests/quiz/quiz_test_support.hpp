@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 
 #include "platform/engine/random.hpp"
 #include "platform/engine/scenes.hpp"
+#include "quiz/question_source.hpp"
 #include "quiz/quiz_state.hpp"
 
 namespace ms::quiztest {
@@ -49,6 +52,10 @@ struct QuizSceneOptions {
   std::array<std::string, 3> slotNames{"1", "2", "3"};  // names of the clickable slot objects
 };
 
+// Makes the question source handed to the controller as the scene is built;
+// an empty one keeps the level generator.
+using SourceMaker = std::function<std::unique_ptr<quiz::QuestionSource>()>;
+
 // Build index 0 "Play": a minimal quiz scene of the level, objects in this
 // order: the countdown bar "bar" (ahead of the controller, so its copy equals
 // the countdown the controller counts down to in the same frame and holds
@@ -59,7 +66,7 @@ struct QuizSceneOptions {
 // areas), the hidden reveal copies "1st", "2st", "3st", the sound sources
 // "audioCorrect" and "audioUnCorrect" and "txtTime".
 // Then 1 "MainMenu" and 2 "Score", each with a single empty object.
-engine::SceneRegistry quizScenes(int level, QuizSceneOptions options = {});
+engine::SceneRegistry quizScenes(int level, QuizSceneOptions options = {}, SourceMaker source = {});
 
 // Only the six slot objects of a level, all shown and all with press areas:
 // "1", "2", "3" clickable, "1st", "2st", "3st" reveal copies, each showing "?".

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -179,17 +180,29 @@ void writeHugePng(const fs::path& path, std::uint32_t w, std::uint32_t h) {
   chunk("IEND", "");
 }
 
-// A valid WAV of silence past the sound size limit (a sparse file: no disk used).
-void writeHugeWav(const fs::path& path, std::uint32_t dataBytes) {
+// A valid 16-bit WAV of silence (a sparse file: no disk used), 44.1 kHz
+// stereo unless told.
+void writeHugeWav(const fs::path& path, std::uint32_t dataBytes, std::uint32_t rate = 44100,
+                  char channels = 2) {
   const auto le32 = [](std::uint32_t v) {
     return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
                        static_cast<char>(v >> 24)};
   };
+  const auto frameBytes = static_cast<std::uint32_t>(2 * channels);
   const std::string header = "RIFF" + le32(36 + dataBytes) + "WAVEfmt " + le32(16) +
-                             std::string("\x01\x00\x02\x00", 4) + le32(44100) + le32(44100 * 4) +
-                             std::string("\x04\x00\x10\x00", 4) + "data" + le32(dataBytes);
+                             std::string{'\x01', '\x00', channels, '\x00'} + le32(rate) +
+                             le32(rate * frameBytes) +
+                             std::string{static_cast<char>(frameBytes), '\x00', '\x10', '\x00'} +
+                             "data" + le32(dataBytes);
   writeBytes(path, header);
   fs::resize_file(path, header.size() + dataBytes);
+}
+
+// An asset replaced by a named pipe no one writes to: opening it to read
+// would wait for a writer for ever.
+void pipeInPlaceOf(const fs::path& asset) {
+  fs::remove(asset);
+  ASSERT_EQ(::mkfifo(asset.c_str(), 0600), 0) << asset;
 }
 
 const Fault kFaults[] = {
@@ -312,6 +325,37 @@ const Fault kFaults[] = {
        EXPECT_EQ(run.errorLinesWith("sounds/ambient.ogg is 40 MB"), 1);
        keepsOldSettings(w, run);
      }},
+    {"SoundLongerThanAMinute",
+     // Ten minutes of 8 kHz mono: 9 MB on disk, 100 MB once made ready to play.
+     [](World& w) {
+       writeHugeWav(w.brokenAssets() / "sounds" / "ambient.ogg", 600 * 8000 * 2, 8000, 1);
+     },
+     0, "is longer than the 60 s a sound may last (it lasts 600 s)", 1,
+     [](const World& w, const GameRun& run) {
+       EXPECT_EQ(run.errorLinesWith("sounds/ambient.ogg is longer"), 1);
+       keepsOldSettings(w, run);
+     }},
+    {"SoundIsANamedPipe", [](World& w) { pipeInPlaceOf(w.brokenAssets() / "sounds" / "ambient.ogg"); },
+     0, "sounds/ambient.ogg is a named pipe, not a file; it stays silent", 1, keepsOldSettings},
+    {"SoundLinksToDevZero",
+     [](World& w) {
+       const fs::path sound = w.brokenAssets() / "sounds" / "ambient.ogg";
+       fs::remove(sound);
+       fs::create_symlink("/dev/zero", sound);
+     },
+     0, "sounds/ambient.ogg is a device, not a file; it stays silent", 1, keepsOldSettings},
+    {"PictureIsANamedPipe", [](World& w) { pipeInPlaceOf(w.brokenAssets() / "images" / "icon.png"); },
+     0, "images/icon.png is a named pipe, not a file; it is left out", 1, showsPlayHard},
+    {"IntroClipIsANamedPipe",
+     [](World& w) {
+       pipeInPlaceOf(w.brokenAssets() / "video" / "intro.mp4");
+       w.launch.frames = 60;
+     },
+     0, "intro.mp4: a named pipe", 1,
+     [](const World& w, const GameRun& run) {
+       EXPECT_LT(run.sceneFrame("MainMenu"), 10) << "the menu waited for the clip";
+       keepsOldSettings(w, run);
+     }},
     {"HugeImages",
      [](World& w) {
        writeHugePng(w.brokenAssets() / "images" / "icon.png", 20000, 20000);
@@ -323,10 +367,10 @@ const Fault kFaults[] = {
        EXPECT_EQ(run.errorLinesWith("music.png is 5000 x 100 pixels"), 1);
        showsPlayHard(w, run);
      }},
-    {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "Andika-Bold.ttf"); }, 1,
-     "cannot find the game's assets (fonts/Andika-Bold.ttf)", 1, keepsOldSettings},
+    {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf"); }, 1,
+     "cannot find the game's assets (fonts/SprintSans-Bold.ttf)", 1, keepsOldSettings},
     {"FontBroken",
-     [](World& w) { writeBytes(w.brokenAssets() / "fonts" / "Andika-Bold.ttf", "no font at all"); },
+     [](World& w) { writeBytes(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf", "no font at all"); },
      1, "cannot open the game's font", 1, keepsOldSettings},
 };
 

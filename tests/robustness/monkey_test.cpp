@@ -33,13 +33,13 @@ constexpr std::uint64_t kSeed = 20261223;
 
 template <int Level>
 std::optional<std::string> recordProblem() {
-  const QuizState& q = QuizController<Level>::record();
+  const QuizState& q = LevelController<Level>::record();
   const std::string level = "level " + std::to_string(Level) + ": ";
-  if (q.correctAnswers + q.incorrectAnswers > QuizController<Level>::kAnswersPerQuiz) {
+  if (q.correctAnswers + q.incorrectAnswers > LevelController<Level>::kAnswersPerQuiz) {
     return level + std::to_string(q.correctAnswers) + " right + " +
            std::to_string(q.incorrectAnswers) + " wrong is more than ten answers";
   }
-  if (q.randomInstance < -1 || q.randomInstance >= QuizController<Level>::kLayoutCount) {
+  if (q.randomInstance < -1 || q.randomInstance >= LevelController<Level>::kLayoutCount) {
     return level + "randomInstance " + std::to_string(q.randomInstance) + " is no layout";
   }
   if (q.selectedChoice != "y" && q.selectedChoice != "n") {
@@ -54,7 +54,7 @@ bool pausePending(const engine::Engine& e) {
                      : Level == 2 ? "GameController2"
                                   : "GameController3";
   const engine::GameObject* o = e.find(name);
-  const auto* controller = o ? o->getComponent<QuizController<Level>>() : nullptr;
+  const auto* controller = o ? o->getComponent<QuizController>() : nullptr;
   return controller && controller->feedbackPausePending();
 }
 

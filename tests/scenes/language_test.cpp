@@ -9,8 +9,11 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game_fixture.hpp"
 #include "menu/progress_texts.hpp"
@@ -51,6 +54,45 @@ class FontRuler {
 FontRuler& ruler() {
   static FontRuler r;
   return r;
+}
+
+// The code points of UTF-8 `text` (the catalogues and the game's texts are
+// valid UTF-8; a broken sequence shows as U+FFFD, which the font lacks).
+std::vector<char32_t> codePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    if ((lead >= 0x80 && lead < 0xC0) || i + extra >= text.size()) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    char32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (std::size_t k = 1; k <= extra; ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    }
+    out.push_back(c);
+    i += extra + 1;
+  }
+  return out;
+}
+
+// The letters of `text` that the game's font cannot draw, as "U+XXXX" each.
+std::string missingGlyphs(std::string_view text) {
+  static TTF_Font* font = [] {
+    ruler();  // TTF_Init
+    return TTF_OpenFont(MS_FONT, 32);
+  }();
+  if (!font) return std::string("the font does not open: ") + TTF_GetError();
+  std::string missing;
+  for (const char32_t c : codePoints(text)) {
+    if (c == U'\n' || TTF_GlyphIsProvided32(font, c)) continue;
+    char name[16];
+    std::snprintf(name, sizeof name, " U+%04X", static_cast<unsigned>(c));
+    missing += name;
+  }
+  return missing;
 }
 
 // Numbers, sums, the countdown and the game's name are the same in every
@@ -122,6 +164,7 @@ class LanguageRun : public GameFixture, public ::testing::WithParamInterface<std
   }
 
   void checkFits(const std::string& text, const engine::GameObject& o, const std::string& where) {
+    EXPECT_EQ(missingGlyphs(text), "") << where << " has letters the font lacks";
     const int w = ruler().width(text, o.look.fontSize);
     ASSERT_GE(w, 0) << "cannot measure " << where << ": " << TTF_GetError();
     const int face = o.rect.w - 2 * ui::textPadding(o.look);
@@ -206,6 +249,24 @@ TEST(Catalogues, EachTranslatesTheSameTexts) {
   }
   for (const auto& [lang, set] : keys) EXPECT_EQ(set, keys["de"]) << lang;
   for (std::string_view title : allTitles()) EXPECT_TRUE(keys["de"].contains(std::string(title)));
+}
+
+// The game's font is a subset: it still has every letter of every catalogue
+// (both sides of each entry), every digit and every sign of the sums.
+TEST(Font, DrawsEveryLetterOfTheCataloguesAndTheSums) {
+  std::string all = "0123456789 +-=?s%:/.,!()'\"x*\u2212\u00d7\u00f7\u2013\u2026Math Sprint";
+  for (const char* lang : {"de", "fr", "es", "cs"}) {
+    const auto c = engine::MoCatalogue::load(std::string(MS_LOCALE_DIR "/") + lang +
+                                             "/LC_MESSAGES/math-sprint.mo");
+    ASSERT_TRUE(c) << c.error();
+    for (const auto& [en, shown] : c->texts()) {
+      EXPECT_EQ(missingGlyphs(en + shown), "") << lang << ": \"" << shown << "\"";
+      all += shown;
+    }
+  }
+  EXPECT_EQ(missingGlyphs(all), "");
+  // A letter beyond the subset is reported: the check can fail.
+  EXPECT_EQ(missingGlyphs("\u0416"), " U+0416");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, launch } from './phone.mjs';
+import { Game, launch, phone } from './phone.mjs';
 import { Listener, activate, button, buttons, until } from './accessible.mjs';
 import { out, root, site } from './site.mjs';
 
@@ -47,6 +47,8 @@ async function lighthouse(screen) {
     // The phone the page was opened as, not Lighthouse's own.
     flags: { logLevel: 'error', formFactor: 'mobile', screenEmulation: { disabled: true } },
   });
+  // Lighthouse leaves the page at its own window size when it is done.
+  await game.page.emulate(phone);
   const lhr = flow.lhr;
   const failed = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 1)
     .map((a) => `${a.id}: ${a.title}`);

@@ -15,6 +15,49 @@
     status.hidden = text === '';
   }
 
+  // The title screen's bar: the bytes of the code and the packed assets
+  // received, of the total the build wrote on it (their sizes as unpacked,
+  // which is what a page can count whatever the server compressed).
+  const splash = document.getElementById('splash');
+  const bar = document.getElementById('progress');
+  const expected = bar ? Number(bar.dataset.bytes) || 0 : 0;
+  const received = { wasm: 0, data: 0 };
+  const totals = { wasm: 0, data: 0 };
+  function showProgress() {
+    const total = expected || totals.wasm + totals.data;
+    if (!bar || !total) return;
+    const done = Math.min(1, (received.wasm + received.data) / total);
+    bar.style.setProperty('--done', done.toFixed(3));
+    bar.setAttribute('aria-valuenow', String(Math.round(done * 100)));
+  }
+  // The game draws its first frame at the first animation frame after its
+  // start; the title screen goes once that frame is up.
+  function hideSplashAfterFirstFrame() {
+    window.requestAnimationFrame(function () {
+      window.requestAnimationFrame(function () {
+        if (splash) splash.hidden = true;
+      });
+    });
+  }
+  // `response` again, its body counted into received.wasm as it streams.
+  function counted(response) {
+    received.wasm = 0;
+    if (!response.ok || !response.body || typeof TransformStream === 'undefined') return response;
+    if (!response.headers.get('Content-Encoding')) {
+      totals.wasm = Number(response.headers.get('Content-Length')) || 0;
+    }
+    const counter = new TransformStream({
+      transform: function (chunk, controller) {
+        received.wasm += chunk.byteLength;
+        showProgress();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), {
+      status: response.status, statusText: response.statusText, headers: response.headers,
+    });
+  }
+
   // Trace lines as they come, parsed, for whoever reads the page (the
   // browser tests wait on them instead of guessing at timing).
   window.msTrace = [];
@@ -27,6 +70,34 @@
       }
     }
     console.log(line);
+  }
+
+  // Only the banner of the player's language comes with the page (the
+  // others sit beside it, kept offline by the service worker): asked for now,
+  // put where the game looks before it starts. The game takes its language
+  // from the browser's first one, as here.
+  const banners = ((splash && splash.dataset.banners) || '').split(' ').filter(Boolean);
+  const firstLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  const languageCode = firstLanguage.split(/[-_]/)[0].toLowerCase();
+  const bannerName = 'banner.' + languageCode + '.png';
+  const bannerBytes = banners.indexOf(languageCode) < 0 ? null
+    : fetch('assets/images/' + bannerName).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    });
+  function addLanguageBanner() {
+    if (!bannerBytes) return;
+    const module = window.Module;
+    module.addRunDependency('ms-language-banner');
+    bannerBytes.then(function (bytes) {
+      module.FS_createPath('/', 'assets/images', true, true);
+      module.FS_createDataFile('/assets/images', bannerName, new Uint8Array(bytes), true, false, false);
+    }).catch(function (error) {
+      console.warn('math-sprint: the ' + languageCode + ' banner is missing, the English one ' +
+        'shows: ' + (error.message || error));
+    }).then(function () {
+      module.removeRunDependency('ms-language-banner');
+    });
   }
 
   // The intro clip sits beside the page (cmake/Web.cmake copies it there,
@@ -56,7 +127,7 @@
   // type gets it compiled once it is all here.
   const wasmFile = 'math-sprint.wasm';
   const download = function () {
-    return fetch(wasmFile, { credentials: 'same-origin' });
+    return fetch(wasmFile, { credentials: 'same-origin' }).then(counted);
   };
   const compiled = (WebAssembly.compileStreaming
     ? WebAssembly.compileStreaming(download())
@@ -85,6 +156,7 @@
     canvas: canvas,
     instantiateWasm: instantiateWasm,
     msPrefetched: prefetched,
+    preRun: [addLanguageBanner],
     arguments: tracing ? ['--trace', '/dev/stdout'] : [],
     print: takeLine,
     printErr: function (line) {
@@ -92,10 +164,20 @@
     },
     setStatus: function (text) {
       // "Downloading data... (12/34)" while the files come in; "" once running.
+      const bytes = /\((\d+)\/(\d+)\)/.exec(text || '');
+      if (bytes) {
+        received.data = Number(bytes[1]);
+        totals.data = Number(bytes[2]);
+        showProgress();
+      }
       showStatus(text ? 'Loading Math Sprint…' : '');
     },
     onRuntimeInitialized: function () {
+      received.wasm = totals.wasm;
+      received.data = totals.data;
+      if (bar) bar.style.setProperty('--done', '1');
       showStatus('');
+      hideSplashAfterFirstFrame();
     },
     onAbort: function () {
       showStatus('Math Sprint stopped. Reload the page to play again.');

@@ -7,11 +7,34 @@
 namespace ms::engine {
 namespace {
 
-// "de_AT.UTF-8@euro" -> {"de_AT", "de"}; "C.UTF-8" -> {"en"}.
+bool lowercase(char c) {
+  return c >= 'a' && c <= 'z';
+}
+
+// "de", "pt_BR", "es_419": a language of two or three letters and maybe a
+// territory. Anything else ("/home/x", "../../tmp") would name a catalogue
+// outside the game's folders, so it names none.
+bool languageCode(const std::string& name) {
+  const std::size_t underscore = std::min(name.find('_'), name.size());
+  if (underscore < 2 || underscore > 3) return false;
+  for (std::size_t i = 0; i < underscore; ++i) {
+    if (!lowercase(name[i])) return false;
+  }
+  if (underscore == name.size()) return true;
+  const std::string territory = name.substr(underscore + 1);
+  const bool letters = territory.size() == 2 && std::all_of(territory.begin(), territory.end(),
+                                                            [](char c) { return c >= 'A' && c <= 'Z'; });
+  const bool digits = territory.size() == 3 && std::all_of(territory.begin(), territory.end(),
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+  return letters || digits;
+}
+
+// "de_AT.UTF-8@euro" -> {"de_AT", "de"}; "C.UTF-8" -> {"en"}; a name that is
+// no language code -> {}.
 std::vector<std::string> forms(const std::string& locale) {
   std::string name = locale.substr(0, locale.find_first_of(".@"));
   if (name == "C" || name == "POSIX") return {"en"};
-  if (name.empty()) return {};
+  if (!languageCode(name)) return {};
   std::vector<std::string> out{name};
   const auto underscore = name.find('_');
   if (underscore != std::string::npos && underscore > 0) out.push_back(name.substr(0, underscore));

@@ -15,7 +15,8 @@ EnvironmentLookup processEnvironment();
 // them: every entry of the colon-separated LANGUAGE list, then the first of
 // LC_ALL, LC_MESSAGES and LANG that is set. Each locale name gives itself
 // without codeset and modifier, then its bare language: "de_AT.UTF-8@euro"
-// gives "de_AT", "de". "C" and "POSIX" mean English ("en").
+// gives "de_AT", "de". "C" and "POSIX" mean English ("en"). Only language
+// codes count ("de", "pt_BR", "es_419"): a path or anything else is skipped.
 std::vector<std::string> preferredLanguages(const EnvironmentLookup& env);
 
 // The catalogue to use: for the first preferred language that has one,

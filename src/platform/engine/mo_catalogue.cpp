@@ -62,6 +62,7 @@ Result<MoCatalogue> MoCatalogue::parse(std::string_view bytes) {
     return fail("unsupported or truncated .mo header");
   }
   MoCatalogue catalogue;
+  std::size_t copied = 0;
   for (std::uint32_t i = 0; i < *count; ++i) {
     const auto english = words.string(std::size_t{*originals} + 8 * std::size_t{i});
     const auto shown = words.string(std::size_t{*translations} + 8 * std::size_t{i});
@@ -71,7 +72,14 @@ Result<MoCatalogue> MoCatalogue::parse(std::string_view bytes) {
     if (english->empty()) continue;
     const std::string_view key = english->substr(0, english->find('\0'));
     const std::string_view value = shown->substr(0, shown->find('\0'));
-    if (!value.empty()) catalogue.texts_.emplace(key, value);
+    if (value.empty()) continue;
+    // Counted before anything is copied: distinct strings of a file cannot
+    // add up to more than the file.
+    copied += key.size() + value.size();
+    if (copied > bytes.size() || catalogue.texts_.size() >= kMaxTexts) {
+      return fail("its entries overlap or are too many (entry " + std::to_string(i) + ")");
+    }
+    catalogue.texts_.emplace(key, value);
   }
   return catalogue;
 }

@@ -13,6 +13,12 @@ namespace ms::engine {
 // memory. Reads both byte orders; ignores plural forms and the header entry.
 class MoCatalogue final : public Translator {
  public:
+  // What a catalogue may hold: the game has a few dozen texts. Entries of a
+  // .mo file are (length, offset) pairs, so a small file whose entries
+  // overlap could name gigabytes of text; the texts kept may together be no
+  // longer than the file itself, and no more than kMaxTexts of them.
+  static constexpr std::size_t kMaxTexts = 4096;
+
   // Parses the bytes of a .mo file; fails, saying why, on a malformed file.
   [[nodiscard]] static Result<MoCatalogue> parse(std::string_view bytes);
   // Fails on a file it cannot read or parse; the reason names the file.

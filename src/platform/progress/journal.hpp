@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/progress/facts.hpp"
+
 namespace ms::progress {
 
 // One question of a finished quiz, as the child saw and answered it.
@@ -62,6 +64,14 @@ class Journal {
   // False when the quiz could not be kept (already warned about).
   virtual bool record(const FinishedQuiz& quiz) = 0;
   virtual Figures figures() = 0;
+  // What the book knows of each fact of one operation ('+' ... '/'; 0 for
+  // all four) whose numbers are within `bounds`. A book that keeps nothing
+  // knows no fact.
+  virtual FactSheet facts(char operation, FactBounds bounds = {}) {
+    static_cast<void>(operation);
+    static_cast<void>(bounds);
+    return {};
+  }
 };
 
 // Keeps nothing: for builds and tests without a progress book.

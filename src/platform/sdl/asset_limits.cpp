@@ -1,18 +1,23 @@
 #include "platform/sdl/asset_limits.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <limits>
 #include <string>
-#include <system_error>
 
 #include "platform/sdl/png_file.hpp"
+#include "platform/sdl/sound_decoding.hpp"
+#include "platform/settings/posix_file.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
 namespace {
 
 using settings::printablePath;
+namespace posix = settings::posix;
 
 std::uint32_t bigEndian32(const unsigned char* bytes) {
   return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
@@ -26,32 +31,83 @@ Result<> sizeWithinLimits(const std::filesystem::path& file, std::int64_t w, std
               " a side; it is left out");
 }
 
+// The signature, the IHDR chunk's length and type, then width and height.
+Result<> headerWithinLimits(const std::filesystem::path& file, std::string_view bytes) {
+  if (bytes.size() < 24) return {};
+  const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+  static constexpr std::array<unsigned char, 8> kPng = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(kPng.begin(), kPng.end(), head)) return {};
+  if (bytes.substr(12, 4) != "IHDR") return {};
+  return sizeWithinLimits(file, bigEndian32(head + 16), bigEndian32(head + 20));
+}
+
+std::string megabytes(std::uintmax_t bytes) {
+  return std::to_string(bytes >> 20) + " MB";
+}
+
+// The whole file, when it is a regular one of at most `maxBytes`. `what` and
+// `fate` make the reason: "the sound X is a named pipe; it stays silent".
+Result<std::string> readAsset(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                              const std::string& what, const std::string& fate) {
+  // A 32-bit build (the browser's) cannot hold more than its size_t anyway.
+  const auto most = static_cast<std::size_t>(
+      std::min<std::uintmax_t>(maxBytes, std::numeric_limits<std::size_t>::max()));
+  const Result<posix::FoundFile> read = posix::readRegularFile(file, most);
+  const std::string named = "the " + what + " " + printablePath(file);
+  if (!read) return fail("cannot load " + named + " (" + fate + "): " + read.error());
+  switch (read->kind) {
+    case posix::FoundFile::Kind::kMissing:
+      return fail("cannot load " + named + " (" + fate + "): " + posix::errorText(ENOENT));
+    case posix::FoundFile::Kind::kNotRegular:
+      return fail(named + " is " + read->what + ", not a file; " + fate);
+    case posix::FoundFile::Kind::kRegular:
+      break;
+  }
+  if (read->truncated) {
+    return fail(named + " is " + megabytes(read->size) + ", more than the " + megabytes(maxBytes) +
+                " a" + (what == "image" ? "n " : " ") + what + " may have; " + fate);
+  }
+  return read->bytes;
+}
+
 }  // namespace
 
 Result<> soundWithinLimits(const std::filesystem::path& file) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-  if (error || bytes <= kMaxSoundBytes) return {};  // the loader says what is wrong
-  return fail("the sound " + printablePath(file) + " is " + std::to_string(bytes >> 20) +
-              " MB, more than the " + std::to_string(kMaxSoundBytes >> 20) +
-              " MB a sound may have; it stays silent");
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};  // the loader says what is wrong
+  if (!S_ISREG(info.st_mode)) return fail("the sound " + printablePath(file) + " is not a file");
+  const auto bytes = static_cast<std::uintmax_t>(info.st_size);
+  if (bytes <= kMaxSoundBytes) return {};
+  return fail("the sound " + printablePath(file) + " is " + megabytes(bytes) + ", more than the " +
+              megabytes(kMaxSoundBytes) + " a sound may have; it stays silent");
 }
 
-Result<> imageWithinLimits(const std::filesystem::path& file) {
-  // The signature, the IHDR chunk's length and type, then width and height.
-  std::array<unsigned char, 24> head{};
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return {};
-  static constexpr std::array<unsigned char, 8> kPng = {0x89, 'P',  'N',  'G',
-                                                        '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(kPng.begin(), kPng.end(), head.begin())) return {};
-  if (std::string_view(reinterpret_cast<const char*>(head.data() + 12), 4) != "IHDR") return {};
-  return sizeWithinLimits(file, bigEndian32(head.data() + 16), bigEndian32(head.data() + 20));
+Result<ChunkHandle> loadSoundWithinLimits(const std::filesystem::path& file) {
+  const Result<std::string> bytes = readAsset(file, kMaxSoundBytes, "sound", "it stays silent");
+  if (!bytes) return fail(bytes.error());
+  const Result<std::string> wav = decodeSoundWithinLimits(bytes.value(), file);
+  if (!wav) return fail(wav.error());
+  ChunkHandle chunk(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1));
+  if (!chunk) {
+    return fail("cannot load the sound " + printablePath(file) + " (it stays silent): " +
+                Mix_GetError());
+  }
+  return chunk;
+}
+
+Result<SurfaceHandle> loadPng(const std::filesystem::path& path) {
+  const Result<std::string> bytes = readAsset(path, kMaxImageBytes, "image", "it is left out");
+  if (!bytes) return fail(bytes.error());
+  return decodePng(bytes.value());
 }
 
 Result<SurfaceHandle> loadImageWithinLimits(const std::filesystem::path& file) {
-  if (Result<> allowed = imageWithinLimits(file); !allowed) return fail(allowed.error());
-  Result<SurfaceHandle> image = loadPng(file);
+  const Result<std::string> bytes = readAsset(file, kMaxImageBytes, "image", "it is left out");
+  if (!bytes) return fail(bytes.error());
+  if (Result<> allowed = headerWithinLimits(file, bytes.value()); !allowed) return fail(allowed.error());
+  Result<SurfaceHandle> image = decodePng(bytes.value());
   if (!image) return fail("cannot load the image " + printablePath(file) + ": " + image.error());
   if (Result<> allowed = sizeWithinLimits(file, image.value()->w, image.value()->h); !allowed) {
     return fail(allowed.error());

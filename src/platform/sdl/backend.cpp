@@ -60,8 +60,10 @@ class Binding {
 
 // One run of the frame loop: what it binds to the engine, and its clock.
 struct Running {
-  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings, std::string_view language)
-      : binding(engine, media, warnings), page(engine), mirror(engine, language) {}
+  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings, const Options& options)
+      : binding(engine, media, warnings),
+        page(engine),
+        mirror(engine, options.language, options.turnUpright) {}
   Binding binding;
   PageWatch page;
   ScreenMirror mirror;
@@ -126,7 +128,7 @@ Result<std::unique_ptr<Backend>> Backend::create(const Options& options) {
   signals::catchStopSignals();
   if (Result<> opened = s.window.open(options, s.warnings); !opened) return fail(opened.error());
   Result<std::unique_ptr<TextCache>> text = TextCache::open(
-      s.window.renderer(), options.assetsDir / "fonts" / "Andika-Bold.ttf", s.warnings);
+      s.window.renderer(), options.assetsDir / "fonts" / "SprintSans-Bold.ttf", s.warnings);
   if (!text) return fail(text.error());
   s.text = std::move(text).value();
   s.images =
@@ -158,7 +160,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl* s = impl_.get();
   engine::Engine* game = &engine;
   const ads::HouseAds* banner = &ads;
-  s->running = std::make_unique<Running>(engine, *s->media, s->warnings, s->options.language);
+  s->running = std::make_unique<Running>(engine, *s->media, s->warnings, s->options);
   engine.setLongestGameStep(kLongestFrame);
   s->running->last = s->now() - kFramePeriod;
   // Ends the run however the loop is left on the desktop (a browser leaves

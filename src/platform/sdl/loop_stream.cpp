@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/settings/posix_file.hpp"
+#include "platform/settings/printable.hpp"
+
 namespace ms::sdl {
 namespace {
 
@@ -13,10 +16,18 @@ constexpr int kDecodeBytes = 4096;  // one ov_read at most
 Result<std::unique_ptr<LoopStream>> LoopStream::open(const std::filesystem::path& path,
                                                      const DeviceFormat& device) {
   std::unique_ptr<LoopStream> s(new LoopStream());
-  if (ov_fopen(path.string().c_str(), &s->file_) != 0) {
-    return fail("cannot read " + path.string() + " as Ogg Vorbis");
+  // Only a regular file: a named pipe would block here, a link to a device
+  // would be read for ever.
+  Result<settings::posix::ReadableFile> file = settings::posix::openRegularFile(path);
+  if (!file) return fail("cannot read " + settings::printablePath(path) + ": " + file.error());
+  FILE* stream = ::fdopen(file->fd(), "rb");
+  if (!stream) return fail("cannot read " + settings::printablePath(path));
+  file->release();  // the stream holds the descriptor now
+  if (ov_open_callbacks(stream, &s->file_, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+    std::fclose(stream);
+    return fail("cannot read " + settings::printablePath(path) + " as Ogg Vorbis");
   }
-  s->fileOpen_ = true;
+  s->fileOpen_ = true;  // ov_clear closes the stream
   const vorbis_info* info = ov_info(&s->file_, -1);
   if (!info || info->channels <= 0 || info->rate <= 0 || ov_seekable(&s->file_) == 0) {
     return fail(path.string() + " declares no usable sound");

@@ -107,20 +107,15 @@ void MixerAudio::stopAll() {
 Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second.get();
-  const std::filesystem::path path = assetsDir_ / clip;
-  // Every loader of a sound file checks its size first: a huge file would
-  // freeze the game while it decodes, or exhaust memory.
-  if (const Result<> allowed = soundWithinLimits(path); !allowed) {
-    warnings_.warn(allowed.error());
+  // Every sound is checked before it is decoded whole: a huge file, or a
+  // small one holding hours of sound, would freeze the game or exhaust memory.
+  Result<ChunkHandle> loaded = loadSoundWithinLimits(assetsDir_ / clip);
+  if (!loaded) {
+    warnings_.warn(loaded.error());
     chunks_.emplace(clip, nullptr);
     return nullptr;
   }
-  ChunkHandle loaded(Mix_LoadWAV(path.string().c_str()));
-  if (!loaded) {
-    warnings_.warn("cannot load the sound " + path.string() +
-                   " (it stays silent): " + Mix_GetError());
-  }
-  return chunks_.emplace(clip, std::move(loaded)).first->second.get();
+  return chunks_.emplace(clip, std::move(loaded).value()).first->second.get();
 }
 
 int MixerAudio::channelFor(engine::ObjectId source) {

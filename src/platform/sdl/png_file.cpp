@@ -21,10 +21,12 @@ std::string why(const png_image& image) {
 
 }  // namespace
 
-Result<SurfaceHandle> loadPng(const std::filesystem::path& path) {
+Result<SurfaceHandle> decodePng(std::string_view bytes) {
   PngRead read;
   png_image& image = read.image;
-  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return fail(why(image));
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    return fail(why(image));
+  }
   image.format = PNG_FORMAT_BGRA;
   SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
                                                        static_cast<int>(image.height), 32,

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "platform/base/result.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -14,6 +15,8 @@ namespace ms::sdl {
 
 // A 32-bit surface (SDL_PIXELFORMAT_BGRA32, straight alpha) of the file.
 [[nodiscard]] Result<SurfaceHandle> loadPng(const std::filesystem::path& path);
+// The same of a PNG file's bytes.
+[[nodiscard]] Result<SurfaceHandle> decodePng(std::string_view bytes);
 // Writes a 32-bit surface as PNG.
 [[nodiscard]] Result<> savePng(SDL_Surface* surface, const std::filesystem::path& path);
 

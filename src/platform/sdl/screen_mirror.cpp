@@ -5,7 +5,8 @@
 // The desktop's: no page to mirror the screen in.
 namespace ms::sdl {
 
-ScreenMirror::ScreenMirror(engine::Engine& engine, std::string_view /*language*/)
+ScreenMirror::ScreenMirror(engine::Engine& engine, std::string_view /*language*/,
+                           std::string_view /*turnUpright*/)
     : engine_(engine) {}
 
 ScreenMirror::~ScreenMirror() = default;

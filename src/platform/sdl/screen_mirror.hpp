@@ -20,7 +20,8 @@ namespace ms::sdl {
 // desktop there is no page and the mirror does nothing. One mirror at a time.
 class ScreenMirror final : public engine::Announcer {
  public:
-  ScreenMirror(engine::Engine& engine, std::string_view language);
+  // `turnUpright` is what the page asks of a player holding a phone sideways.
+  ScreenMirror(engine::Engine& engine, std::string_view language, std::string_view turnUpright);
   ScreenMirror(const ScreenMirror&) = delete;
   ScreenMirror& operator=(const ScreenMirror&) = delete;
   ~ScreenMirror() override;

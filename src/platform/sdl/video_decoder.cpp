@@ -1,10 +1,15 @@
 #include "platform/sdl/video_decoder.hpp"
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <cstdio>
+#include <string>
 
 #include "platform/sdl/ffmpeg_handles.hpp"
 #include "platform/sdl/ffmpeg_library.hpp"
+#include "platform/settings/posix_file.hpp"
+#include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -51,7 +56,8 @@ struct VideoDecoder::Impl {
   long pictures = 0;
   std::string error;
 
-  Result<> openStream(const std::string& path);
+  // `source` is what FFmpeg opens, `path` the name errors give.
+  Result<> openStream(const std::string& source, const std::string& path);
   Step fail(std::string why) {
     error = std::move(why);
     return Step::Failed;
@@ -59,9 +65,9 @@ struct VideoDecoder::Impl {
   Step deliver();
 };
 
-Result<> VideoDecoder::Impl::openStream(const std::string& path) {
+Result<> VideoDecoder::Impl::openStream(const std::string& source, const std::string& path) {
   AVFormatContext* opened = nullptr;
-  int rc = ff().avformat_open_input(&opened, path.c_str(), nullptr, nullptr);
+  int rc = ff().avformat_open_input(&opened, source.c_str(), nullptr, nullptr);
   format.reset(opened);  // a failed open frees its own and leaves it null
   if (rc < 0) return ms::fail("cannot open " + path + ": " + averror(rc));
   rc = ff().avformat_find_stream_info(format.get(), nullptr);
@@ -98,13 +104,23 @@ Result<> VideoDecoder::Impl::openStream(const std::string& path) {
 }
 
 Result<std::unique_ptr<VideoDecoder>> VideoDecoder::open(const std::filesystem::path& path) {
+  // Only a regular file: FFmpeg's open() of a named pipe would block the
+  // game before its first frame. The clip is then opened through the very
+  // descriptor that was checked, so nothing can be swapped in between.
+  Result<settings::posix::ReadableFile> file = settings::posix::openRegularFile(path);
+  if (!file) return fail("cannot open " + settings::printablePath(path) + ": " + file.error());
   if (const Result<const FfmpegLibrary*> held = FfmpegLibrary::acquire(); !held) {
     return fail(held.error());
   }
   auto impl = std::make_unique<Impl>();  // holds FFmpeg from here on
   // FFmpeg's own chatter stays out of the game's output; we report failures.
   ff().av_log_set_level(AV_LOG_QUIET);
-  if (Result<> opened = impl->openStream(path.string()); !opened) return fail(opened.error());
+  const std::string checked = "/proc/self/fd/" + std::to_string(file->fd());
+  const bool viaDescriptor = ::access(checked.c_str(), R_OK) == 0;
+  const std::string name = settings::printablePath(path);
+  if (Result<> opened = impl->openStream(viaDescriptor ? checked : path.string(), name); !opened) {
+    return fail(opened.error());
+  }
   return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
 }
 

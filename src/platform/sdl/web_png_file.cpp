@@ -8,11 +8,12 @@
 // decoder by scripts/build-web-deps.sh): the page has no libpng.
 namespace ms::sdl {
 
-Result<SurfaceHandle> loadPng(const std::filesystem::path& path) {
-  const SurfaceHandle loaded(IMG_Load(path.string().c_str()));
-  if (!loaded) return fail(std::string("cannot read ") + path.string() + ": " + IMG_GetError());
+Result<SurfaceHandle> decodePng(std::string_view bytes) {
+  const SurfaceHandle loaded(
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+  if (!loaded) return fail(std::string("not a readable PNG: ") + IMG_GetError());
   SurfaceHandle out(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGRA32, 0));
-  if (!out) return fail(std::string("cannot convert ") + path.string() + ": " + SDL_GetError());
+  if (!out) return fail(std::string("cannot convert the picture: ") + SDL_GetError());
   return out;
 }
 

@@ -5,9 +5,9 @@
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/screen_mirror.hpp"
 
-// The page's side is web/js-library/screen_mirror.js.
+// The page's side is web/js/screen_mirror.js.
 extern "C" {
-void ms_mirror_start(const char* language);
+void ms_mirror_start(const char* language, const char* turnUpright);
 void ms_mirror_show(const char* targetsJson);
 void ms_mirror_say(const char* text);
 void ms_mirror_stop();
@@ -38,10 +38,12 @@ EMSCRIPTEN_KEEPALIVE void ms_mirror_release() {
 
 namespace ms::sdl {
 
-ScreenMirror::ScreenMirror(engine::Engine& engine, std::string_view language) : engine_(engine) {
+ScreenMirror::ScreenMirror(engine::Engine& engine, std::string_view language,
+                           std::string_view turnUpright)
+    : engine_(engine) {
   current = this;
   engine_.setAnnouncer(this);
-  ms_mirror_start(std::string(language).c_str());
+  ms_mirror_start(std::string(language).c_str(), std::string(turnUpright).c_str());
 }
 
 ScreenMirror::~ScreenMirror() {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/settings/printable.hpp"
 
@@ -17,6 +18,14 @@ namespace {
 class UniqueFd {
  public:
   explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.take()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = other.take();
+    }
+    return *this;
+  }
   UniqueFd(const UniqueFd&) = delete;
   UniqueFd& operator=(const UniqueFd&) = delete;
   ~UniqueFd() {
@@ -30,6 +39,7 @@ class UniqueFd {
     fd_ = -1;
     return result;
   }
+  int take() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -54,6 +64,51 @@ int readUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return 0;
+}
+
+// A path opened for reading when it holds a regular file; otherwise what it
+// holds, or the errno of a failed open (ENOENT is "missing", not an error).
+struct Opened {
+  UniqueFd fd{-1};
+  FoundFile::Kind kind = FoundFile::Kind::kMissing;
+  std::uintmax_t size = 0;
+  std::string what;
+  int error = 0;
+};
+
+Opened openIfRegular(const std::filesystem::path& path) {
+  Opened out;
+  // O_NONBLOCK so a named pipe cannot hang the game in open(); taken off
+  // again once the descriptor is known to be a file's.
+  out.fd = UniqueFd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!out.fd.valid()) {
+    const int error = errno;
+    if (error == ENXIO) {
+      out.kind = FoundFile::Kind::kNotRegular;
+      out.what = "a socket or device";
+    } else if (error != ENOENT) {
+      out.error = error;
+    }
+    return out;
+  }
+  struct stat info {};
+  if (::fstat(out.fd.get(), &info) != 0) {
+    out.error = errno;
+    return out;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    out.kind = FoundFile::Kind::kNotRegular;
+    out.what = describeFileType(info.st_mode);
+    return out;
+  }
+  const int flags = ::fcntl(out.fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(out.fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    out.error = errno;
+    return out;
+  }
+  out.kind = FoundFile::Kind::kRegular;
+  out.size = static_cast<std::uintmax_t>(info.st_size);
+  return out;
 }
 
 int writeAll(int fd, std::string_view bytes) {
@@ -111,29 +166,37 @@ std::string errorText(int error) {
   return std::strerror(error);
 }
 
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int ReadableFile::release() {
+  return std::exchange(fd_, -1);
+}
+
+Result<ReadableFile> openRegularFile(const std::filesystem::path& path) {
+  Opened opened = openIfRegular(path);
+  if (opened.kind == FoundFile::Kind::kRegular) return ReadableFile(opened.fd.take(), opened.size);
+  if (opened.kind == FoundFile::Kind::kNotRegular) return fail(opened.what);
+  return fail(errorText(opened.error != 0 ? opened.error : ENOENT));
+}
+
 Result<FoundFile> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  Opened opened = openIfRegular(path);
   FoundFile found;
-  // O_NONBLOCK so a named pipe at the settings path cannot hang the game.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid()) {
-    const int error = errno;
-    if (error == ENOENT) return found;
-    if (error != ENXIO) return fail(errorText(error));
-    found.kind = FoundFile::Kind::kNotRegular;
-    found.what = "a socket or device";
-    return found;
-  }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return fail(errorText(errno));
-  if (!S_ISREG(info.st_mode)) {
-    found.kind = FoundFile::Kind::kNotRegular;
-    found.what = describeFileType(info.st_mode);
-    return found;
-  }
+  found.kind = opened.kind;
+  if (opened.error != 0) return fail(errorText(opened.error));
+  if (opened.kind == FoundFile::Kind::kNotRegular) found.what = std::move(opened.what);
+  if (opened.kind != FoundFile::Kind::kRegular) return found;
   // One byte past the limit tells a file of exactly maxBytes from a longer one.
   std::string bytes;
-  if (const int error = readUpTo(fd.get(), maxBytes + 1, bytes)) return fail(errorText(error));
-  found.kind = FoundFile::Kind::kRegular;
+  if (const int error = readUpTo(opened.fd.get(), maxBytes + 1, bytes)) {
+    return fail(errorText(error));
+  }
+  found.size = opened.size;
   found.truncated = bytes.size() > maxBytes;
   if (found.truncated) bytes.resize(maxBytes);
   found.bytes = std::move(bytes);

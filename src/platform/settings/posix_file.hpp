@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,8 +21,34 @@ struct FoundFile {
   Kind kind = Kind::kMissing;
   std::string bytes;       // kRegular only; at most the byte limit
   bool truncated = false;  // the file held more than the byte limit
+  std::uintmax_t size = 0;  // kRegular: the file's size when it was opened
   std::string what;        // kNotRegular: "a directory" ...
 };
+
+// A regular file open for reading; the descriptor closes when this goes.
+class ReadableFile {
+ public:
+  ReadableFile(int fd, std::uintmax_t size) : fd_(fd), size_(size) {}
+  ReadableFile(ReadableFile&& other) noexcept;
+  ReadableFile& operator=(ReadableFile&&) = delete;
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+  ~ReadableFile();
+
+  int fd() const { return fd_; }
+  std::uintmax_t size() const { return size_; }
+  // The descriptor is the caller's from now on.
+  int release();
+
+ private:
+  int fd_;
+  std::uintmax_t size_;
+};
+
+// Opens `path` for reading when it is a regular file (or a link to one).
+// Never blocks in open() on a named pipe or device. Fails, saying what the
+// path holds ("no such file", "a named pipe", ...), for anything else.
+[[nodiscard]] Result<ReadableFile> openRegularFile(const std::filesystem::path& path);
 
 // Never blocks on a FIFO or device and never reads past maxBytes. Fails, with
 // the reason, when the path cannot be opened or read.

@@ -1,35 +1,13 @@
-#include <emscripten.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/settings/web_storage.hpp"
 
-// Each call answers with a text in the module's memory, which the caller
-// frees: "F" + text when found, "M" when missing, "R" + why when refused.
-// Storage can throw on any access (private browsing, quota, storage off).
-// clang-format off
-EM_JS(char*, ms_local_storage_call, (const char* name, const char* text, int write), {
-  var answer;
-  try {
-    var key = UTF8ToString(name);
-    if (write) {
-      window.localStorage.setItem(key, UTF8ToString(text));
-      answer = 'F';
-    } else {
-      var found = window.localStorage.getItem(key);
-      answer = found === null ? 'M' : 'F' + found;
-    }
-  } catch (e) {
-    answer = 'R' + ((e && (e.name || e.message)) || String(e));
-  }
-  var size = lengthBytesUTF8(answer) + 1;
-  var out = _malloc(size);
-  stringToUTF8(answer, out, size);
-  return out;
-});
-// clang-format on
+// The browser's localStorage (web/js/local_storage.js). Each call answers
+// with a text in the module's memory, which the caller frees: "F" + text when
+// found, "M" when missing, "R" + why when refused.
+extern "C" char* ms_local_storage_call(const char* name, const char* text, int write);
 
 namespace ms::settings {
 namespace {

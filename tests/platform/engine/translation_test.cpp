@@ -98,6 +98,43 @@ TEST(MoCatalogue, RefusesDamagedFilesWithAReason) {
   }
 }
 
+// Entries whose strings overlap: each of `count` names a different key and
+// the same `textBytes`-long translation, all inside one small file.
+std::string overlappingMo(std::uint32_t count, std::uint32_t textBytes) {
+  std::string out;
+  auto word = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  const std::uint32_t originals = 28, translations = originals + 8 * count;
+  const std::uint32_t text = translations + 8 * count;
+  for (std::uint32_t v : {0x950412deu, 0u, count, originals, translations, 0u, 0u}) word(v);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    word(textBytes / 2);
+    word(text + i);  // a key starting one byte further on each time
+  }
+  for (std::uint32_t i = 0; i < count; ++i) {
+    word(textBytes);
+    word(text);
+  }
+  std::string blob(textBytes + count, 'a');
+  for (std::size_t i = 0; i < blob.size(); ++i) blob[i] = static_cast<char>('a' + i % 26);
+  return out + blob;
+}
+
+TEST(MoCatalogue, TextsOfOverlappingEntriesAreBoundedByTheFile) {
+  // 2,000 entries of 64 KB in a file of 80 KB would be 128 MB of texts.
+  const std::string hostile = overlappingMo(2000, 64 * 1024);
+  const auto refused = MoCatalogue::parse(hostile);
+  ASSERT_FALSE(refused) << "kept " << refused->texts().size() << " texts";
+  EXPECT_NE(refused.error().find("overlap"), std::string::npos) << refused.error();
+  // A catalogue of the same shape without overlaps reads whole.
+  Entries many;
+  for (int i = 0; i < 2000; ++i) many.emplace_back("text " + std::to_string(i), std::string(30, 'x'));
+  const auto plain = MoCatalogue::parse(moBytes(many));
+  ASSERT_TRUE(plain) << plain.error();
+  EXPECT_EQ(plain->texts().size(), 2000u);
+}
+
 TEST(MoCatalogue, LoadNamesTheFileItCannotRead) {
   const auto catalogue = MoCatalogue::load("/nonexistent/de.mo");
   EXPECT_FALSE(catalogue);
@@ -141,6 +178,11 @@ TEST(PreferredLanguages, FollowLanguageThenTheFirstLocaleVariableSet) {
       {{{"LANGUAGE", "cs:de"}, {"LANG", "fr_FR.UTF-8"}}, {"cs", "de", "fr_FR", "fr"}},
       {{{"LANGUAGE", "de_CH:de:en"}, {"LANG", "de_CH.UTF-8"}}, {"de_CH", "de", "en"}},
       {{{"LANGUAGE", "::es:"}, {"LC_ALL", ""}, {"LANG", "C"}}, {"es", "en"}},
+      {{{"LANGUAGE", "es_419:pt_BR"}}, {"es_419", "es", "pt_BR", "pt"}},
+      // Only language codes name catalogues: a path would load one from anywhere.
+      {{{"LANGUAGE", "/tmp/x:../../etc:de/../..:de"}}, {"de"}},
+      {{{"LANGUAGE", "DE:d:deutsch:de_de:de_AT1"}, {"LANG", "/home/kid/x"}}, {}},
+      {{{"LC_ALL", "../fr_FR.UTF-8"}, {"LANG", "cs_CZ"}}, {}},
   };
   for (const auto& c : cases) {
     std::string shown;

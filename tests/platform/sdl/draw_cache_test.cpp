@@ -15,7 +15,7 @@ namespace ms::sdl {
 namespace {
 
 const std::filesystem::path kFont =
-    std::filesystem::path(MS_ASSETS_DIR) / "fonts" / "Andika-Bold.ttf";
+    std::filesystem::path(MS_ASSETS_DIR) / "fonts" / "SprintSans-Bold.ttf";
 constexpr double kKeep = CacheClock::kKeepSeconds;
 
 // A software renderer into a plain surface: no display needed.

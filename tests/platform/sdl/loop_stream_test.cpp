@@ -94,7 +94,7 @@ TEST(LoopStreamTest, PlaysTheFileRoundAndRoundWithoutAGap) {
 }
 
 TEST(LoopStreamTest, FilesThatCannotBeStreamedAreRefusedWithTheirName) {
-  const fs::path notVorbis = fs::path(MS_ASSETS_DIR) / "fonts" / "Andika-Bold.ttf";
+  const fs::path notVorbis = fs::path(MS_ASSETS_DIR) / "fonts" / "SprintSans-Bold.ttf";
   for (const fs::path& path : {kSounds / "missing.ogg", notVorbis}) {
     const auto opened = LoopStream::open(path, kStereo);
     EXPECT_FALSE(opened);

@@ -42,7 +42,7 @@ struct Drawing {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) return;
-    if (auto opened = TextCache::open(renderer, kAssets / "fonts" / "Andika-Bold.ttf", warnings)) {
+    if (auto opened = TextCache::open(renderer, kAssets / "fonts" / "SprintSans-Bold.ttf", warnings)) {
       text = std::move(opened).value();
     }
     images = std::make_unique<ImageCache>(renderer, kAssets / "images", warnings);

@@ -22,7 +22,7 @@ TEST(SdlStartupTest, AMissingFontFailsWithAMessageNamingIt) {
   EXPECT_FALSE(backend);
   const std::string& error = backend.error();
   EXPECT_NE(error.find("font"), std::string::npos) << error;
-  EXPECT_NE(error.find((dir.path() / "fonts" / "Andika-Bold.ttf").string()), std::string::npos)
+  EXPECT_NE(error.find((dir.path() / "fonts" / "SprintSans-Bold.ttf").string()), std::string::npos)
       << error;
 }
 

@@ -46,4 +46,8 @@ Figures BrowserBook::figures() {
   return journal_->figures();
 }
 
+FactSheet BrowserBook::facts(char operation, FactBounds bounds) {
+  return journal_->facts(operation, bounds);
+}
+
 }  // namespace ms::progress

@@ -36,6 +36,7 @@ class BrowserBook final : public Journal {
 
   bool record(const FinishedQuiz& quiz) override;
   Figures figures() override;
+  FactSheet facts(char operation, FactBounds bounds = {}) override;
   SqliteJournal& journal() { return *journal_; }
 
  private:

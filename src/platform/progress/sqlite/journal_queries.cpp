@@ -1,6 +1,7 @@
 // The reads behind the progress screen, the summary and the export.
 #include <cstddef>
 
+#include "platform/progress/sqlite/fact_table.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
 namespace ms::progress {
@@ -62,6 +63,17 @@ Figures SqliteJournal::figures() {
     warn("progress book " + file_.string() + ": cannot read it (" + e.what() + ")");
   }
   return f;
+}
+
+FactSheet SqliteJournal::facts(char operation, FactBounds bounds) {
+  FactSheet sheet;
+  sheet.now = clock_();
+  try {
+    sheet.facts = readFacts(*db_, operation, bounds, &sheet.unreadable);
+  } catch (const SqlFailure& e) {
+    warn("progress book " + file_.string() + ": cannot read its facts (" + e.what() + ")");
+  }
+  return sheet;
 }
 
 std::string SqliteJournal::pragma(std::string_view name) {

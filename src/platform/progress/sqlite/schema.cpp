@@ -3,16 +3,19 @@
 #include <array>
 #include <string_view>
 
+#include "platform/progress/sqlite/fact_table.hpp"
+
 namespace ms::progress {
 namespace {
 
 struct Migration {
   int to;
   std::string_view sql;
+  std::int64_t (*fill)(Database&) = nullptr;  // rows made from those already kept
 };
 
 // Never edit a step once released: add the next one.
-constexpr std::array<Migration, 3> kMigrations{{
+constexpr std::array<Migration, 4> kMigrations{{
     {1, R"sql(
 CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version (version) VALUES (0);
@@ -65,6 +68,10 @@ END;
 CREATE INDEX quiz_by_end_with_seconds ON quiz (ended_at, seconds);
 DROP INDEX quiz_by_end;
 )sql"},
+    // Each fact's box, due day and last tries, for practice and the parents'
+    // grid: made from every question already kept, then kept in step by the
+    // transaction that records each quiz.
+    {4, kFactTableSql, rebuildFacts},
 }};
 static_assert(kMigrations.back().to == kSchemaVersion);
 
@@ -76,6 +83,7 @@ bool hasTable(Database& db, std::string_view name) {
 
 void applyStep(Database& db, const Migration& step) {
   db.exec(step.sql);
+  if (step.fill) step.fill(db);
   Statement s(db, "UPDATE schema_version SET version = ?1");
   s.bind(1, std::int64_t{step.to}).run();
 }

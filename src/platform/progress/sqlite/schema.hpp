@@ -6,8 +6,9 @@ namespace ms::progress {
 // The journal's tables, version by version. Version 1 holds the quizzes and
 // their questions; version 2 adds the indexes the progress screen reads by;
 // version 3 keeps a tally of each fact, so the screen's first frame does not
-// grow with the number of questions ever asked.
-inline constexpr int kSchemaVersion = 3;
+// grow with the number of questions ever asked; version 4 keeps each fact's
+// box, due day and last tries for practice.
+inline constexpr int kSchemaVersion = 4;
 
 // What a file holds before the journal uses it.
 enum class Shape {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/progress/sqlite/bad_journal.hpp"
+#include "platform/progress/sqlite/fact_table.hpp"
 #include "platform/progress/sqlite/schema.hpp"
 
 namespace ms::progress {
@@ -114,7 +115,35 @@ void SqliteJournal::setUp() {
   }
   db_->exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
   migrate(*db_);
+  checkFactTable();
   statements_ = std::make_unique<Statements>(*db_);
+}
+
+// A table of facts that another program changed is set aside under a name of
+// its own, and the game's made again from the questions, which hold every
+// answer it came from.
+void SqliteJournal::checkFactTable() {
+  const std::optional<std::string> problem = factTableProblem(*db_);
+  if (!problem) return;
+  db_->exec("BEGIN IMMEDIATE");
+  try {
+    std::string aside = "fact_set_aside";
+    for (int n = 2;
+         db_->integer("SELECT count(*) FROM sqlite_schema WHERE name = '" + aside + "'") != 0;
+         ++n) {
+      aside = "fact_set_aside_" + std::to_string(n);
+    }
+    db_->exec("ALTER TABLE fact RENAME TO " + aside);
+    db_->exec(kFactTableSql);
+    const std::int64_t facts = rebuildFacts(*db_);
+    db_->exec("COMMIT");
+    warn("progress book " + file_.string() + ": " + *problem + "; kept it as " + aside +
+         " and made the facts again from the recorded questions (" + std::to_string(facts) +
+         " facts)");
+  } catch (...) {
+    sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 void SqliteJournal::setAside(const std::string& problem) {
@@ -175,11 +204,13 @@ void SqliteJournal::writeQuiz(const FinishedQuiz& quiz) {
     timeouts += q.timedOut ? 1 : 0;
     seconds += q.seconds;
   }
+  const std::time_t endedAt = clock_();
   Statement& s = statements_->quiz;
-  s.bind(1, std::int64_t{clock_()}).bind(2, std::int64_t{quiz.level}).bind(3, quiz.operation);
+  s.bind(1, std::int64_t{endedAt}).bind(2, std::int64_t{quiz.level}).bind(3, quiz.operation);
   s.bind(4, std::int64_t{quiz.right}).bind(5, std::int64_t{quiz.wrong});
   s.bind(6, std::int64_t{timeouts}).bind(7, seconds).run();
   const std::int64_t id = db_->lastInsertId();
+  recordFacts(*db_, quiz, endedAt);
   Statement& row = statements_->question;
   for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
     const AnsweredQuestion& q = quiz.questions[i];

@@ -59,6 +59,7 @@ class SqliteJournal final : public Journal {
 
   bool record(const FinishedQuiz& quiz) override;
   Figures figures() override;
+  FactSheet facts(char operation, FactBounds bounds = {}) override;
   // Every question, oldest quiz first.
   void forEachQuestion(const std::function<void(const QuestionRow&)>& visit);
 
@@ -74,6 +75,7 @@ class SqliteJournal final : public Journal {
   void openInMemory(const std::string& why);
   void setUp();
   void setAside(const std::string& problem);
+  void checkFactTable();
   void writeQuiz(const FinishedQuiz& quiz);
   void warn(const std::string& message) const;
 

@@ -1,26 +1,15 @@
-#include <emscripten.h>
-
 #include <cstdlib>
 #include <string>
 
 #include "platform/progress/sqlite/browser_book.hpp"
 
-// What browser_storage.js found, as "<state> <folder>\n<error>" in the
-// module's memory (the caller frees it). No script (the unit tests under
-// node): absent.
-// clang-format off
-EM_JS(char*, ms_book_storage, (), {
-  var book = Module['msBook'];
-  var answer = book ? book.state + ' ' + book.folder + '\n' + book.error : 'absent /\n';
-  var size = lengthBytesUTF8(answer) + 1;
-  var out = _malloc(size);
-  stringToUTF8(answer, out, size);
-  return out;
-});
-EM_JS(void, ms_book_keep, (), {
-  if (Module['msBook']) Module['msBook'].keep();
-});
-// clang-format on
+// The page's side of the book (web/js/progress_book.js): what it found, as
+// "<state> <folder>\n<error>" in the module's memory (the caller frees it),
+// and a copy to lasting storage.
+extern "C" {
+char* ms_book_storage();
+void ms_book_keep();
+}
 
 namespace ms::progress {
 

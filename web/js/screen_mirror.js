@@ -68,8 +68,11 @@ mergeInto(LibraryManager.library, {
   },
 
   ms_mirror_start__deps: ['$msMirror'],
-  ms_mirror_start: function (language) {
+  ms_mirror_start: function (language, turnUpright) {
     document.documentElement.lang = UTF8ToString(language) || 'en';
+    // The request to a player holding the phone sideways, in their language.
+    const turn = document.querySelector('#turn p');
+    if (turn) turn.textContent = UTF8ToString(turnUpright);
     if (msMirror.layer) return;
     msMirror.buttons = new Map();
     const home = document.querySelector('main') || document.body;
