@@ -2,39 +2,41 @@
 .PHONY: deps run test asan bench fuzz format tidy clean deb web-deps web run-web test-web lint-web bench-web
 
 ARGS ?=
+# Builds and tests run as many jobs as the machine has cores; JOBS=N to share it.
+JOBS ?= $(shell nproc)
 
 deps:
 	@scripts/install-deps.sh
 
 run: deps
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release --parallel $(JOBS)
 	./build/release/src/app/math-sprint $(ARGS)
 
 test: deps
 	cmake --preset dev
-	cmake --build --preset dev
-	ctest --preset dev
+	cmake --build --preset dev --parallel $(JOBS)
+	ctest --preset dev --parallel $(JOBS)
 
 asan: deps
 	cmake --preset asan
-	cmake --build --preset asan
-	ctest --preset asan
+	cmake --build --preset asan --parallel $(JOBS)
+	ctest --preset asan --parallel $(JOBS)
 
 bench: deps
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release --parallel $(JOBS)
 	bench/run.sh
 
 # The game in a browser: build/web is the whole site.
 WEB_PORT ?= 8765
 
 web-deps: deps
-	@scripts/build-web-deps.sh
+	@MS_JOBS=$(JOBS) scripts/build-web-deps.sh
 
 web: web-deps
 	cmake --preset web
-	cmake --build --preset web
+	cmake --build --preset web --parallel $(JOBS)
 
 run-web: web
 	node web/serve.mjs build/web $(WEB_PORT)
@@ -43,8 +45,8 @@ run-web: web
 # against the desktop build's game), then the browser tests in chromium as a
 # phone (they tap the layout that the desktop build's web-layout tool prints).
 test-web: web lint-web
-	cmake --preset dev >/dev/null && cmake --build --preset dev --target math-sprint web-layout
-	ctest --preset web
+	cmake --preset dev >/dev/null && cmake --build --preset dev --parallel $(JOBS) --target math-sprint web-layout
+	ctest --preset web --parallel $(JOBS)
 	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then node --test tests/web/; fi
 
 # The page's own JavaScript (web/js, web/page, the service worker): it parses,
@@ -56,20 +58,20 @@ lint-web:
 # The web build in chromium as a phone next to a bare SDL2 page built the same
 # way; writes the Web section of bench/results.md.
 bench-web: web
-	cmake --build --preset web --target ms-web-floor
-	cmake --preset dev >/dev/null && cmake --build --preset dev --target web-layout
+	cmake --build --preset web --parallel $(JOBS) --target ms-web-floor
+	cmake --preset dev >/dev/null && cmake --build --preset dev --parallel $(JOBS) --target web-layout
 	node bench/web/run.mjs --write
 
 # math-sprint_<version>_<arch>.deb in build/release/deb/ (see packaging/).
 deb: deps
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release --parallel $(JOBS)
 	cd build/release && cpack -G DEB
 
 # clang-tidy over src/ with .clang-tidy; needs the dev build configured (make test).
 tidy: deps
 	cmake --preset dev >/dev/null
-	scripts/tidy.sh build/dev
+	MS_TIDY_JOBS=$(JOBS) scripts/tidy.sh build/dev
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

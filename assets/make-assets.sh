@@ -126,6 +126,7 @@ main() {
 
     echo "intro video..."
     make_intro_video "$ASSETS/video/intro.mp4" "$work"
+    make_title_screen "$ASSETS/../web/page/title.jpg" "$work"
 
     du -sh "$ASSETS"
 }

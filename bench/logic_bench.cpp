@@ -7,9 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "audio/dont_destroy.hpp"
-#include "intro/ad_manager.hpp"
-#include "menu/back_to_menu.hpp"
 #include "names/build_list.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
@@ -21,16 +18,11 @@ namespace {
 
 using ms::headless::Harness;
 
-// The whole game from launch, with the process-wide records as a new
-// process has them.
+// The whole game from launch: a fresh engine, so the game's state is a new
+// process's.
 class Game {
  public:
   Game() {
-    ms::resetAllQuizRecords();
-    ms::Bar::resetRecord();
-    ms::DontDestroy::instance = nullptr;
-    ms::AdManager::bannerView = {};
-    ms::BackToMenu::currentSceneIndex = 0;
     harness_ = std::make_unique<Harness>(ms::gameScenes(), store_, random_);
   }
   Harness& h() { return *harness_; }
@@ -89,8 +81,8 @@ void QuizFrame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   Game game;
   if (!game.startQuiz(level)) return state.SkipWithError("the quiz did not start");
-  ms::QuizState& quiz = *ms::quizRecord(level);
-  ms::BarRecord& bar = ms::Bar::record();
+  ms::QuizState& quiz = *ms::quizRecord(game.h().engine(), level);
+  ms::BarRecord& bar = ms::Bar::record(game.h().engine());
   for (auto _ : state) {
     game.h().step();
     if (quiz.timeLeft < 1.0f) {

@@ -16,14 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "audio/dont_destroy.hpp"
-#include "intro/ad_manager.hpp"
-#include "menu/back_to_menu.hpp"
 #include "names/build_list.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
 #include "quiz/quiz_state.hpp"
 #include "scenes/game_scenes.hpp"
@@ -69,14 +65,6 @@ void fill(ms::progress::Journal& book, int quizzes, std::mt19937& rng) {
   for (int i = 0; i < quizzes; ++i) book.record(sampleQuiz(rng));
 }
 
-void resetGame() {
-  ms::resetAllQuizRecords();
-  ms::Bar::resetRecord();
-  ms::DontDestroy::instance = nullptr;
-  ms::AdManager::bannerView = {};
-  ms::BackToMenu::currentSceneIndex = 0;
-}
-
 bool runUntil(ms::headless::Harness& h, int scene) {
   for (int i = 0; i < 60 * 30; ++i) {
     h.step();
@@ -88,7 +76,6 @@ bool runUntil(ms::headless::Harness& h, int scene) {
 // The frames in which the score screen opens (and the quiz is written to the
 // book), over `quizzes` quizzes of the real game.
 std::vector<double> scoreFrames(ms::progress::Journal& book, int quizzes) {
-  resetGame();
   ms::settings::MemoryStore store;
   ms::engine::SeededRandom random(5);
   ms::headless::Harness h(ms::gameScenes(), store, random, &book);
@@ -100,7 +87,7 @@ std::vector<double> scoreFrames(ms::progress::Journal& book, int quizzes) {
     if (!runUntil(h, ms::build::kPlay1)) return frames;
     for (int i = 0; i < 10; ++i) {
       h.step();
-      const auto& q = *ms::quizRecord(1);
+      const auto& q = *ms::quizRecord(h.engine(), 1);
       h.tap(std::string(ms::GameController::correctInstances[static_cast<std::size_t>(
           std::max(q.randomInstance, 0))]));
       if (i < 9) h.run(1.05);
@@ -120,7 +107,6 @@ std::vector<double> scoreFrames(ms::progress::Journal& book, int quizzes) {
 
 // The frame in which the progress screen opens and reads the book.
 std::vector<double> progressFrames(ms::progress::Journal& book, int samples) {
-  resetGame();
   ms::settings::MemoryStore store;
   ms::engine::SeededRandom random(5);
   ms::headless::Harness h(ms::gameScenes(), store, random, &book);

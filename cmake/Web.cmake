@@ -11,6 +11,11 @@ include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web/include")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The JavaScript in EM_JS blocks is not C++: its quotes and $ are no faults.
 add_compile_options(-Wno-invalid-pp-token -Wno-dollar-in-identifier-extension)
+# A phone downloads every byte of the code before the game starts: the code
+# is optimised for size (-Oz, compiled and linked; the frames have time to
+# spare), with the smaller allocator.
+add_compile_options(-Oz)
+add_link_options(-Oz -sMALLOC=emmalloc)
 # The engine catches exceptions (a bad clip, a full disk); emscripten's are off by default.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

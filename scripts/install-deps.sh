@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Math Sprint needs to build, test and run,
-# only those that are missing. Without root or sudo it prints the command.
+# Installs the Debian packages Math Sprint needs to build, test and run, the
+# web build included (scripts/build-web-deps.sh relies on it), only those
+# that are missing. Without root or sudo it prints the command.
 set -euo pipefail
 
 packages=(
@@ -10,16 +11,23 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libsqlite3-dev
   xvfb xauth xdotool imagemagick valgrind openbox wmctrl
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy python3
   gettext appstream desktop-file-utils lintian dpkg-dev
-  emscripten chromium tcl brotli fonttools
+  emscripten chromium nodejs gzip gcc tcl brotli fonttools
+  gnuplot-nox
 )
+# Tools that may come from elsewhere than a Debian package of their name:
+# their package is installed only when the command is not there at all.
+tools=(npm:npm)
 
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
+done
+for t in "${tools[@]}"; do
+  command -v "${t%%:*}" >/dev/null 2>&1 || missing+=("${t#*:}")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # clang-tidy over every source file of src/ with the repository's .clang-tidy
-# (warnings are errors there), eight files at a time.
+# (warnings are errors there), as many files at a time as the machine has
+# cores (MS_TIDY_JOBS to choose).
 #   scripts/tidy.sh [BUILD_DIR]    default build/dev (configured by `make test`)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
   echo "tidy: no $build/compile_commands.json: configure first (cmake --preset dev)" >&2
   exit 2
 fi
-jobs=${MS_TIDY_JOBS:-8}
+jobs=${MS_TIDY_JOBS:-$(nproc)}
 # Each file once (the soak's optimised copy compiles the same sources again).
 mapfile -t files < <(python3 - "$build/compile_commands.json" "$PWD/src/" <<'PY'
 import json, sys

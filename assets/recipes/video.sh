@@ -103,3 +103,19 @@ make_intro_video() {
         -movflags +faststart -map_metadata -1 -fflags +bitexact \
         -flags:v +bitexact -an "$out"
 }
+
+# make_title_screen OUT WORK: the clip's last picture without its title (the
+# page sets the title over it as text), as the web page's first paint:
+# the background and the four bubbles at rest, a small JPEG.
+make_title_screen() {
+    local out=$1 work=$2 entry symbol x y fill edge side start n=0 layers=()
+    intro_background "$work/title-bg.png"
+    for entry in "${INTRO_BUBBLES[@]}"; do
+        read -r symbol x y fill edge side start <<<"$entry"
+        intro_bubble "$symbol" "$fill" "$edge" "$work/title-bubble-$n.png"
+        layers+=("$work/title-bubble-$n.png" -geometry "+$((x - INTRO_BUBBLE_SIZE / 2))+$((y - INTRO_BUBBLE_SIZE / 2))" -composite)
+        n=$((n + 1))
+    done
+    convert "$work/title-bg.png" "${layers[@]}" -strip -sampling-factor 4:2:0 \
+        -interlace none -quality 82 "JPEG:$out"
+}

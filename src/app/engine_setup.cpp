@@ -4,7 +4,6 @@
 #include <fstream>
 #include <memory>
 
-#include "app/output_path.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::app {
@@ -12,10 +11,6 @@ namespace ms::app {
 Result<> applyLogAndTrace(engine::Engine& engine, const Options& options) {
   engine.log().setSink(engine::Log::stderrSink(options.debugLog));
   if (options.traceFile.empty()) return {};
-  if (const Result<> safe = refuseGameFile(options.traceFile, gameDataFolders(options.dataDir));
-      !safe) {
-    return fail("will not write the trace: " + safe.error());
-  }
   auto out = std::make_unique<std::ofstream>(options.traceFile);
   if (!*out) return fail("cannot write the trace file " + options.traceFile);
   engine.trace().open(std::move(out));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/options.hpp"
+#include "app/output_path.hpp"
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
 
@@ -25,6 +26,16 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::printf("math-sprint %s\n", MS_VERSION);
     return 0;
+  }
+  // Before the settings or the book are opened: a trace over one of them
+  // would destroy it.
+  if (!options.traceFile.empty()) {
+    const ms::Result<> safe =
+        ms::app::refuseGameFile(options.traceFile, ms::app::gameDataFolders(options.dataDir));
+    if (!safe) {
+      std::fprintf(stderr, "math-sprint: will not write the trace: %s\n", safe.error().c_str());
+      return 1;
+    }
   }
   if (!options.exportProgress.empty()) return ms::app::exportProgress(options);
   if (options.progressSummary) return ms::app::printProgress(options);

@@ -1,24 +1,32 @@
 #include "app/progress_book.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/output_path.hpp"
 #include "menu/progress_texts.hpp"
 #include "platform/progress/csv.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
+#include "platform/settings/posix_file.hpp"
+#include "platform/settings/printable.hpp"
 #include "quiz/answer_capture.hpp"
 
 namespace ms::app {
 namespace {
 
-std::string isoTime(std::time_t t) {
+// The end of a quiz as a date, or nothing for a time no quiz can have ended
+// at (before 1970 or after 9999: the book may say anything).
+std::string isoTime(std::int64_t t) {
+  constexpr std::int64_t kYear10000 = 253402300800;
   std::tm utc{};
-  gmtime_r(&t, &utc);
+  const auto seconds = static_cast<std::time_t>(t);
+  if (t < 0 || t >= kYear10000 || !gmtime_r(&seconds, &utc)) return {};
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;
@@ -42,10 +50,10 @@ std::vector<std::string> csvRow(const progress::QuestionRow& row) {
           row.operation,
           std::to_string(row.position),
           quiz::factText(q.prompt),
-          std::to_string(q.shown[0]),
-          std::to_string(q.shown[1]),
-          std::to_string(q.shown[2]),
-          q.pressed ? std::to_string(*q.pressed) : "",
+          std::to_string(row.answers[0]),
+          std::to_string(row.answers[1]),
+          std::to_string(row.answers[2]),
+          row.pressed ? std::to_string(*row.pressed) : "",
           result(q),
           twoDecimals(q.seconds)};
 }
@@ -78,31 +86,69 @@ void printChart(std::ostream& out, const progress::Figures& f) {
 
 std::unique_ptr<progress::Journal> openProgressBook(const std::filesystem::path& folder) {
   if (folder.empty()) return std::make_unique<progress::SqliteJournal>();
-  return std::make_unique<progress::SqliteJournal>(folder, printWarning);
+  auto book = std::make_unique<progress::SqliteJournal>(folder, printWarning);
+  // The game's frames never wait on the disk or on another game's lock.
+  book->writeOnOwnThread();
+  return book;
 }
 
-int exportProgress(const Options& options) {
-  const auto book = existingBook(options);
-  if (!book) return 1;
-  std::ofstream out(options.exportProgress, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    std::fprintf(stderr, "math-sprint: cannot write %s\n", options.exportProgress.c_str());
-    return 1;
-  }
+namespace {
+
+std::string csvOf(progress::SqliteJournal& book, long& rows) {
+  std::ostringstream out;
   progress::writeCsvRecord(
       out, {"quiz", "ended_at", "level", "operation", "question", "prompt", "answer_1", "answer_2",
             "answer_3", "pressed", "result", "seconds"});
-  long rows = 0;
-  book->forEachQuestion([&](const progress::QuestionRow& row) {
+  book.forEachQuestion([&](const progress::QuestionRow& row) {
     progress::writeCsvRecord(out, csvRow(row));
     ++rows;
   });
-  out.flush();
-  if (!out) {
-    std::fprintf(stderr, "math-sprint: writing %s failed\n", options.exportProgress.c_str());
+  return std::move(out).str();
+}
+
+// Standard output, or the file replaced whole: a kill or a full disk
+// half-way leaves the old export as it was.
+Result<> writeExport(const std::filesystem::path& target, const std::string& csv) {
+  if (target == "-") {
+    if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0) {
+      return fail("cannot write to standard output");
+    }
+    return {};
+  }
+  const std::filesystem::path temp = target.parent_path() / ("." + target.filename().string() +
+                                                             ".tmp-" + std::to_string(::getpid()));
+  return settings::posix::replaceFileAtomically(target, temp, csv);
+}
+
+}  // namespace
+
+int exportProgress(const Options& options) {
+  const std::filesystem::path target = options.exportProgress;
+  if (const Result<> safe = checkOutputPath(target, gameDataFolders(options.dataDir)); !safe) {
+    std::fprintf(stderr, "math-sprint: will not export the progress book: %s\n",
+                 safe.error().c_str());
     return 1;
   }
-  std::printf("math-sprint: wrote %ld questions to %s\n", rows, options.exportProgress.c_str());
+  const auto book = existingBook(options);
+  if (!book) return 1;
+  long rows = 0;
+  std::string csv;
+  try {
+    csv = csvOf(*book, rows);
+  } catch (const progress::SqlFailure& e) {
+    std::fprintf(stderr, "math-sprint: cannot read the progress book: %s\n",
+                 settings::printable(e.what()).c_str());
+    return 1;
+  }
+  const std::string shown = settings::printablePath(target);
+  if (const Result<> written = writeExport(target, csv); !written) {
+    std::fprintf(stderr, "math-sprint: writing %s failed: %s; nothing was changed there\n",
+                 shown.c_str(), written.error().c_str());
+    return 1;
+  }
+  // Beside a CSV on standard output, the count goes to the terminal's other stream.
+  std::fprintf(target == "-" ? stderr : stdout, "math-sprint: wrote %ld questions to %s\n", rows,
+               target == "-" ? "standard output" : shown.c_str());
   return 0;
 }
 
@@ -121,7 +167,12 @@ int printProgress(const Options& options) {
   for (const progress::HardFact& fact : f.hardFacts) {
     out << "  " << progress_text::hardFact(fact) << '\n';
   }
-  std::fputs(out.str().c_str(), stdout);
+  // What the book holds is printed as warnings are: no escape sequence of
+  // its own reaches the terminal.
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    std::printf("%s\n", settings::printable(line).c_str());
+  }
   return 0;
 }
 

@@ -6,6 +6,10 @@
 namespace ms {
 namespace {
 
+struct PersistentObject {
+  DontDestroy* live = nullptr;
+};
+
 media::AudioSource* sourceOf(const engine::ObjectRef& ref) {
   engine::GameObject* o = ref.get();
   return o ? o->audio() : nullptr;
@@ -22,12 +26,17 @@ void applySwitch(settings::SettingsStore& store, media::AudioSource* source, std
 
 }  // namespace
 
+DontDestroy* DontDestroy::instance(engine::Engine& game) {
+  return game.context().get<PersistentObject>().live;
+}
+
 void DontDestroy::onCreate() {
-  if (instance) {
+  DontDestroy*& live = engine().context().get<PersistentObject>().live;
+  if (live) {
     engine().destroy(gameObject());
     return;
   }
-  instance = this;
+  live = this;
   engine().keepAcrossLoads(gameObject());
 }
 
@@ -44,7 +53,8 @@ void DontDestroy::onAfterLoad(int /*buildIndex*/) {
 }
 
 void DontDestroy::onDestroy() {
-  if (instance == this) instance = nullptr;
+  DontDestroy*& live = engine().context().get<PersistentObject>().live;
+  if (live == this) live = nullptr;
 }
 
 }  // namespace ms

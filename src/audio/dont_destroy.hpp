@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/component.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace ms {
@@ -14,9 +15,9 @@ namespace ms {
 // children. The sources play from creation: this only pauses and unpauses.
 class DontDestroy final : public engine::Component {
  public:
-  // The live persistent object; none until the first is created, and none
-  // again once it is destroyed.
-  static inline DontDestroy* instance = nullptr;
+  // The game's live persistent object; none until the first is created, and
+  // none again once it is destroyed.
+  static DontDestroy* instance(engine::Engine& game);
 
   engine::ObjectRef game;     // the main menu's music and sound panel
   engine::ObjectRef myAudio;  // carries the music source

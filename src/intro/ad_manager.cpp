@@ -4,6 +4,17 @@
 #include "platform/engine/engine.hpp"
 
 namespace ms {
+namespace {
+
+struct BannerReference {
+  ads::Banner banner{};
+};
+
+}  // namespace
+
+ads::Banner& AdManager::bannerView(engine::Engine& game) {
+  return game.context().get<BannerReference>().banner;
+}
 
 void AdManager::onCreate() {
   engine().ads().initialise(ad_ids::appId());  // takes requests at once
@@ -12,13 +23,14 @@ void AdManager::onCreate() {
 
 void AdManager::RequestBanner() {
   ads::AdNetwork& network = engine().ads();
-  bannerView = network.createBanner(ad_ids::bannerUnitId(), ads::BannerSize::Standard,
-                                    ads::BannerPosition::Bottom);
-  network.load(bannerView, network.buildRequest());
+  ads::Banner& banner = bannerView(engine());
+  banner = network.createBanner(ad_ids::bannerUnitId(), ads::BannerSize::Standard,
+                                ads::BannerPosition::Bottom);
+  network.load(banner, network.buildRequest());
 }
 
 void AdManager::HideBanner() {
-  engine().ads().destroy(bannerView);
+  engine().ads().destroy(bannerView(engine()));
 }
 
 }  // namespace ms

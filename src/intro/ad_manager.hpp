@@ -1,16 +1,18 @@
 #pragma once
 #include "platform/ads/ads.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace ms {
 
 // Sets up the advertising network and requests the bottom banner when it is
-// created. The banner is kept process-wide so the score screen can remove it.
+// created. The banner is kept for the whole game so the score screen can
+// remove it.
 class AdManager final : public engine::Component {
  public:
-  // The banner requested last; no banner until the first AdManager is made.
-  // A later request moves it on without destroying the earlier banner.
-  static inline ads::Banner bannerView{};
+  // The game's banner requested last; no banner until the first AdManager is
+  // made. A later request moves it on without destroying the earlier banner.
+  static ads::Banner& bannerView(engine::Engine& game);
 
   // Removes the banner; a missing or already removed one is ignored.
   void HideBanner();

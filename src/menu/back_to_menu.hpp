@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/component.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace ms {
 
@@ -7,8 +8,8 @@ namespace ms {
 // so Continue can bring the quiz back. The quiz's record is left as it is.
 class BackToMenu final : public engine::Component {
  public:
-  // Build index of the scene Menu was last used in; 0 until then.
-  static inline int currentSceneIndex = 0;
+  // Build index of the scene Menu was last used in, in this game; 0 until then.
+  static int currentSceneIndex(engine::Engine& game);
 
   void Menu();
 };

@@ -15,7 +15,7 @@ constexpr std::string_view sceneOfLevel(int level) {
 }  // namespace
 
 void Loader::play(int level) {
-  QuizController::Reset(level);
+  QuizController::Reset(engine(), level);
   if (!engine().loadScene(sceneOfLevel(level))) return;
   engine().settings().write(keys::kCanvas, 1);  // a quiz: the menu panel hides
 }

@@ -32,7 +32,11 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> va
 }
 
 std::string duration(double seconds, const Translate& tr) {
-  const long minutes = std::lround(std::max(seconds, 0.0) / 60.0);
+  // Held to a hundred years: a book may hold any sum, and a minute count
+  // past the integers would wrap to a negative time.
+  constexpr double kCenturyMinutes = 100.0 * 365 * 24 * 60;
+  const double wanted = seconds > 0 ? seconds / 60.0 : 0.0;
+  const auto minutes = static_cast<long long>(std::llround(std::min(wanted, kCenturyMinutes)));
   if (minutes < 60) return fill(translated(tr, engine::N_("{} min")), {std::to_string(minutes)});
   const long m = minutes % 60;
   return fill(translated(tr, engine::N_("{} h {} min")),

@@ -29,7 +29,7 @@ void Resume::Continue() {
     return;
   }
   const int level = build::levelOfScene(ContinueScene);
-  if (finished(quizRecord(level))) {
+  if (finished(quizRecord(engine(), level))) {
     showScore(level);
   } else if (!engine().loadScene(ContinueScene)) {
     return;

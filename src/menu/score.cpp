@@ -13,14 +13,14 @@ namespace ms {
 namespace {
 
 // 1 to 3 name a level's record; anything else names none.
-const QuizState* shownRecord(settings::SettingsStore& store) {
-  return quizRecord(store.read(keys::kLastLevel));
+const QuizState* shownRecord(engine::Engine& game) {
+  return quizRecord(game, game.settings().read(keys::kLastLevel));
 }
 
 }  // namespace
 
 void Score::Operations() {
-  if (const QuizState* q = shownRecord(engine().settings())) {
+  if (const QuizState* q = shownRecord(engine())) {
     cor = q->correctAnswers;
     incor = q->incorrectAnswers;
   }
@@ -35,7 +35,7 @@ void Score::keepInProgressBook(QuizState& q) {
 
 void Score::onStart() {
   Operations();
-  QuizState* q = quizRecord(engine().settings().read(keys::kLastLevel));
+  QuizState* q = quizRecord(engine(), engine().settings().read(keys::kLastLevel));
   if (!q) return;  // the texts keep what the scene gave them
   keepInProgressBook(*q);
   txtcor.setText(std::to_string(q->correctAnswers));
@@ -52,7 +52,7 @@ void Score::onFrame() {
   settings::SettingsStore& store = engine().settings();
   store.write(keys::kLastLevel, 0);
   store.write(keys::kResume, 0);
-  engine().ads().destroy(AdManager::bannerView);  // a gone banner is ignored
+  engine().ads().destroy(AdManager::bannerView(engine()));  // a gone banner is ignored
 }
 
 }  // namespace ms

@@ -13,8 +13,8 @@ AnswerSlot::AnswerSlot(const quiz::LevelRules& level, int slot, bool reveal)
   marks_ = level.layouts.marks[static_cast<std::size_t>(slot - 1)];
 }
 
-QuizState& AnswerSlot::record() const {
-  return *quizRecord(level_.level);
+QuizState& AnswerSlot::record() {
+  return *quizRecord(engine(), level_.level);
 }
 
 int AnswerSlot::distractor(const QuizState& q) const {

@@ -20,7 +20,7 @@ class AnswerSlot : public engine::Component {
   std::string_view marks() const { return marks_; }
 
  private:
-  QuizState& record() const;
+  QuizState& record();
   int distractor(const QuizState& q) const;
 
   void onFrame() override { show(); }

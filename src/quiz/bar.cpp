@@ -6,23 +6,18 @@
 
 namespace ms {
 
-BarRecord& Bar::record() {
-  static BarRecord shared;
-  return shared;
-}
-
-void Bar::resetRecord() {
-  record() = BarRecord{};
+BarRecord& Bar::record(engine::Engine& game) {
+  return game.context().get<BarRecord>();
 }
 
 void Bar::onStart() {
-  record().bar = gameObject();
+  record(engine()).bar = gameObject();
 }
 
 void Bar::onFrame() {
-  const QuizState* source = quizRecord(engine().settings().read(keys::kBarLevel));
+  const QuizState* source = quizRecord(engine(), engine().settings().read(keys::kBarLevel));
   if (!source) return;  // no quiz scene has started yet
-  BarRecord& r = record();
+  BarRecord& r = record(engine());
   if (r.timeLeft <= 0.0f) {
     engine().log().debug("Cas vyprsal");
     return;

@@ -1,11 +1,12 @@
 #pragma once
 #include "platform/engine/component.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace ms {
 
-// The countdown bar's own copy of the clock, shared by every bar for the whole
-// process. The quiz restarts `timeLeft` at `time` with every new question.
+// The countdown bar's own copy of the clock, shared by every bar of the game. The quiz restarts
+// `timeLeft` at `time` with every new question.
 struct BarRecord {
   engine::ObjectRef bar;  // the object whose image shows the fill
   float time = 10.0f;     // a full countdown
@@ -16,8 +17,7 @@ struct BarRecord {
 // and stops following once its copy has run out until a new question.
 class Bar final : public engine::Component {
  public:
-  static BarRecord& record();
-  static void resetRecord();  // back to a new process's values (tests)
+  static BarRecord& record(engine::Engine& game);
 
  private:
   void onStart() override;

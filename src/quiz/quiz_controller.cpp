@@ -25,8 +25,9 @@ int slotNumber(const std::optional<std::string>& name) {
   return 0;
 }
 
-void restartBar() {
-  Bar::record().timeLeft = Bar::record().time;
+void restartBar(engine::Engine& game) {
+  BarRecord& bar = Bar::record(game);
+  bar.timeLeft = bar.time;
 }
 
 }  // namespace
@@ -38,13 +39,13 @@ void QuizController::setQuestionSource(std::unique_ptr<quiz::QuestionSource> sou
   if (source) source_ = std::move(source);
 }
 
-void QuizController::Reset(int level) {
-  QuizState* record = quizRecord(level);
+void QuizController::Reset(engine::Engine& game, int level) {
+  QuizState* record = quizRecord(game, level);
   if (!record) return;
   QuizState& q = *record;
   q.correctAnswers = 0;
   q.incorrectAnswers = 0;
-  restartBar();
+  restartBar(game);
   q.timeLeft = kQuestionSeconds;
   q.randomInstance = -1;
   q.answered.clear();
@@ -135,7 +136,7 @@ void QuizController::unmatched(QuizState& q) {
   q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false, kQuestionSeconds));
   play(audioUnCorrect);
   q.randomInstance = drawLayout();
-  restartBar();
+  restartBar(engine());
   q.timeLeft = kQuestionSeconds;
 }
 
@@ -177,7 +178,7 @@ bool QuizController::closeFeedbackPause() {
   RandomNumbers();
   engine().log().debug("aaaa");
   engine().setTimeScale(1.0f);
-  restartBar();
+  restartBar(engine());
   q.timeLeft = kQuestionSeconds;
   q.randomInstance = drawLayout();
   const bool quizOver = q.correctAnswers + q.incorrectAnswers == kAnswersPerQuiz;

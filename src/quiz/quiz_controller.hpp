@@ -25,11 +25,11 @@ class QuizController : public engine::Component {
 
   explicit QuizController(const quiz::LevelRules& level);
 
-  // A fresh quiz of the level: counts 0, a full countdown, no layout yet.
-  static void Reset(int level);
+  // A fresh quiz of the level in the game: counts 0, a full countdown, no layout yet.
+  static void Reset(engine::Engine& game, int level);
 
   const quiz::LevelRules& level() const { return level_; }
-  QuizState& record() const { return *quizRecord(level_.level); }
+  QuizState& record() { return *quizRecord(engine(), level_.level); }
   int layoutCount() const { return static_cast<int>(level_.layouts.correctInstances.size()); }
   // Where the next questions come from, from this frame on.
   void setQuestionSource(std::unique_ptr<quiz::QuestionSource> source);
@@ -88,8 +88,8 @@ class LevelController final : public QuizController {
 
   LevelController() : QuizController(*quiz::levelRules(Level)) {}
 
-  static QuizState& record() { return *quizRecord(Level); }
-  static void Reset() { QuizController::Reset(Level); }
+  static QuizState& record(engine::Engine& game) { return *quizRecord(game, Level); }
+  static void Reset(engine::Engine& game) { QuizController::Reset(game, Level); }
 };
 
 using GameController = LevelController<1>;

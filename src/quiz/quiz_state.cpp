@@ -5,22 +5,17 @@
 namespace ms {
 namespace {
 
-// One record per level for the whole process; made on first use, so it holds
-// its initial values before any scene is loaded.
-std::array<QuizState, 3>& records() {
-  static std::array<QuizState, 3> all;
-  return all;
-}
+// One record per level, made with the game's first use of any, so each
+// holds its initial values before a quiz scene is loaded.
+struct QuizRecords {
+  std::array<QuizState, 3> levels;
+};
 
 }  // namespace
 
-QuizState* quizRecord(int level) {
+QuizState* quizRecord(engine::Engine& game, int level) {
   if (level < 1 || level > 3) return nullptr;
-  return &records()[static_cast<std::size_t>(level - 1)];
-}
-
-void resetAllQuizRecords() {
-  records().fill(QuizState{});
+  return &game.context().get<QuizRecords>().levels[static_cast<std::size_t>(level - 1)];
 }
 
 }  // namespace ms

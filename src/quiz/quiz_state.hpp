@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/engine.hpp"
 #include "platform/progress/journal.hpp"
 
 namespace ms {
 
-// The quiz of one level: it lives for the whole process, outside any scene,
-// so a quiz can be left and continued and the score screen can read it.
+// The quiz of one level: it lives as long as the game (its engine), outside
+// any scene, so a quiz can be left and continued and the score screen can
+// read it.
 // An empty optional string is "no text", which equals no literal.
 struct QuizState {
   int randomInstance = -1;  // layout index of the open question; -1 = none drawn
@@ -32,11 +34,8 @@ struct QuizState {
   std::vector<progress::AnsweredQuestion> answered;
 };
 
-// The record of level 1, 2 or 3; nullptr for any other value (the countdown
-// bar and the score screen pick a level from a stored number).
-QuizState* quizRecord(int level);
-
-// Every level's record back to its initial values (a new process, for tests).
-void resetAllQuizRecords();
+// The game's record of level 1, 2 or 3; nullptr for any other value (the
+// countdown bar and the score screen pick a level from a stored number).
+QuizState* quizRecord(engine::Engine& game, int level);
 
 }  // namespace ms

@@ -83,7 +83,7 @@ void buildProgressScene(Engine& e) {
   kit::backdrop(e);
   kit::label(e, "title", {40, 20, 1000, 110}, kit::N_("Progress"), 88, theme::kOutline);
   auto& screen = e.createObject("ProgressScreen").addComponent<ProgressScreen>();
-  if (DontDestroy::instance) screen.menuPanel = DontDestroy::instance->game;
+  if (const DontDestroy* persistent = DontDestroy::instance(e)) screen.menuPanel = persistent->game;
   addChart(e, screen);
   screen.thisWeek = kit::label(e, "txtWeek", {40, 990, 1000, 44}, "", 40);
   screen.allTime = kit::label(e, "txtAllTime", {40, 1034, 1000, 44}, "", 40);

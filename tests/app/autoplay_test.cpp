@@ -8,13 +8,11 @@
 #include "quiz/bar.hpp"
 #include "quiz/quiz_state.hpp"
 #include "scenes/game_scenes.hpp"
-#include "support/game_state.hpp"
 
 namespace ms::app {
 namespace {
 
 AutoplaySummary playWithSeed(std::uint64_t seed, int quizzes) {
-  testsupport::resetGameState();
   settings::MemoryStore store;
   engine::SeededRandom random(seed);
   headless::Harness harness(gameScenes(), store, random);
@@ -36,7 +34,6 @@ TEST(Autoplay, EveryQuizCountsTenAnswersAndASeedRepeatsTheGame) {
 // A stop request (a signal, in the game) is heard before each frame: the bot
 // plays no further frame, quits the game and says it was stopped.
 TEST(Autoplay, AStopRequestEndsThePlayBeforeTheNextFrame) {
-  testsupport::resetGameState();
   settings::MemoryStore store;
   engine::SeededRandom random(5);
   headless::Harness harness(gameScenes(), store, random);

@@ -11,7 +11,6 @@
 #include "names/settings_keys.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -40,7 +39,6 @@ engine::SceneRegistry scenes() {
 class AudioPersistent : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::resetGameState();
     harness = std::make_unique<headless::Harness>(scenes(), store, random);
     harness->step();
   }
@@ -53,6 +51,7 @@ class AudioPersistent : public ::testing::Test {
     for (auto* o : harness->engine().liveObjects()) n += o->name() == name ? 1 : 0;
     return n;
   }
+  DontDestroy* persistent() const { return DontDestroy::instance(harness->engine()); }
   int calls(const char* source, AudioCall call) const { return harness->audioCalls(source, call); }
   media::AudioSource& source(const char* name) const { return *harness->object(name)->audio(); }
 
@@ -62,7 +61,7 @@ class AudioPersistent : public ::testing::Test {
 };
 
 TEST_F(AudioPersistent, OneObjectForTheWholeRunAndTheMusicNeverRestarts) {
-  DontDestroy* first = DontDestroy::instance;
+  DontDestroy* first = persistent();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first, harness->object("persistent")->getComponent<DontDestroy>());
   load(1);
@@ -70,7 +69,7 @@ TEST_F(AudioPersistent, OneObjectForTheWholeRunAndTheMusicNeverRestarts) {
   load(0);  // its scene again: the new copy removes itself
   load(1);
   load(0);
-  EXPECT_EQ(DontDestroy::instance, first);
+  EXPECT_EQ(persistent(), first);
   EXPECT_EQ(live("persistent"), 1);
   EXPECT_EQ(live("game"), 1);
   EXPECT_EQ(calls("music", AudioCall::Play), 1);
@@ -80,10 +79,10 @@ TEST_F(AudioPersistent, OneObjectForTheWholeRunAndTheMusicNeverRestarts) {
 
 TEST_F(AudioPersistent, ANewObjectTakesOverOnceTheOldOneIsGone) {
   harness->engine().destroy(*harness->object("persistent"));
-  EXPECT_EQ(DontDestroy::instance, nullptr);
+  EXPECT_EQ(persistent(), nullptr);
   load(0);
-  ASSERT_NE(DontDestroy::instance, nullptr);
-  EXPECT_EQ(DontDestroy::instance, harness->object("persistent")->getComponent<DontDestroy>());
+  ASSERT_NE(persistent(), nullptr);
+  EXPECT_EQ(persistent(), harness->object("persistent")->getComponent<DontDestroy>());
   load(1);
   EXPECT_EQ(live("persistent"), 1) << "the new one is kept as well";
 }
@@ -115,7 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioPersistentCanvas,
 
 TEST_F(AudioPersistent, PanelFollowsCanvasInTheSceneThatCreatesIt) {
   harness.reset();
-  testsupport::resetGameState();
   store.write(keys::kCanvas, 1);  // left over from a run that ended in a quiz
   harness = std::make_unique<headless::Harness>(scenes(), store, random);
   harness->step();

@@ -8,7 +8,6 @@
 #include "intro/ad_manager.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
-#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 class IntroBanner : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::resetGameState();
     engine::SceneRegistry scenes;
     scenes.add("Intro", [](engine::Engine& e) { e.createObject("ads").addComponent<AdManager>(); });
     scenes.add("Empty", [](engine::Engine& e) { e.createObject("nothing"); });
@@ -28,6 +26,7 @@ class IntroBanner : public ::testing::Test {
   }
   AdManager& manager() const { return *harness->object("ads")->getComponent<AdManager>(); }
   ads::HouseAds& network() const { return harness->ads(); }
+  ads::Banner bannerView() const { return AdManager::bannerView(harness->engine()); }
 
   settings::MemoryStore store;
   engine::ScriptedRandom random;
@@ -38,10 +37,10 @@ TEST_F(IntroBanner, CreationSetsUpTheNetworkAndLoadsABottomBanner) {
   harness->step();
   EXPECT_EQ(network().initialiseCount(), 1);
   EXPECT_EQ(network().appId(), MS_TEST_AD_APP_ID);
-  ASSERT_TRUE(AdManager::bannerView);
+  ASSERT_TRUE(bannerView());
   const auto* shown = network().shownBanner();
   ASSERT_NE(shown, nullptr) << "requested and loaded at once";
-  EXPECT_EQ(shown->handle, AdManager::bannerView);
+  EXPECT_EQ(shown->handle, bannerView());
   EXPECT_EQ(shown->adUnitId, MS_TEST_AD_BANNER_UNIT_ID);
 }
 
@@ -50,27 +49,27 @@ TEST_F(IntroBanner, HideBeforeAnyBannerDoesNothing) {
   auto& early = harness->engine().createObject("early").addComponent<AdManager>();
   early.HideBanner();
   EXPECT_EQ(network().revision(), 0u);
-  EXPECT_FALSE(AdManager::bannerView);
+  EXPECT_FALSE(bannerView());
 }
 
 TEST_F(IntroBanner, HideTwiceDestroysOnce) {
   harness->step();
-  const ads::Banner banner = AdManager::bannerView;
+  const ads::Banner banner = bannerView();
   manager().HideBanner();
   EXPECT_TRUE(network().state(banner)->destroyed);
   EXPECT_EQ(network().shownBanner(), nullptr);
   const unsigned long revision = network().revision();
   manager().HideBanner();
   EXPECT_EQ(network().revision(), revision);
-  EXPECT_EQ(AdManager::bannerView, banner) << "the reference stays on the destroyed banner";
+  EXPECT_EQ(bannerView(), banner) << "the reference stays on the destroyed banner";
 }
 
 TEST_F(IntroBanner, EachCreationRequestsANewBannerAndHideRemovesOnlyTheNewest) {
   harness->step();
-  const ads::Banner first = AdManager::bannerView;
+  const ads::Banner first = bannerView();
   load(1);
   load(0);  // the scene again: a second AdManager
-  const ads::Banner second = AdManager::bannerView;
+  const ads::Banner second = bannerView();
   EXPECT_NE(second, first);
   EXPECT_EQ(network().initialiseCount(), 2);
   EXPECT_EQ(network().liveBanners(), 2) << "the first banner is not destroyed";

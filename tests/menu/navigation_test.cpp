@@ -15,7 +15,6 @@
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/quiz_state.hpp"
-#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -38,8 +37,8 @@ engine::SceneRegistry buildList() {
   return scenes;
 }
 
-void setRecord(int level, int right, int wrong) {
-  QuizState& q = *quizRecord(level);
+void setRecord(engine::Engine& game, int level, int right, int wrong) {
+  QuizState& q = *quizRecord(game, level);
   q.correctAnswers = right;
   q.incorrectAnswers = wrong;
   q.timeLeft = 4.5f;
@@ -50,7 +49,6 @@ void setRecord(int level, int right, int wrong) {
 class MenuNavigation : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::resetGameState();
     harness = std::make_unique<headless::Harness>(buildList(), store, random);
     go(build::kMainMenu);
   }
@@ -90,7 +88,7 @@ class MenuNavigationPlay : public MenuNavigation, public ::testing::WithParamInt
 
 TEST_P(MenuNavigationPlay, StartsAFreshQuizOfItsLevelOnly) {
   const PlayCase& c = GetParam();
-  for (int level = 1; level <= 3; ++level) setRecord(level, 3, 2);
+  for (int level = 1; level <= 3; ++level) setRecord(harness->engine(), level, 3, 2);
   store.write(keys::kResume, 1);
   store.write(keys::kPausedScene, build::kPlay1);
   store.write(keys::kCanvas, 0);
@@ -102,7 +100,7 @@ TEST_P(MenuNavigationPlay, StartsAFreshQuizOfItsLevelOnly) {
   EXPECT_EQ(scene(), c.scene);
 
   for (int level = 1; level <= 3; ++level) {
-    const QuizState& q = *quizRecord(level);
+    const QuizState& q = *quizRecord(harness->engine(), level);
     const bool fresh = level == c.level;
     EXPECT_EQ(q.correctAnswers + q.incorrectAnswers, fresh ? 0 : 5) << "level " << level;
     EXPECT_EQ(q.randomInstance, fresh ? -1 : 5) << "level " << level;
@@ -122,18 +120,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuNavigationPlay,
 TEST_F(MenuNavigation, MenuRemembersTheQuizAndLeavesItAsItWas) {
   for (int quizScene : {build::kPlay1, build::kPlay2, build::kPlay3}) {
     const int level = build::levelOfScene(quizScene);
-    setRecord(level, 4, 1);
+    setRecord(harness->engine(), level, 4, 1);
     go(quizScene);
     harness->engine().setTimeScale(0.0f);  // left during a feedback pause
     on<BackToMenu>("quizMenu").Menu();
-    EXPECT_EQ(BackToMenu::currentSceneIndex, quizScene);
+    EXPECT_EQ(BackToMenu::currentSceneIndex(harness->engine()), quizScene);
     EXPECT_EQ(store.read(keys::kPausedScene), quizScene);
     EXPECT_EQ(store.read(keys::kResume), 1);
     EXPECT_EQ(store.read(keys::kCanvas), 0);
     harness->step();
     EXPECT_EQ(scene(), build::kMainMenu);
-    EXPECT_EQ(quizRecord(level)->correctAnswers, 4);
-    EXPECT_FLOAT_EQ(quizRecord(level)->timeLeft, 4.5f);
+    EXPECT_EQ(quizRecord(harness->engine(), level)->correctAnswers, 4);
+    EXPECT_FLOAT_EQ(quizRecord(harness->engine(), level)->timeLeft, 4.5f);
     EXPECT_EQ(harness->engine().time().scale(), 0.0f) << "Menu leaves game time alone";
   }
 }
@@ -156,7 +154,8 @@ class MenuNavigationContinue : public MenuNavigation,
 
 TEST_P(MenuNavigationContinue, LoadsTheStoredScene) {
   const ContinueCase& c = GetParam();
-  if (const int level = build::levelOfScene(c.pausedScene)) setRecord(level, c.right, c.wrong);
+  if (const int level = build::levelOfScene(c.pausedScene))
+    setRecord(harness->engine(), level, c.right, c.wrong);
   store.write(keys::kPausedScene, c.pausedScene);
   store.write(keys::kResume, 1);
   store.write(keys::kLastLevel, 9);
@@ -171,8 +170,9 @@ TEST_P(MenuNavigationContinue, LoadsTheStoredScene) {
   EXPECT_EQ(store.read(keys::kResume), 1);
   EXPECT_EQ(errors(), c.errors);
   if (const int level = build::levelOfScene(c.pausedScene)) {
-    EXPECT_EQ(quizRecord(level)->correctAnswers, c.right) << "Continue resets nothing";
-    EXPECT_EQ(quizRecord(level)->randomInstance, 5);
+    EXPECT_EQ(quizRecord(harness->engine(), level)->correctAnswers, c.right)
+        << "Continue resets nothing";
+    EXPECT_EQ(quizRecord(harness->engine(), level)->randomInstance, 5);
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(MenuNavigation, UnknownStoredSceneSaysWhichOne) {
 TEST_F(MenuNavigation, ContinueReturnsToTheQuizLeftLast) {
   on<Loader>("nav").Play1();
   harness->step();
-  quizRecord(1)->correctAnswers = 3;  // the level 1 quiz is under way
+  quizRecord(harness->engine(), 1)->correctAnswers = 3;  // the level 1 quiz is under way
   on<BackToMenu>("quizMenu").Menu();
   harness->step();
   on<Loader>("nav").Play2();
@@ -212,7 +212,8 @@ TEST_F(MenuNavigation, ContinueReturnsToTheQuizLeftLast) {
   on<Resume>("nav").Continue();
   harness->step();
   EXPECT_EQ(scene(), build::kPlay2);
-  EXPECT_EQ(quizRecord(1)->correctAnswers, 3) << "level 1 waits untouched for its Play";
+  EXPECT_EQ(quizRecord(harness->engine(), 1)->correctAnswers, 3)
+      << "level 1 waits untouched for its Play";
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz/quiz_state.hpp"
-#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -52,25 +51,23 @@ engine::SceneRegistry scoreScenes() {
 class MenuScore : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::resetGameState();
+    harness = std::make_unique<headless::Harness>(scoreScenes(), store, random);
     record(1, 8, 2, "Addition - Easy");
     record(2, 3, 7, std::nullopt);  // no question ever generated at this level
     record(3, 6, 4, "Multiplication - Hard");
   }
-  static void record(int level, int right, int wrong, std::optional<std::string> title) {
-    quizRecord(level)->correctAnswers = right;
-    quizRecord(level)->incorrectAnswers = wrong;
-    quizRecord(level)->text = std::move(title);
+  void record(int level, int right, int wrong, std::optional<std::string> title) {
+    QuizState& q = *quizRecord(harness->engine(), level);
+    q.correctAnswers = right;
+    q.incorrectAnswers = wrong;
+    q.text = std::move(title);
   }
-  void open() {
-    harness = std::make_unique<headless::Harness>(scoreScenes(), store, random);
-    harness->step();
-  }
+  void open() { harness->step(); }
   ads::Banner showBanner() {
     ads::Banner b =
         harness->ads().createBanner("unit", ads::BannerSize::Standard, ads::BannerPosition::Bottom);
     harness->ads().load(b, {});
-    AdManager::bannerView = b;
+    AdManager::bannerView(harness->engine()) = b;
     return b;
   }
   std::string texts() const {

@@ -12,7 +12,6 @@
 #include "quiz/quiz_controller.hpp"
 #include "quiz_test_support.hpp"
 #include "support/answer_layout_table.hpp"
-#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -20,11 +19,10 @@ namespace {
 class QuizSlotTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    testsupport::resetGameState();
     harness = std::make_unique<headless::Harness>(quiztest::slotScenes(level()), store, random);
   }
   int level() const { return GetParam(); }
-  QuizState& q() const { return *quizRecord(level()); }
+  QuizState& q() const { return *quizRecord(harness->engine(), level()); }
 
   settings::MemoryStore store;
   engine::ScriptedRandom random;  // the slots draw nothing
@@ -108,15 +106,15 @@ TEST_P(QuizSlotTest, SlotsUseOnlyTheirOwnLevelsRecord) {
   harness->step();
   for (int other = 1; other <= 3; ++other) {
     if (other == level()) continue;
-    quizRecord(other)->randomInstance = 0;
-    quizRecord(other)->outcome = 7;
+    quizRecord(harness->engine(), other)->randomInstance = 0;
+    quizRecord(harness->engine(), other)->outcome = 7;
   }
   harness->step();
   harness->tap("1");
   EXPECT_EQ(harness->text("2"), "?");
   for (int other = 1; other <= 3; ++other) {
     if (other != level()) {
-      EXPECT_EQ(quizRecord(other)->selectedChoice, "n");
+      EXPECT_EQ(quizRecord(harness->engine(), other)->selectedChoice, "n");
     }
   }
 }

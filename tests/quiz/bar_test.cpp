@@ -11,7 +11,6 @@
 #include "platform/headless/harness.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "quiz_test_support.hpp"
-#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -33,7 +32,6 @@ void PrintTo(const BarCase& c, std::ostream* os) {
 
 class QuizBar : public ::testing::Test {
  protected:
-  void SetUp() override { testsupport::resetGameState(); }
   settings::MemoryStore store;
   engine::ScriptedRandom random;
 };
@@ -43,18 +41,20 @@ class QuizBarFrame : public QuizBar, public ::testing::WithParamInterface<BarCas
 TEST_P(QuizBarFrame, OneFrame) {
   const BarCase& c = GetParam();
   store.write(keys::kBarLevel, c.barKey);
-  for (int level = 1; level <= 3; ++level) quizRecord(level)->timeLeft = 9.0f;
-  if (QuizState* source = quizRecord(c.barKey)) source->timeLeft = c.sourceLeft;
-  Bar::record().timeLeft = c.barTimeLeft;
-
   headless::Harness harness(quiztest::barScenes(), store, random);
+  engine::Engine& game = harness.engine();
+  for (int level = 1; level <= 3; ++level) quizRecord(game, level)->timeLeft = 9.0f;
+  if (QuizState* source = quizRecord(game, c.barKey)) source->timeLeft = c.sourceLeft;
+  Bar::record(game).timeLeft = c.barTimeLeft;
+
   harness.step(c.delta);
 
-  EXPECT_EQ(Bar::record().bar.get(), harness.object("bar")) << "the bar took its image at start";
+  EXPECT_EQ(Bar::record(game).bar.get(), harness.object("bar"))
+      << "the bar took its image at start";
   EXPECT_FLOAT_EQ(harness.fill("bar"), c.fill);
-  EXPECT_FLOAT_EQ(Bar::record().timeLeft, c.timeLeftAfter);
+  EXPECT_FLOAT_EQ(Bar::record(game).timeLeft, c.timeLeftAfter);
   EXPECT_EQ(harness.logCount("Cas vyprsal"), c.logs);
-  EXPECT_FLOAT_EQ(Bar::record().time, 10.0f);
+  EXPECT_FLOAT_EQ(Bar::record(game).time, 10.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,15 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QuizBar, RunOutLogsEveryFrameUntilANewQuestionFillsIt) {
   store.write(keys::kBarLevel, 1);
-  quizRecord(1)->timeLeft = 0.0f;  // a timeout holds the countdown at 0
-  Bar::record().timeLeft = 0.0f;
   headless::Harness harness(quiztest::barScenes(), store, random);
+  engine::Engine& game = harness.engine();
+  quizRecord(game, 1)->timeLeft = 0.0f;  // a timeout holds the countdown at 0
+  Bar::record(game).timeLeft = 0.0f;
   for (int frame = 0; frame < 3; ++frame) harness.step(0.25f);
   EXPECT_EQ(harness.logCount("Cas vyprsal"), 3);
   EXPECT_FLOAT_EQ(harness.fill("bar"), 0.5f);
 
-  quizRecord(1)->timeLeft = 10.0f;  // the next question: both countdowns full
-  Bar::record().timeLeft = Bar::record().time;
+  quizRecord(game, 1)->timeLeft = 10.0f;  // the next question: both countdowns full
+  Bar::record(game).timeLeft = Bar::record(game).time;
   harness.step(0.25f);
   EXPECT_EQ(harness.logCount("Cas vyprsal"), 3);
   EXPECT_FLOAT_EQ(harness.fill("bar"), 0.975f);

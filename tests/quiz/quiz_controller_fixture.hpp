@@ -10,7 +10,6 @@
 #include "platform/settings/memory_store.hpp"
 #include "quiz/bar.hpp"
 #include "quiz_test_support.hpp"
-#include "support/game_state.hpp"
 
 namespace ms::quiztest {
 
@@ -18,9 +17,11 @@ namespace ms::quiztest {
 // scripted: a test names every draw the game is to make, in order.
 class QuizControllerFixture : public ::testing::Test {
  protected:
+  // A fresh game, its quiz scene due at the first frame.
   void SetUp() override {
-    testsupport::resetGameState();
     store.write(keys::kPlus, 1);
+    harness = std::make_unique<headless::Harness>(quizScenes(level(), sceneOptions, questionSource),
+                                                  store, random);
   }
   void TearDown() override {
     random.lenient();
@@ -28,7 +29,8 @@ class QuizControllerFixture : public ::testing::Test {
   }
 
   virtual int level() const = 0;
-  QuizState& q() const { return *quizRecord(level()); }
+  QuizState& q() const { return *quizRecord(harness->engine(), level()); }
+  BarRecord& bar() const { return Bar::record(harness->engine()); }
   int layoutCount() const { return static_cast<int>(hooks(level()).layout.size()); }
   std::string prompt() const { return harness->text(hooks(level()).promptName); }
 
@@ -41,12 +43,9 @@ class QuizControllerFixture : public ::testing::Test {
 
   // Play's road into a quiz: the record reset, then the scene's first frame.
   void startQuiz(QuizSceneOptions options = {}, SourceMaker source = {}) {
-    hooks(level()).reset();
-    openScene(std::move(options), std::move(source));
-  }
-  void openScene(QuizSceneOptions options = {}, SourceMaker source = {}) {
-    harness = std::make_unique<headless::Harness>(
-        quizScenes(level(), std::move(options), std::move(source)), store, random);
+    sceneOptions = std::move(options);
+    questionSource = std::move(source);
+    hooks(level()).reset(harness->engine());
     harness->step(0.0f);
   }
 
@@ -84,6 +83,8 @@ class QuizControllerFixture : public ::testing::Test {
 
   settings::MemoryStore store;
   RecordingRandom random;
+  QuizSceneOptions sceneOptions;  // read as the quiz scene is built
+  SourceMaker questionSource;
   std::unique_ptr<headless::Harness> harness;
 };
 

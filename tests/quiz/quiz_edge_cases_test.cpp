@@ -156,7 +156,7 @@ TEST_P(QuizLeaveMidPauseTest, RecordStepsCompleteAndContinueOpensTheNextQuestion
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(q().vypis, nextPrompt());
   EXPECT_EQ(q().timeLeft, 10.0f);
-  EXPECT_EQ(Bar::record().timeLeft, 10.0f);
+  EXPECT_EQ(bar().timeLeft, 10.0f);
   EXPECT_EQ(q().randomInstance, next);
   EXPECT_EQ(q().correctAnswers, 1);
   EXPECT_EQ(q().incorrectAnswers, 0);

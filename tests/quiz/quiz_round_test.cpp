@@ -40,7 +40,7 @@ TEST_P(QuizRoundTest, PauseLastsOneRealSecondWhileGameTimeStandsStill) {
   EXPECT_EQ(harness->logCount("aaaa"), 1);
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(q().timeLeft, 10.0f);
-  EXPECT_EQ(Bar::record().timeLeft, 10.0f);
+  EXPECT_EQ(bar().timeLeft, 10.0f);
   EXPECT_EQ(q().randomInstance, next);
   EXPECT_EQ(random.ranges().back(), pair(0, layoutCount())) << "the layout is drawn last";
   EXPECT_EQ(q().vypis, nextPrompt());
@@ -70,7 +70,7 @@ TEST_P(QuizRoundTest, UnmatchedPressRestartsTheSameQuestion) {
   EXPECT_EQ(q().randomInstance, layoutCount() - 1);
   EXPECT_EQ(random.ranges().back(), pair(0, layoutCount()));
   EXPECT_EQ(q().timeLeft, 10.0f);
-  EXPECT_EQ(Bar::record().timeLeft, 10.0f);
+  EXPECT_EQ(bar().timeLeft, 10.0f);
   EXPECT_EQ(q().vypis, promptBefore);
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_TRUE(harness->shown("x") && harness->shown("1") && !harness->shown("1st"));
@@ -115,7 +115,7 @@ TEST_P(QuizRoundTest, ContinuedQuizGoesOnFromItsRecord) {
   record.incorrectAnswers = 2;
   record.vypis = "8 - 3 = ";
   record.outcome = 5;
-  openScene();  // Continue: no reset, so no draw
+  harness->step(0.0f);  // Continue: no reset, so no draw
 
   EXPECT_TRUE(random.ranges().empty());
   EXPECT_EQ(store.read(keys::kLastLevel), level());

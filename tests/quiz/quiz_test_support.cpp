@@ -140,9 +140,10 @@ int layoutIndexFor(int level, std::string_view slot) {
   throw std::out_of_range("no layout index puts the right answer on that slot");
 }
 
-engine::SceneRegistry quizScenes(int level, QuizSceneOptions options, SourceMaker source) {
+engine::SceneRegistry quizScenes(int level, const QuizSceneOptions& options,
+                                 const SourceMaker& source) {
   engine::SceneRegistry scenes;
-  scenes.add("Play", [level, options, source](engine::Engine& e) {
+  scenes.add("Play", [level, &options, &source](engine::Engine& e) {
     if (level == 1) buildQuizScene<1>(e, options, source);
     if (level == 2) buildQuizScene<2>(e, options, source);
     if (level == 3) buildQuizScene<3>(e, options, source);

@@ -39,7 +39,7 @@ class RecordingRandom final : public engine::RandomSource {
 // What a level-parameterised test needs of the level's templates.
 struct LevelHooks {
   int level;
-  void (*reset)();                           // the level's Reset
+  void (*reset)(engine::Engine&);            // the level's Reset
   std::span<const std::string_view> layout;  // its layouts, from support/answer_layout_table.hpp
   std::string_view promptName;               // the prompt object's name in its scene
 };
@@ -66,7 +66,10 @@ using SourceMaker = std::function<std::unique_ptr<quiz::QuestionSource>()>;
 // areas), the hidden reveal copies "1st", "2st", "3st", the sound sources
 // "audioCorrect" and "audioUnCorrect" and "txtTime".
 // Then 1 "MainMenu" and 2 "Score", each with a single empty object.
-engine::SceneRegistry quizScenes(int level, QuizSceneOptions options = {}, SourceMaker source = {});
+// The options and the source are read as the scene is built (they must
+// outlive the registry).
+engine::SceneRegistry quizScenes(int level, const QuizSceneOptions& options,
+                                 const SourceMaker& source);
 
 // Only the six slot objects of a level, all shown and all with press areas:
 // "1", "2", "3" clickable, "1st", "2st", "3st" reveal copies, each showing "?".

@@ -384,6 +384,8 @@ TEST_P(OutsideWorldFaultTest, GivesThePromisedBehaviourAndKeepsTheSettings) {
   const Fault& fault = GetParam();
   World w;
   w.launch.assetsDir = MS_ASSETS_DIR;
+  // A start-up's faults are all met by the main menu's first frame.
+  w.launch.endWhen = mainMenuDrawn;
   fs::create_directories(w.data);
   writeBytes(w.settingsFile(), kOldSettings);
   fault.prepare(w);

@@ -1,9 +1,12 @@
 #include "game_process.hpp"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "support/child_process.hpp"
 #include "support/file_bytes.hpp"
@@ -15,13 +18,45 @@ namespace {
 
 constexpr std::chrono::minutes kPatience{1};
 
+// The frame number of a trace line: {"frame":N,...
+long frameOf(const std::string& line) {
+  return std::atol(line.c_str() + line.find(':') + 1);
+}
+
+std::vector<std::string> traceLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::istringstream trace(testsupport::readBytes(path));
+  for (std::string line; std::getline(trace, line);) {
+    if (!line.empty() && line.back() == '}') lines.push_back(line);  // whole lines only
+  }
+  return lines;
+}
+
+// Watches the trace while the game runs, and asks it to quit once `endWhen`
+// holds; the game is then left its patience to quit as it always does.
+int runWatched(testsupport::ChildProcess& game, const GameLaunch& launch,
+               const fs::path& tracePath) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  GameRun sofar;
+  while (game.running() && std::chrono::steady_clock::now() < deadline) {
+    sofar.trace = traceLines(tracePath);
+    if (launch.endWhen(sofar)) {
+      game.sendSignal(SIGTERM);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return game.finishWithin(std::chrono::duration_cast<std::chrono::milliseconds>(std::max(
+      deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration{})));
+}
+
 }  // namespace
 
 long GameRun::sceneFrame(std::string_view name) const {
   const std::string wanted = "\"event\":\"scene\",\"name\":\"" + std::string(name) + "\"";
   for (const std::string& line : trace) {
     if (line.find(wanted) == std::string::npos) continue;
-    return std::atol(line.c_str() + line.find(':') + 1);  // {"frame":N,...
+    return frameOf(line);
   }
   return -1;
 }
@@ -38,6 +73,13 @@ int GameRun::errorLinesWith(std::string_view part) const {
     if (line.find(part) != std::string::npos) ++count;
   }
   return count;
+}
+
+bool mainMenuDrawn(const GameRun& run) {
+  const long menu = run.sceneFrame("MainMenu");
+  return menu >= 1 && std::any_of(run.trace.begin(), run.trace.end(), [menu](const std::string& l) {
+           return l.find(R"("event":"frame")") != std::string::npos && frameOf(l) >= menu;
+         });
 }
 
 GameRun runGame(const GameLaunch& launch, const fs::path& work) {
@@ -61,11 +103,11 @@ GameRun runGame(const GameLaunch& launch, const fs::path& work) {
 
   const auto started = std::chrono::steady_clock::now();
   GameRun run;
-  run.status = testsupport::ChildProcess(child).finishWithin(kPatience);
+  testsupport::ChildProcess game(child);
+  run.status = launch.endWhen ? runWatched(game, launch, tracePath) : game.finishWithin(kPatience);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   run.errors = testsupport::readBytes(errorPath);
-  std::istringstream trace(testsupport::readBytes(tracePath));
-  for (std::string line; std::getline(trace, line);) run.trace.push_back(line);
+  run.trace = traceLines(tracePath);
   return run;
 }
 

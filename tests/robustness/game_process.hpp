@@ -1,11 +1,14 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace ms::robustness {
+
+struct GameRun;
 
 // How the real game is started for one run under the test's private Xvfb.
 struct GameLaunch {
@@ -15,6 +18,9 @@ struct GameLaunch {
   std::vector<std::string> extraArgs;
   std::vector<std::pair<std::string, std::string>> env;  // set for the game only
   std::vector<std::string> unsetEnv;                     // removed for the game only
+  // Once the trace so far says yes, the game is asked to quit (SIGTERM, as a
+  // session's end would); the frames above stay the limit. None: it runs them.
+  std::function<bool(const GameRun&)> endWhen;
 };
 
 // What one run showed: its exit status, its stderr and its trace.
@@ -30,8 +36,12 @@ struct GameRun {
   int errorLinesWith(std::string_view part) const;
 };
 
+// The main menu's first frame is on screen: everything a start-up does is done.
+bool mainMenuDrawn(const GameRun& run);
+
 // Runs the game binary to its end (killed after a minute: no run may hang),
-// with --trace and --exit-after-frames, in `work`.
+// with --trace and --exit-after-frames, in `work`, asking it to quit sooner
+// as `endWhen` says.
 GameRun runGame(const GameLaunch& launch, const std::filesystem::path& work);
 
 }  // namespace ms::robustness

@@ -23,7 +23,6 @@
 #include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
 #include "scenes/game_scenes.hpp"
-#include "support/game_state.hpp"
 
 namespace ms {
 namespace {
@@ -32,8 +31,8 @@ constexpr long kFrames = 200'000;
 constexpr std::uint64_t kSeed = 20261223;
 
 template <int Level>
-std::optional<std::string> recordProblem() {
-  const QuizState& q = LevelController<Level>::record();
+std::optional<std::string> recordProblem(engine::Engine& game) {
+  const QuizState& q = LevelController<Level>::record(game);
   const std::string level = "level " + std::to_string(Level) + ": ";
   if (q.correctAnswers + q.incorrectAnswers > LevelController<Level>::kAnswersPerQuiz) {
     return level + std::to_string(q.correctAnswers) + " right + " +
@@ -59,9 +58,9 @@ bool pausePending(const engine::Engine& e) {
 }
 
 std::optional<std::string> gameProblem(headless::Harness& h) {
-  if (auto p = recordProblem<1>()) return p;
-  if (auto p = recordProblem<2>()) return p;
-  if (auto p = recordProblem<3>()) return p;
+  if (auto p = recordProblem<1>(h.engine())) return p;
+  if (auto p = recordProblem<2>(h.engine())) return p;
+  if (auto p = recordProblem<3>(h.engine())) return p;
   const engine::Engine& e = h.engine();
   const bool paused = pausePending<1>(e) || pausePending<2>(e) || pausePending<3>(e);
   if (!paused && e.time().scale() != 1.0f) {
@@ -136,7 +135,6 @@ class Monkey {
 };
 
 TEST(MonkeyTest, RandomPressesInEverySceneKeepTheGameSound) {
-  testsupport::resetGameState();
   settings::MemoryStore store;
   engine::SeededRandom random(kSeed);
   headless::Harness h(gameScenes(), store, random);

@@ -8,13 +8,8 @@
 #include "quiz/quiz_controller.hpp"
 #include "scenes/game_scenes.hpp"
 #include "support/answer_layout_table.hpp"
-#include "support/game_state.hpp"
 
 namespace ms::test {
-
-void GameFixture::SetUp() {
-  testsupport::resetGameState();
-}
 
 void GameFixture::launch(headless::HeadlessMedia::VideoPlan plan) {
   h = std::make_unique<headless::Harness>(gameScenes(), store, random, journal);
@@ -60,7 +55,7 @@ std::string slotAt(int level, int index) {
 }  // namespace
 
 std::string GameFixture::rightSlot(int level) const {
-  return slotAt(level, quizRecord(level)->randomInstance);
+  return slotAt(level, record(level)->randomInstance);
 }
 
 std::string GameFixture::wrongSlot(int level) const {

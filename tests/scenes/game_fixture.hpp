@@ -14,10 +14,11 @@ namespace ms::test {
 // The whole game with the real scenes on the headless back end, from launch.
 class GameFixture : public ::testing::Test {
  protected:
-  void SetUp() override;
   void launch(headless::HeadlessMedia::VideoPlan plan = {});
 
   int scene() { return h->engine().activeSceneIndex(); }
+  // The running game's quiz record of a level (1 to 3).
+  QuizState* record(int level) const { return quizRecord(h->engine(), level); }
   int key(std::string_view k) const { return store.read(k); }
   // Runs frames until the scene of that build index is active (at most `seconds`).
   bool runUntilScene(int index, double seconds = 10.0);

@@ -29,7 +29,6 @@ TEST_F(GameFixture, TheIntroShowsTheTitleFromItsFirstFrame) {
 // once, the same way the clip's end does.
 TEST_F(GameFixture, ATapAnywhereSkipsTheIntroToTheMenuAsItsEndWould) {
   for (const double at : {0.0, 1.0, 3.9}) {
-    SetUp();
     store.write(keys::kCanvas, 1);  // left by a run that ended in a quiz
     launch({.seconds = 4.0});
     h->step();

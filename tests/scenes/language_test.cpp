@@ -199,8 +199,8 @@ TEST_P(LanguageRun, MenuQuizAndScoreSpeakTheLanguageAndFitTheirFaces) {
   checkScreen("score screen");
   EXPECT_EQ(h->shownObject("txtdif")->text()->value(), shownFor("Divide - Medium"));
   checkAllTitlesFitIn("txtdif");
-  ASSERT_NE(quizRecord(2), nullptr);
-  EXPECT_EQ(quizRecord(2)->text.value_or(""), "Divide - Medium")
+  ASSERT_NE(record(2), nullptr);
+  EXPECT_EQ(record(2)->text.value_or(""), "Divide - Medium")
       << "the quiz keeps its English title whatever the language";
 }
 

@@ -10,7 +10,7 @@ TEST_F(GameFixture, LeavingAndContinuingKeepsCountsQuestionLayoutAndCountdown) {
   startQuiz("medium", "btn_minus");
   for (int i = 0; i < 4; ++i) answer(2, i != 1);
   h->run(3.0);
-  const QuizState before = *quizRecord(2);
+  const QuizState before = *record(2);
   tapShown("btnMenu");
   ASSERT_TRUE(runUntilScene(build::kMainMenu, 1.0));
   h->step();
@@ -21,7 +21,7 @@ TEST_F(GameFixture, LeavingAndContinuingKeepsCountsQuestionLayoutAndCountdown) {
 
   tapShown("resume");
   ASSERT_TRUE(runUntilScene(build::kPlay2, 1.0));
-  const QuizState& after = *quizRecord(2);
+  const QuizState& after = *record(2);
   EXPECT_EQ(after.correctAnswers, 3);
   EXPECT_EQ(after.incorrectAnswers, 1);
   EXPECT_EQ(after.vypis, before.vypis);
@@ -42,7 +42,7 @@ TEST_F(GameFixture, LeavingDuringTheTenthPauseThenContinueShowsTheScore) {
   tapShown("btnMenu");
   ASSERT_TRUE(runUntilScene(build::kMainMenu, 1.0));
   EXPECT_EQ(h->engine().time().scale(), 1.0f);
-  EXPECT_EQ(quizRecord(1)->randomInstance, -1);
+  EXPECT_EQ(record(1)->randomInstance, -1);
   h->step();
   tapShown("resume");
   ASSERT_TRUE(runUntilScene(build::kScore, 1.0));

@@ -147,7 +147,6 @@ TEST_F(GameFixture, TheCountdownBarStandsOutFromItsTrackAtLeastThreeToOne) {
 // shows) down to the audio panel, in both states of the menu.
 TEST_F(GameFixture, TheMenuBandAroundPlayIsEvenWithAndWithoutContinue) {
   for (const bool offered : {false, true}) {
-    SetUp();
     store.write(keys::kResume, offered ? 1 : 0);
     launch();
     toMainMenu();

@@ -16,7 +16,6 @@ namespace {
 class Narration : public GameFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
     launch();
     h->engine().trace().attach(&trace_);
   }
@@ -33,7 +32,7 @@ class Narration : public GameFixture {
     trace_.str("");
     return lines;
   }
-  static std::string question() { return spoken::question(quizRecord(1)->vypis.value_or("")); }
+  std::string question() const { return spoken::question(record(1)->vypis.value_or("")); }
 
   std::ostringstream trace_;
 };
@@ -44,10 +43,10 @@ TEST_F(Narration, EachQuestionItsResultAndTheLastSecondsAreSaidOnce) {
   const std::string first = question();
   answer(1, true);
   const std::string second = question();
-  const std::string secondRight = std::to_string(quizRecord(1)->outcome);
+  const std::string secondRight = std::to_string(record(1)->outcome);
   answer(1, false);
   const std::string third = question();
-  const std::string thirdRight = std::to_string(quizRecord(1)->outcome);
+  const std::string thirdRight = std::to_string(record(1)->outcome);
   h->run(11.2);  // no answer: the countdown runs out, then the pause
   EXPECT_EQ(said(),
             (std::vector<std::string>{first, "Right", second, "Wrong, " + secondRight + " is right",

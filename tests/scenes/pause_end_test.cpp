@@ -34,7 +34,7 @@ TEST_F(GameFixture, ANewQuestionsPromptAndAnswersChangeInTheSameFrame) {
     int frames = 0;
     while (!h->shown("1") && frames++ < 120) h->step();
     ASSERT_TRUE(h->shown("1")) << "the answers came back";
-    const QuizState& q = *quizRecord(2);
+    const QuizState& q = *record(2);
     SCOPED_TRACE(*q.vypis);
     EXPECT_EQ(h->text("txtVypis"), *q.vypis);
     EXPECT_EQ(h->text("txtDifficulty"), *q.text);
@@ -65,7 +65,7 @@ TEST_F(GameFixture, AQuizsFirstFrameShowsItsPromptWithItsAnswers) {
     h->step();
     tapShown(row.play);
     ASSERT_TRUE(runUntilScene(build::kPlay1 + row.levelNumber - 1, 1.0));
-    const QuizState& q = *quizRecord(row.levelNumber);
+    const QuizState& q = *record(row.levelNumber);
     for (int frame = 0; frame < 3; ++frame) {
       if (!h->text("1").empty()) {  // the answers are up
         EXPECT_EQ(h->text(row.prompt), q.vypis.value_or("")) << "frame " << frame;

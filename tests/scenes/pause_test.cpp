@@ -24,7 +24,7 @@ TEST_F(PauseFixture, AQuestionStandsStillWhilePausedAndGoesOnWhereItWas) {
   toMainMenu();
   startQuiz("easy", "btn_plus");
   h->run(2.0);
-  const float timeLeft = quizRecord(1)->timeLeft;
+  const float timeLeft = record(1)->timeLeft;
   const float fill = h->fill("bar");
   const std::string countdown = h->text("txtTime");
   const long frame = h->engine().time().frameCount();
@@ -35,7 +35,7 @@ TEST_F(PauseFixture, AQuestionStandsStillWhilePausedAndGoesOnWhereItWas) {
   EXPECT_TRUE(h->engine().paused());
   EXPECT_EQ(h->audioCalls("myAudio", AudioCall::Pause), 1) << "the music pauses";
   EXPECT_EQ(pausedFrames(600), 0) << "nothing is drawn while paused";
-  EXPECT_EQ(quizRecord(1)->timeLeft, timeLeft);
+  EXPECT_EQ(record(1)->timeLeft, timeLeft);
   EXPECT_EQ(h->fill("bar"), fill);
   EXPECT_EQ(h->text("txtTime"), countdown);
   EXPECT_EQ(h->engine().time().frameCount(), frame);
@@ -46,7 +46,7 @@ TEST_F(PauseFixture, AQuestionStandsStillWhilePausedAndGoesOnWhereItWas) {
   EXPECT_EQ(h->audioCalls("myAudio", AudioCall::Play), 0) << "resumed, not restarted";
   EXPECT_FALSE(h->object("myAudio")->audio()->paused()) << "the game never saw the pause";
   h->run(1.0);
-  EXPECT_NEAR(quizRecord(1)->timeLeft, timeLeft - 1.0f, 0.02f);
+  EXPECT_NEAR(record(1)->timeLeft, timeLeft - 1.0f, 0.02f);
   EXPECT_LT(h->fill("bar"), fill);
 }
 

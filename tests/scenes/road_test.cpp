@@ -37,7 +37,7 @@ TEST_F(GameFixture, RoadOfOneWholeQuiz) {
   EXPECT_EQ(h->text("txtcor"), "6");
   EXPECT_EQ(h->text("txtincor"), "4");
   EXPECT_EQ(h->text("txtdif"), "Multiplication - Hard");
-  EXPECT_EQ(quizRecord(3)->randomInstance, -1);
+  EXPECT_EQ(record(3)->randomInstance, -1);
   EXPECT_EQ(h->engine().time().scale(), 1.0f);
   EXPECT_EQ(h->ads().liveBanners(), 1);
 
@@ -95,7 +95,7 @@ TEST_F(GameFixture, QuizSoundsFollowTheSoundSwitch) {
   answer(1, false);
   EXPECT_EQ(h->audioCalls("audioCorrect", AudioCall::Play), 0);
   EXPECT_EQ(h->audioCalls("audioUnCorrect", AudioCall::Play), 0);
-  EXPECT_EQ(quizRecord(1)->correctAnswers + quizRecord(1)->incorrectAnswers, 2);
+  EXPECT_EQ(record(1)->correctAnswers + record(1)->incorrectAnswers, 2);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ ChildProcess::ChildProcess(const ChildLaunch& launch) {
   sigemptyset(&stops);
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stops, number);
   posix_spawnattr_setsigdefault(&attributes, &stops);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attributes, 0);  // a group of its own, led by the program
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   const int rc = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
@@ -90,24 +91,41 @@ ChildProcess::ChildProcess(const ChildLaunch& launch) {
 }
 
 ChildProcess::~ChildProcess() {
-  if (!running()) return;
-  sendSignal(SIGTERM);
-  if (waitForExit(std::chrono::seconds(5)) || !running()) return;
-  sendSignal(SIGKILL);
-  wait();
+  if (running()) {
+    signalGroup(SIGTERM);
+    if (!waitForExit(std::chrono::seconds(5)) && running()) {
+      signalGroup(SIGKILL);
+      wait();
+    }
+  }
+  // What the program started and left behind; its group id is still ours,
+  // since the program itself is not reaped yet.
+  signalGroup(SIGKILL);
+  int status = 0;
+  while (waitpid(pid_, &status, 0) == -1 && errno == EINTR) {
+  }
 }
 
-void ChildProcess::reap(int waitStatus) {
+bool ChildProcess::noteEnd(int options) {
+  if (ended_) return true;
+  siginfo_t info{};
+  int rc = 0;
+  do {
+    rc = waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | options);
+  } while (rc == -1 && errno == EINTR);
+  if (rc != 0 || info.si_pid != pid_) return false;
   ended_ = true;
-  status_ = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
-  if (WIFEXITED(waitStatus)) exitCode_ = WEXITSTATUS(waitStatus);
+  if (info.si_code == CLD_EXITED) {
+    status_ = info.si_status;
+    exitCode_ = info.si_status;
+  } else {
+    status_ = 128 + info.si_status;
+  }
+  return true;
 }
 
 bool ChildProcess::running() {
-  if (ended_) return false;
-  int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) == pid_) reap(status);
-  return !ended_;
+  return !noteEnd(WNOHANG);
 }
 
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) {
@@ -119,24 +137,22 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) 
 }
 
 int ChildProcess::wait() {
-  if (ended_) return status_;
-  int status = 0;
-  pid_t got = -1;
-  do {
-    got = waitpid(pid_, &status, 0);
-  } while (got == -1 && errno == EINTR);
-  if (got == pid_) reap(status);
+  noteEnd(0);
   return status_;
 }
 
 int ChildProcess::finishWithin(std::chrono::milliseconds patience) {
   waitForExit(patience);
-  if (running()) sendSignal(SIGKILL);
+  if (running()) signalGroup(SIGKILL);
   return wait();
 }
 
 void ChildProcess::sendSignal(int number) const {
   if (!ended_) kill(pid_, number);
+}
+
+void ChildProcess::signalGroup(int number) const {
+  kill(-pid_, number);
 }
 
 }  // namespace ms::testsupport

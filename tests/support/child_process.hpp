@@ -26,8 +26,11 @@ struct ChildLaunch {
 };
 
 // One run of a program, with SIGTERM, SIGINT and SIGHUP at their default
-// actions whatever the test inherited. A run still going when this goes is
-// asked to quit (SIGTERM), then killed, so no test leaves a process behind.
+// actions whatever the test inherited. The program leads a process group of
+// its own, and every end this forces is the group's: a run still going when
+// this goes is asked to quit (SIGTERM), then killed, and whatever it started
+// and left running goes with it, so no test leaves a process behind (nor a
+// process holding the test runner's output open).
 class ChildProcess {
  public:
   // Throws std::runtime_error when the program cannot be started.
@@ -44,16 +47,21 @@ class ChildProcess {
   // Waits for the end, however long it takes: the exit status, or 128 + the
   // signal that ended it.
   int wait();
-  // As wait(), but a run still going after `patience` is killed (SIGKILL).
+  // As wait(), but a run still going after `patience` is killed (SIGKILL),
+  // with everything in its process group.
   int finishWithin(std::chrono::milliseconds patience);
+  // To the program alone, while it runs.
   void sendSignal(int number) const;
 
  private:
-  void reap(int waitStatus);
+  // The end is noted without reaping, so the program's id (and its group's)
+  // stays ours until the destructor has ended the group.
+  bool noteEnd(int options);
+  void signalGroup(int number) const;
 
   pid_t pid_ = -1;
-  bool ended_ = false;
-  int status_ = -1;  // as wait() returns it, once ended
+  bool ended_ = false;  // the program has ended (it stays unreaped until the destructor)
+  int status_ = -1;     // as wait() returns it, once ended
   std::optional<int> exitCode_;
 };
 

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
@@ -111,6 +113,60 @@ TEST(ChildProcess, NoRunOutlivesItsObject) {
   errno = 0;
   EXPECT_EQ(kill(pid, 0), -1) << "the child still runs (or was never reaped)";
   EXPECT_EQ(errno, ESRCH);
+}
+
+// Running or stopped, not gone and not a zombie waiting for its reaper.
+bool stillRuns(pid_t pid) {
+  const std::string stat = readBytes("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+bool endsWithin(pid_t pid, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (stillRuns(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// A program that starts one of its own and either waits for it (so it is
+// killed past its patience) or leaves it running as it exits.
+TEST(ChildProcess, WhatTheProgramStartedEndsWithIt) {
+  struct Leaver {
+    const char* script;
+    bool killed;  // ended past its patience rather than exiting
+  };
+  for (const Leaver& l : {Leaver{"sleep 60 & echo $! > pid; wait", true},
+                          Leaver{"sleep 60 & echo $! > pid", false}}) {
+    SCOPED_TRACE(l.script);
+    const TempFolder dir;
+    ChildLaunch launch = shell(l.script);
+    launch.workDir = dir.path();
+    pid_t left = -1;
+    {
+      ChildProcess child(launch);
+      if (l.killed) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (readBytes(dir.path() / "pid").find('\n') == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(child.finishWithin(std::chrono::milliseconds(50)), 128 + SIGKILL);
+      } else {
+        EXPECT_EQ(child.wait(), 0);
+      }
+      left = std::stoi(readBytes(dir.path() / "pid"));
+      ASSERT_GT(left, 0);
+      if (!l.killed) {
+        ASSERT_TRUE(stillRuns(left)) << "the program's own child ended by itself";
+      }
+    }
+    EXPECT_TRUE(endsWithin(left, std::chrono::seconds(5)))
+        << "the program's child " << left << " still runs";
+    if (stillRuns(left)) kill(left, SIGKILL);
+  }
 }
 
 TEST(ChildProcess, AProgramThatIsNotThereCannotBeStarted) {

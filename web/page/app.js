@@ -80,11 +80,14 @@
   const firstLanguage = (navigator.languages && navigator.languages[0]) || navigator.language || '';
   const languageCode = firstLanguage.split(/[-_]/)[0].toLowerCase();
   const bannerName = 'banner.' + languageCode + '.png';
-  const bannerBytes = banners.indexOf(languageCode) < 0 ? null
-    : fetch('assets/images/' + bannerName).then(function (response) {
+  let bannerBytes = null;
+  function fetchLanguageBanner() {
+    if (banners.indexOf(languageCode) < 0) return;
+    bannerBytes = fetch('assets/images/' + bannerName).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
       return response.arrayBuffer();
     });
+  }
   function addLanguageBanner() {
     if (!bannerBytes) return;
     const module = window.Module;
@@ -101,44 +104,88 @@
   }
 
   // The intro clip sits beside the page (cmake/Web.cmake copies it there,
-  // unpacked). Its download starts now, beside the game's own files, so the
-  // clip's element gets its bytes at once, and a clip that is missing fails
-  // in the game's first frames instead of after the element has asked for it.
-  // The clip player looks here by the clip's path; `result` is set once known.
+  // unpacked). Its download starts once the game's code has come, so it never
+  // holds that back on a slow network, and well before the game asks for it:
+  // the clip's element gets its bytes at once, and a clip that is missing
+  // fails in the game's first frames instead of after the element has asked
+  // for it. The clip player looks here by the clip's path; `result` is set
+  // once known.
   const prefetched = {};
-  ['assets/video/intro.mp4'].forEach(function (path) {
-    const entry = { result: null, done: null };
-    entry.done = fetch(path).then(function (response) {
-      if (!response.ok) throw new Error('not found (HTTP ' + response.status + ')');
-      return response.blob();
-    }).then(function (blob) {
-      entry.result = { blob: blob };
-    }, function (error) {
-      entry.result = { error: error.message || String(error) };
-    }).then(function () {
-      return entry.result;
+  let clipsFetched = null;
+  function prefetchClips(after) {
+    ['assets/video/intro.mp4'].forEach(function (path) {
+      const entry = { result: null, done: null };
+      entry.done = after.then(function () {
+        return fetch(path);
+      }).then(function (response) {
+        if (!response.ok) throw new Error('not found (HTTP ' + response.status + ')');
+        return response.blob();
+      }).then(function (blob) {
+        entry.result = { blob: blob };
+      }, function (error) {
+        entry.result = { error: error.message || String(error) };
+      }).then(function () {
+        return entry.result;
+      });
+      prefetched[path] = entry;
     });
-    prefetched[path] = entry;
-  });
+    clipsFetched = Promise.all(Object.keys(prefetched).map(function (path) {
+      return prefetched[path].done;
+    }));
+  }
 
   // The game's code compiles as it downloads (the server sends it as
-  // application/wasm), from now on, while math-sprint.js still loads; the
-  // game's start-up then only instantiates it. A server that sends another
-  // type gets it compiled once it is all here.
+  // application/wasm), while math-sprint.js still loads; the game's start-up
+  // then only instantiates it. A server that sends another type gets it
+  // compiled once it is all here.
   const wasmFile = 'math-sprint.wasm';
   const download = function () {
     return fetch(wasmFile, { credentials: 'same-origin' }).then(counted);
   };
-  const compiled = (WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(download())
-    : Promise.reject(new Error('no streaming compile'))).catch(function () {
-    return download().then(function (response) {
-      if (!response.ok) throw new Error(wasmFile + ': HTTP ' + response.status);
-      return response.arrayBuffer();
-    }).then(function (bytes) {
-      return WebAssembly.compile(bytes);
+  let compiled = null;
+  function compileWasm() {
+    return (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(download())
+      : Promise.reject(new Error('no streaming compile'))).catch(function () {
+      return download().then(function (response) {
+        if (!response.ok) throw new Error(wasmFile + ': HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        return WebAssembly.compile(bytes);
+      });
     });
+  }
+
+  let gameRuns = null;
+  const running = new Promise(function (resolve) {
+    gameRuns = resolve;
   });
+
+  // The game's downloads start once the title screen is painted: the
+  // picture comes first on a slow network, the code and packed assets after
+  // it, all at once (math-sprint.js fetches the packed assets itself).
+  function startGame() {
+    fetchLanguageBanner();
+    compiled = compileWasm();
+    prefetchClips(compiled.catch(function () {}));
+    const script = document.createElement('script');
+    script.src = 'math-sprint.js';
+    script.onerror = function () {
+      showStatus('Math Sprint could not start. Reload the page to try again.');
+    };
+    document.body.appendChild(script);
+  }
+  const picture = splash && splash.querySelector('.picture');
+  if (picture && picture.decode) {
+    picture.decode().catch(function () {}).then(function () {
+      window.requestAnimationFrame(function () {
+        setTimeout(startGame, 0);
+      });
+    });
+  } else {
+    startGame();
+  }
+
   function instantiateWasm(imports, receive) {
     makeAudioContext();
     compiled.then(function (module) {
@@ -173,6 +220,7 @@
       showStatus(text ? 'Loading Math Sprint…' : '');
     },
     onRuntimeInitialized: function () {
+      gameRuns();
       received.wasm = totals.wasm;
       received.data = totals.data;
       if (bar) bar.style.setProperty('--done', '1');
@@ -250,8 +298,12 @@
 
   // Offline after the first visit. Over plain http the browser allows service
   // workers only on this machine (localhost); elsewhere the page needs HTTPS.
+  // The worker keeps every file, so it starts once the game runs and the clip
+  // has come: what the page loaded is then only confirmed, never fetched twice.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function () {
+    running.then(function () {
+      return clipsFetched;
+    }).then(function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('math-sprint: no offline copy: ' + error);
       });

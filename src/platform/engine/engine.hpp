@@ -9,6 +9,7 @@
 
 #include "platform/base/result.hpp"
 #include "platform/engine/announcer.hpp"
+#include "platform/engine/game_context.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/scenes.hpp"
@@ -54,6 +55,9 @@ class Engine {
   int randomRange(int a, int b) const { return services_.random.range(a, b); }
   Log& log() { return log_; }
   Trace& trace() { return trace_; }
+  // The game's own state between scenes (see game_context.hpp); it outlives
+  // every object of the engine, so a component's destroy step may use it.
+  GameContext& context() { return context_; }
   const Time& time() const { return time_; }
   void setTimeScale(float scale);
   // Caps the game time one frame may advance (seconds; 0 = no cap). The real
@@ -142,6 +146,7 @@ class Engine {
   template <class F>
   void forEachLiveComponent(F&& f);
 
+  GameContext context_;  // first member: dropped after every object
   SceneRegistry scenes_;
   Services services_;
   progress::NullJournal noJournal_;

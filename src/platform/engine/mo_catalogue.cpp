@@ -67,12 +67,11 @@ Result<MoCatalogue> MoCatalogue::parse(std::string_view bytes) {
     const auto english = words.string(std::size_t{*originals} + 8 * std::size_t{i});
     const auto shown = words.string(std::size_t{*translations} + 8 * std::size_t{i});
     if (!english || !shown) return fail("entry " + std::to_string(i) + " points outside the file");
-    // The header (empty msgid) is metadata; a plural entry keeps its
-    // singular form before the first NUL.
-    if (english->empty()) continue;
+    // The header (empty msgid) is metadata, and no text is empty; a plural
+    // entry keeps its singular form before the first NUL.
     const std::string_view key = english->substr(0, english->find('\0'));
     const std::string_view value = shown->substr(0, shown->find('\0'));
-    if (value.empty()) continue;
+    if (key.empty() || value.empty()) continue;
     // Counted before anything is copied: distinct strings of a file cannot
     // add up to more than the file.
     copied += key.size() + value.size();

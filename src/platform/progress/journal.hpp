@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,7 @@ struct Figures {
   double secondsThisWeek = 0;  // answering time since Monday 00:00 local time
   double secondsAllTime = 0;
   std::vector<HardFact> hardFacts;  // most missed first, at most 10
-  long quizzes = 0;
+  std::int64_t quizzes = 0;
 };
 
 // The progress book: every finished quiz, kept for the parents. The game

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 // A folder the player cannot write: one warning, and the session's quizzes
-// are kept in memory so the progress screen still shows them.
+// are kept in memory so the progress screen still shows them, beside those
+// of a book already there (read, never written).
 class ProgressReadOnlyFolder : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ProgressReadOnlyFolder, WarnsOnceAndKeepsTheSessionInMemory) {
@@ -104,13 +105,15 @@ TEST_P(ProgressReadOnlyFolder, WarnsOnceAndKeepsTheSessionInMemory) {
     ::chmod(dir.path().c_str(), 0555);
     Warnings warnings;
     SqliteJournal book(dir.path(), warnings.sink());
-    const bool recorded = book.record(quiz("x", 8)) && book.record(quiz("x", 9));
+    const bool first = book.record(quiz("x", 8));
+    const bool recorded = book.record(quiz("x", 9)) && first;
     return "persistent=" + std::to_string(book.persistent()) +
            " recorded=" + std::to_string(recorded) +
            " quizzes=" + std::to_string(book.figures().quizzes) +
            " warnings=" + std::to_string(warnings.lines.size());
   });
-  EXPECT_EQ(report, "persistent=0 recorded=1 quizzes=2 warnings=1");
+  EXPECT_EQ(report, GetParam() ? "persistent=0 recorded=0 quizzes=3 warnings=1"
+                               : "persistent=0 recorded=1 quizzes=2 warnings=1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressReadOnlyFolder, ::testing::Bool(),
@@ -158,22 +161,34 @@ TEST(ProgressTwoGames, BothRecordInTheSameBook) {
   EXPECT_EQ(f.lastRights[1].size(), 20u) << "the first game sees the second's quizzes";
 }
 
-// A game holding the write lock for a moment does not make the other's quiz fail.
+// A game holding the write lock for a moment does not make the other's quiz
+// fail: the other game's write waits for the commit. The forked game says
+// over a pipe when it holds the lock, so the write is sure to meet it (a
+// writer that does not wait fails here).
 TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
   TempFolder dir;
   SqliteJournal book(dir.path(), {});
+  int said[2];
+  ASSERT_EQ(::pipe(said), 0);
   const pid_t pid = ::fork();
   if (pid == 0) {
+    ::close(said[0]);
     Database other(bookIn(dir).string());
     other.exec("BEGIN IMMEDIATE");
-    ::usleep(500 * 1000);
+    const bool told = ::write(said[1], "L", 1) == 1;
+    ::usleep(300 * 1000);
     other.exec("COMMIT");
-    ::_exit(0);
+    ::_exit(told ? 0 : 1);
   }
-  ::usleep(150 * 1000);  // the child has the lock by now
-  EXPECT_TRUE(book.record(quiz("+", 6)));
+  ::close(said[1]);
+  char first = 0;
+  ASSERT_EQ(::read(said[0], &first, 1), 1);
+  ASSERT_EQ(first, 'L');
+  EXPECT_TRUE(book.record(quiz("+", 6))) << "the writer did not wait for the lock";
+  ::close(said[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(book.figures().quizzes, 1);
 }
 
@@ -197,6 +212,8 @@ TEST(ProgressTwoGames, AGameOpeningWhileAnotherSetsTheBookUpWaitsForIt) {
 }
 
 // A failing write warns once, and again only after a write has succeeded.
+// The quizzes that could not be written wait, and go into the book, in
+// order, with the next write that succeeds.
 TEST(ProgressRecordFailure, WarnsOncePerRunOfFailures) {
   TempFolder dir;
   Warnings warnings;
@@ -215,7 +232,8 @@ TEST(ProgressRecordFailure, WarnsOncePerRunOfFailures) {
   EXPECT_FALSE(book.record(quiz("+", 4)));
   EXPECT_EQ(warnings.lines.size(), 2u);
   locker.exec("COMMIT");
-  EXPECT_EQ(book.figures().lastRights[0], std::vector<int>{3});
+  EXPECT_EQ(book.figures().lastRights[0], (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(locker.text("SELECT group_concat(right_answers, ' ') FROM quiz"), "1 2 3");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace ms::progress {
@@ -36,15 +37,33 @@ Result<std::filesystem::path> moveJournalAside(const std::filesystem::path& file
   std::error_code ec;
   std::filesystem::rename(file, target, ec);
   if (ec) return fail(ec.message());
-  // A rollback journal left by a crash belongs to the bad file: beside a
-  // fresh book it would be played back into it.
+  // A log left by a crash belongs to the bad file: beside a fresh book it
+  // would be played back into it. An empty one (left by the look that judged
+  // the file) holds nothing and goes, with its index.
+  const bool logHoldsFrames = std::filesystem::file_size(file.string() + "-wal", ec) > 0 && !ec;
   for (const char* side : {"-wal", "-shm", "-journal"}) {
     const std::filesystem::path from = file.string() + side;
     std::error_code sideError;
-    if (std::filesystem::exists(from, sideError)) {
+    if (!std::filesystem::exists(from, sideError)) continue;
+    if (std::string_view(side) != "-journal" && !logHoldsFrames) {
+      std::filesystem::remove(from, sideError);
+    } else {
       std::filesystem::rename(from, target.string() + side, sideError);
     }
   }
+  return target;
+}
+
+Result<std::filesystem::path> moveLogAside(const std::filesystem::path& file, std::time_t now) {
+  const std::filesystem::path base = freeName(file.parent_path(), stamp(now));
+  if (base.empty()) return fail("cannot read the folder");
+  const std::filesystem::path target = base.string() + "-wal";
+  std::error_code ec;
+  std::filesystem::rename(file.string() + "-wal", target, ec);
+  if (ec) return fail(ec.message());
+  // The index of the old log would describe frames that are no longer there.
+  std::error_code sideError;
+  std::filesystem::rename(file.string() + "-shm", base.string() + "-shm", sideError);
   return target;
 }
 

@@ -13,4 +13,10 @@ namespace ms::progress {
 [[nodiscard]] Result<std::filesystem::path> moveJournalAside(const std::filesystem::path& file,
                                                              std::time_t now);
 
+// Renames only the write-ahead log beside `file` (and its shared-memory
+// index) to `progress.bad-<YYYYmmdd-HHMMSS>.sqlite3-wal` (and -shm), leaving
+// the book itself where it is. Gives the log's new path.
+[[nodiscard]] Result<std::filesystem::path> moveLogAside(const std::filesystem::path& file,
+                                                         std::time_t now);
+
 }  // namespace ms::progress

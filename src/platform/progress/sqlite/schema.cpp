@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/progress/sqlite/fact_table.hpp"
+#include "platform/progress/sqlite/schema_objects.hpp"
 
 namespace ms::progress {
 namespace {
@@ -81,6 +82,12 @@ bool hasTable(Database& db, std::string_view name) {
   return s.step();
 }
 
+// schema_version exactly as the game makes it: a table, read without running anything.
+bool hasPlainVersionTable(Database& db) {
+  Statement s(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'schema_version'");
+  return s.step() && s.text(0) == "CREATE TABLE schema_version (version INTEGER NOT NULL)";
+}
+
 void applyStep(Database& db, const Migration& step) {
   db.exec(step.sql);
   if (step.fill) step.fill(db);
@@ -90,21 +97,30 @@ void applyStep(Database& db, const Migration& step) {
 
 }  // namespace
 
-int storedVersion(Database& db) {
+std::int64_t storedVersion(Database& db) {
   if (!hasTable(db, "schema_version")) return 0;
-  return static_cast<int>(db.integer("SELECT max(version) FROM schema_version").value_or(0));
+  return db.integer("SELECT max(version) FROM schema_version").value_or(0);
 }
 
 Shape inspect(Database& db) {
   // A damaged page or a file that is no database fails here.
   const auto check = db.text("PRAGMA quick_check(1)");
   if (check != "ok") throw SqlFailure(SQLITE_CORRUPT, "integrity check: " + check.value_or("?"));
-  const auto tables = db.integer("SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
-  if (tables.value_or(0) == 0) return Shape::Empty;
+  const auto objects = db.integer("SELECT count(*) FROM sqlite_schema");
+  if (objects.value_or(0) == 0) return Shape::Empty;
+  // Nothing of the file runs before its schema is known to be the game's own:
+  // only then is schema_version a table and not a view of the file's making.
   if (!hasTable(db, "schema_version") || !hasTable(db, "quiz") || !hasTable(db, "question")) {
     return Shape::Foreign;
   }
-  return storedVersion(db) > kSchemaVersion ? Shape::Newer : Shape::Ours;
+  if (namesForeignObjects(db)) {
+    // A newer game may have added objects of its own; its version says so.
+    return hasPlainVersionTable(db) && storedVersion(db) > kSchemaVersion ? Shape::Newer
+                                                                          : Shape::Foreign;
+  }
+  const std::int64_t version = storedVersion(db);
+  if (version > kSchemaVersion) return Shape::Newer;
+  return onlyGameObjects(db, version) ? Shape::Ours : Shape::Foreign;
 }
 
 int migrate(Database& db) {
@@ -112,7 +128,8 @@ int migrate(Database& db) {
   // one migrates and the other then finds nothing left to do.
   db.exec("BEGIN IMMEDIATE");
   try {
-    const int found = storedVersion(db);
+    // Only a book judged the game's own (version kSchemaVersion at most) is migrated.
+    const int found = static_cast<int>(storedVersion(db));
     for (const Migration& step : kMigrations) {
       if (step.to > found) applyStep(db, step);
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/progress/sqlite/sqlite_db.hpp"
 
 namespace ms::progress {
@@ -15,13 +17,14 @@ enum class Shape {
   Empty,    // a new file (or one SQLite sees as empty)
   Ours,     // a journal of this or an earlier version
   Newer,    // a journal written by a newer game: left as it is
-  Foreign,  // some other database
+  Foreign,  // some other database, or a book holding objects the game never makes
 };
 
-// Reads the tables; throws SqlFailure when the file is damaged or no database.
+// Reads the schema; throws SqlFailure when the file is damaged or no
+// database. Runs none of the file's own views or triggers.
 Shape inspect(Database& db);
 // The version in the file; 0 for an empty file.
-int storedVersion(Database& db);
+std::int64_t storedVersion(Database& db);
 // Brings the file up to kSchemaVersion in one transaction, safe against
 // a second game migrating at the same time. Returns the version found.
 int migrate(Database& db);

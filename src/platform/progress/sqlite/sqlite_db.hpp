@@ -25,12 +25,20 @@ class SqlFailure : public std::runtime_error {
 
 class Statement;
 
-// One connection, closed when it goes.
+// How a connection may use its file.
+enum class Access {
+  ReadWrite,  // created when missing
+  ReadOnly,   // never written; needs the log's shared-memory file (or leave to make it)
+  Immutable,  // read as the file alone: any log beside it ignored, nothing locked or made
+};
+
+// One connection, closed when it goes. Every connection is defensive: the
+// file's schema is not trusted (no function of its views or triggers runs
+// with side effects), and it cannot be made to rewrite its own schema.
 class Database {
  public:
-  // Opens (creating when missing) the database at `path`; ":memory:" for a
-  // private one in memory.
-  explicit Database(const std::string& path);
+  // Opens the database at `path`; ":memory:" for a private one in memory.
+  explicit Database(const std::string& path, Access access = Access::ReadWrite);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();
@@ -42,6 +50,10 @@ class Database {
   std::int64_t lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
   [[noreturn]] void fail(int code) const;
   sqlite3* handle() const { return db_; }
+  // While on, closing the connection leaves a write-ahead log beside the
+  // file as it is, instead of copying it into the file: for a book that is
+  // still being judged and may be moved aside with its log.
+  void keepLogOnClose(bool keep);
 
  private:
   sqlite3* db_ = nullptr;

@@ -32,6 +32,12 @@ bool damaged(const SqlFailure& e) {
   return e.primary() == SQLITE_CORRUPT || e.primary() == SQLITE_NOTADB;
 }
 
+// The file is there but this player may not write it or its folder.
+bool refusedWriting(const SqlFailure& e) {
+  return e.primary() == SQLITE_READONLY || e.primary() == SQLITE_CANTOPEN ||
+         e.primary() == SQLITE_PERM || e.primary() == SQLITE_AUTH;
+}
+
 std::time_t wallClock() {
   return std::time(nullptr);
 }
@@ -53,6 +59,21 @@ std::optional<std::string> setJournalMode(Database& db, const std::string& wante
   }
 }
 
+bool hasLog(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::file_size(file.string() + "-wal", ec) > 0 && !ec;
+}
+
+// What the book holds read as the file alone, its log ignored.
+std::optional<Shape> shapeWithoutLog(const std::filesystem::path& file) {
+  try {
+    Database alone(file.string(), Access::Immutable);
+    return inspect(alone);
+  } catch (const SqlFailure&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 SqliteJournal::SqliteJournal(const std::filesystem::path& folder, WarningSink warn, Clock clock,
@@ -66,7 +87,11 @@ SqliteJournal::SqliteJournal(const std::filesystem::path& folder, WarningSink wa
   try {
     openFile();
   } catch (const SqlFailure& e) {
-    openInMemory(e.what());
+    if (refusedWriting(e) && std::filesystem::exists(file_, ec)) {
+      openReadOnly(e.what());
+    } else {
+      openInMemory(e.what());
+    }
   }
 }
 
@@ -74,7 +99,9 @@ SqliteJournal::SqliteJournal(Clock clock) : clock_(clock ? std::move(clock) : wa
   openInMemory({});
 }
 
-SqliteJournal::~SqliteJournal() = default;
+SqliteJournal::~SqliteJournal() {
+  close();
+}
 
 void SqliteJournal::warn(const std::string& message) const {
   if (warn_) warn_(message);
@@ -82,18 +109,22 @@ void SqliteJournal::warn(const std::string& message) const {
 
 void SqliteJournal::openFile() {
   db_ = std::make_unique<Database>(file_.string());
+  // Until the book is judged its own, closing must not copy a log into it.
+  db_->keepLogOnClose(true);
   // From the first read on: another game may be recovering or writing the file.
   sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
   Shape shape = Shape::Empty;
+  std::string problem;
   try {
     shape = inspect(*db_);
+    if (shape == Shape::Foreign) problem = "it is not Math Sprint's progress book";
   } catch (const SqlFailure& e) {
     if (!damaged(e)) throw;
-    setAside(std::string("it is damaged (") + e.what() + ")");
-    return;
+    problem = std::string("it is damaged (") + e.what() + ")";
   }
-  if (shape == Shape::Foreign) {
-    setAside("it is not Math Sprint's progress book");
+  if (!problem.empty()) {
+    if (hasLog(file_) && setStrayLogAside(problem)) return;
+    setAside(problem);
     return;
   }
   if (shape == Shape::Newer) {
@@ -103,6 +134,23 @@ void SqliteJournal::openFile() {
   }
   setUp();
   persistent_ = true;
+}
+
+// The book read with its log is not the game's, but read alone it is: the
+// log is another database's (or an old one, left when a copy of the book was
+// put back). It goes aside on its own, unplayed, and the book keeps its quizzes.
+bool SqliteJournal::setStrayLogAside(const std::string& problem) {
+  const std::optional<Shape> alone = shapeWithoutLog(file_);
+  if (alone != Shape::Ours && alone != Shape::Empty) return false;
+  statements_.reset();
+  db_.reset();
+  const Result<std::filesystem::path> moved = moveLogAside(file_, clock_());
+  if (!moved) return false;
+  warn("progress book " + file_.string() +
+       ": the log beside it does not belong to it (read with it, " + problem +
+       "); moved the log to " + moved->filename().string() + " and kept the book");
+  openFile();
+  return true;
 }
 
 void SqliteJournal::setUp() {
@@ -115,7 +163,10 @@ void SqliteJournal::setUp() {
   }
   db_->exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
   migrate(*db_);
+  bookVersion_ = kSchemaVersion;
   checkFactTable();
+  // The book is the game's own now: a closing game folds its log in, as usual.
+  db_->keepLogOnClose(false);
   statements_ = std::make_unique<Statements>(*db_);
 }
 
@@ -161,10 +212,37 @@ void SqliteJournal::setAside(const std::string& problem) {
   persistent_ = true;
 }
 
+// The player may read the book but not write it: it is shown as it is, never
+// migrated, and this session's quizzes wait in memory.
+void SqliteJournal::openReadOnly(const std::string& why) {
+  statements_.reset();
+  db_.reset();
+  for (const Access access : {Access::ReadOnly, Access::Immutable}) {
+    try {
+      auto db = std::make_unique<Database>(file_.string(), access);
+      sqlite3_busy_timeout(db->handle(), kBusyMilliseconds);
+      const Shape shape = inspect(*db);
+      if (shape != Shape::Ours) break;
+      bookVersion_ = storedVersion(*db);
+      db_ = std::move(db);
+      writable_ = false;
+      persistent_ = false;
+      warn("progress book " + file_.string() + ": cannot write it (" + why +
+           "); it is shown as it is, and this session's quizzes are kept until the game quits "
+           "only");
+      return;
+    } catch (const SqlFailure&) {
+      // Read-only needs the log's shared memory; immutable does without.
+    }
+  }
+  openInMemory(why);
+}
+
 void SqliteJournal::openInMemory(const std::string& why) {
   statements_.reset();
   db_.reset();
   persistent_ = false;
+  writable_ = true;
   if (!why.empty()) {
     warn("progress book " + file_.string() + ": " + why +
          "; this session's quizzes are kept until the game quits only");
@@ -172,39 +250,78 @@ void SqliteJournal::openInMemory(const std::string& why) {
   db_ = std::make_unique<Database>(":memory:");
   db_->exec("PRAGMA foreign_keys = ON");
   migrate(*db_);
+  bookVersion_ = kSchemaVersion;
   statements_ = std::make_unique<Statements>(*db_);
 }
 
 bool SqliteJournal::record(const FinishedQuiz& quiz) {
-  try {
-    db_->exec("BEGIN IMMEDIATE");
+  {
+    const std::lock_guard queue(queueLock_);
+    waiting_.push_back({quiz, clock_()});
+    poked_ = true;
+  }
+  if (writer_.joinable()) {
+    wake_.notify_one();
+    return true;
+  }
+  return writeWaiting();
+}
+
+std::size_t SqliteJournal::waiting() {
+  const std::lock_guard queue(queueLock_);
+  return waiting_.size();
+}
+
+// Writes the waiting quizzes, oldest first, each in its own transaction,
+// until one fails: that one and those after it wait for the next try.
+bool SqliteJournal::writeWaiting() {
+  if (!writable_) return false;
+  for (;;) {
+    std::optional<QueuedQuiz> next;
+    {
+      const std::lock_guard queue(queueLock_);
+      if (waiting_.empty()) break;
+      next = waiting_.front();
+    }
     try {
-      writeQuiz(quiz);
-      db_->exec("COMMIT");
-    } catch (...) {
-      sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
+      writeOne(*next);
+    } catch (const SqlFailure& e) {
+      // Closing says itself what it could not write.
+      if (!recordFailing_ && closeBy_.load() == 0) {
+        warn("progress book " + file_.string() + ": cannot record the quiz (" + e.what() +
+             "); it is kept in memory and written when the book can take it; the game plays on");
+      }
+      recordFailing_ = true;
+      return false;
     }
-  } catch (const SqlFailure& e) {
-    if (!recordFailing_) {
-      warn("progress book " + file_.string() + ": cannot record the quiz (" + e.what() +
-           "); the game plays on");
-    }
-    recordFailing_ = true;
-    return false;
   }
   recordFailing_ = false;
   return true;
 }
 
-void SqliteJournal::writeQuiz(const FinishedQuiz& quiz) {
+void SqliteJournal::writeOne(const QueuedQuiz& next) {
+  beginWrite();
+  try {
+    writeQuiz(next);
+    const std::lock_guard commit(commitLock_);
+    db_->exec("COMMIT");
+    const std::lock_guard queue(queueLock_);
+    waiting_.pop_front();
+  } catch (...) {
+    sqlite3_exec(db_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SqliteJournal::writeQuiz(const QueuedQuiz& queued) {
+  const FinishedQuiz& quiz = queued.quiz;
   int timeouts = 0;
   double seconds = 0;
   for (const AnsweredQuestion& q : quiz.questions) {
     timeouts += q.timedOut ? 1 : 0;
     seconds += q.seconds;
   }
-  const std::time_t endedAt = clock_();
+  const std::time_t endedAt = queued.endedAt;
   Statement& s = statements_->quiz;
   s.bind(1, std::int64_t{endedAt}).bind(2, std::int64_t{quiz.level}).bind(3, quiz.operation);
   s.bind(4, std::int64_t{quiz.right}).bind(5, std::int64_t{quiz.wrong});

@@ -1,0 +1,83 @@
+#include "platform/progress/sqlite/queued_figures.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace ms::progress {
+namespace {
+
+int clampedCount(std::int64_t n) {
+  return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
+}
+
+// The waiting quizzes' own tally of each prompt: {asked, missed}.
+std::map<std::string, std::pair<std::int64_t, std::int64_t>> queuedTally(
+    const std::vector<QueuedQuiz>& queued) {
+  std::map<std::string, std::pair<std::int64_t, std::int64_t>> tally;
+  for (const QueuedQuiz& q : queued) {
+    for (const AnsweredQuestion& a : q.quiz.questions) {
+      auto& [asked, missed] = tally[a.prompt];
+      ++asked;
+      missed += a.right ? 0 : 1;
+    }
+  }
+  return tally;
+}
+
+// The book's order: most missed first, then the larger share, then the fact.
+bool rankedBefore(const HardFact& a, const HardFact& b) {
+  if (a.missed != b.missed) return a.missed > b.missed;
+  if (a.asked != b.asked) return a.asked < b.asked;
+  return a.fact < b.fact;
+}
+
+void addQueuedFacts(Figures& f, const std::vector<QueuedQuiz>& queued,
+                    const std::vector<HardFact>& bookFacts, const TallyLookup& tallyOf) {
+  const auto tally = queuedTally(queued);
+  std::vector<HardFact> ranked;
+  for (const HardFact& fact : bookFacts) {
+    if (!tally.contains(fact.fact)) ranked.push_back(fact);
+  }
+  for (const auto& [prompt, counts] : tally) {
+    const auto [bookAsked, bookMissed] = tallyOf(prompt);
+    const HardFact fact{prompt, clampedCount(bookMissed + counts.second),
+                        clampedCount(bookAsked + counts.first)};
+    if (fact.missed > 0) ranked.push_back(fact);
+  }
+  std::sort(ranked.begin(), ranked.end(), rankedBefore);
+  if (ranked.size() > static_cast<std::size_t>(Figures::kHardFacts)) {
+    ranked.resize(static_cast<std::size_t>(Figures::kHardFacts));
+  }
+  f.hardFacts = std::move(ranked);
+}
+
+}  // namespace
+
+std::size_t bookFactsNeeded(const std::vector<QueuedQuiz>& queued) {
+  return static_cast<std::size_t>(Figures::kHardFacts) + queuedTally(queued).size();
+}
+
+void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued, std::time_t weekStart,
+               const std::vector<HardFact>& bookFacts, const TallyLookup& tallyOf) {
+  if (queued.empty()) return;
+  for (const QueuedQuiz& q : queued) {
+    ++f.quizzes;
+    double seconds = 0;
+    for (const AnsweredQuestion& a : q.quiz.questions) seconds += a.seconds;
+    f.secondsAllTime += seconds;
+    if (q.endedAt >= weekStart) f.secondsThisWeek += seconds;
+    for (std::size_t i = 0; i < kOperations.size(); ++i) {
+      if (kOperations[i] != q.quiz.operation) continue;
+      std::vector<int>& rights = f.lastRights[i];
+      rights.push_back(q.quiz.right);
+      if (rights.size() > static_cast<std::size_t>(Figures::kChartQuizzes)) {
+        rights.erase(rights.begin());
+      }
+    }
+  }
+  addQueuedFacts(f, queued, bookFacts, tallyOf);
+}
+
+}  // namespace ms::progress
