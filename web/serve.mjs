@@ -109,17 +109,18 @@ function variantFor(root, file, acceptEncoding) {
 }
 
 // The page's own policy (its meta tag) as a header too, where a browser also
-// honours frame-ancestors: no other site may frame the game.
+// honours frame-ancestors: no other site may frame the game. A site whose
+// page states no policy gets only that.
 export function securityPolicy(root) {
-  let policy = "default-src 'self'";
+  const framing = "frame-ancestors 'none'";
   try {
     const page = readFileSync(join(root, 'index.html'), 'utf8');
     const meta = /<meta\s+http-equiv="Content-Security-Policy"\s+content="([^"]*)"/i.exec(page);
-    if (meta) policy = meta[1].trim().replace(/;\s*$/, '');
+    if (meta) return `${meta[1].trim().replace(/;\s*$/, '')}; ${framing}`;
   } catch {
-    // No page yet: the default above.
+    // No page: nothing of its own to add.
   }
-  return `${policy}; frame-ancestors 'none'`;
+  return framing;
 }
 
 function answer(response, status, headers, text) {

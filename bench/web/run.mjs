@@ -5,9 +5,12 @@
 //
 // Prints a Markdown table and, with --write, puts it in bench/results.md
 // between the "Web" markers. Figures:
-//   - bytes a first visit transfers (every file the server sent for it, the
-//     service worker's included, gzipped at -9 as a static server would send
-//     them, and as our local server sent them);
+//   - bytes a first visit transfers as the local server sent them (the
+//     brotli copies make web wrote, as a static host sends them): what the
+//     page received up to the first menu frame, and everything the server
+//     sent once the service worker has kept every file;
+//   - Lighthouse's figures for a first visit (bench/web/lighthouse.mjs: its
+//     mobile defaults, three runs, the median);
 //   - navigation start to the first menu frame (the game with its intro clip
 //     and with the clip missing) and to the floor's first frame, median of
 //     the runs, each in a fresh profile;
@@ -17,8 +20,8 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { serve } from '../../web/serve.mjs';
+import { lighthouseRuns, lighthouseTable } from './lighthouse.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const puppeteer = createRequire(join(root, 'web/package.json'))('puppeteer-core');
@@ -94,8 +97,8 @@ async function open(browser, url) {
   await page.setViewport(phone);
   await page.evaluateOnNewDocument(hook);
   await page.goto(url);
-  await page.waitForFunction(() => window.msFirstMenuFrame !== undefined, { timeout: 60000 });
-  const [firstFrame, anyFrame, steps] = await page.evaluate(() => {
+  await page.waitForFunction(() => window.msFirstMenuFrame !== undefined, { timeout: 180000 });
+  const [firstFrame, anyFrame, steps, toMenu] = await page.evaluate(() => {
     const steps = { ...window.msStamps, firstFrame: window.msFirstFrame };
     // When the page's scripts, the code and the packed files had arrived.
     for (const r of performance.getEntriesByType('resource')) {
@@ -104,9 +107,18 @@ async function open(browser, url) {
         : /^(math-sprint|floor)\.js$/.test(file) ? 'script' : null;
       if (kind) steps[kind] = r.responseEnd;
     }
-    return [window.msFirstMenuFrame, window.msFirstFrame, steps];
+    // What the page itself received up to the menu (the service worker's
+    // downloads are its own), as it came over the wire.
+    let received = performance.getEntriesByType('navigation')[0].encodedBodySize;
+    let files = 1;
+    for (const r of performance.getEntriesByType('resource')) {
+      if (r.responseEnd > window.msFirstMenuFrame) continue;
+      received += r.encodedBodySize;
+      ++files;
+    }
+    return [window.msFirstMenuFrame, window.msFirstFrame, steps, { sent: received, files }];
   });
-  return { context, page, firstFrame, anyFrame, steps };
+  return { context, page, firstFrame, anyFrame, steps, toMenu };
 }
 
 function median(values) {
@@ -118,22 +130,17 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
 }
 
-// What the server sent for a visit (`answers`: [url, status]): the files of
-// its 200 answers, as they are and gzipped at -9; a 304 ("not modified")
-// sends no file.
-function visitBytes(answers, site) {
+// What the server sent for a visit (`answers`: [url, status, body]): the
+// bytes of its 200 answers as sent (a 304, "not modified", sends no file).
+function visitBytes(answers) {
   let sent = 0;
-  let gzipped = 0;
   let files = 0;
-  for (const [url, status] of answers) {
+  for (const [, status, body] of answers) {
     if (status !== 200) continue;
-    const path = decodeURIComponent(url.split('?')[0]);
-    const bytes = readFileSync(join(site, path.endsWith('/') ? path + 'index.html' : path));
-    sent += bytes.length;
-    gzipped += gzipSync(bytes, { level: 9 }).length;
+    sent += body.bytes;
     ++files;
   }
-  return { sent, gzipped, files };
+  return { sent, files };
 }
 
 // Taps the middle of an object of the layout (canvas pixels) on the letterboxed canvas.
@@ -180,7 +187,7 @@ async function main() {
   rmSync(join(noClip, 'assets/video'), { recursive: true, force: true });
   // What each server answered, for the visit that counts it.
   const answers = { game: [], noClip: [], floor: [] };
-  const listen = (kind) => (path, status) => answers[kind].push([path, status]);
+  const listen = (kind) => (path, status, body) => answers[kind].push([path, status, body]);
   const servers = {
     game: await serve(site, 0, listen('game')),
     noClip: await serve(noClip, 0, listen('noClip')),
@@ -198,6 +205,7 @@ async function main() {
   const steps = { noClip: [], floor: [] };
   const intro = [];  // the game's first frame of all, the intro's
   const bytes = {};
+  const toMenu = {};
   try {
     for (let i = 0; i < runs; ++i) {
       for (const kind of ['floor', 'game', 'noClip']) {
@@ -206,13 +214,14 @@ async function main() {
         if (steps[kind]) steps[kind].push(visit.steps);
         if (kind === 'game') intro.push(visit.anyFrame);
         if (i === 0) {
+          toMenu[kind] = visit.toMenu;
           // A first visit ends once the game is kept offline: the service
           // worker has asked for every file too (the floor has none).
           if (kind === 'game') {
             await visit.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
               { timeout: 30000 });
           }
-          bytes[kind] = visitBytes(answers[kind], { game: site, noClip, floor: floorSite }[kind]);
+          bytes[kind] = visitBytes(answers[kind]);
         }
         answers[kind].length = 0;
         await visit.context.close();
@@ -225,10 +234,13 @@ async function main() {
     const rows = [
       '| Web figure | Game | Floor (bare SDL2 page) | Goal | Met |',
       '|---|---|---|---|---|',
-      `| First visit transfers, gzipped (-9), the service worker's copies included | ` +
-        `${mb(bytes.game.gzipped)} (${bytes.game.files} files; ` +
-        `${mb(bytes.game.sent)} as served uncompressed) | ${mb(bytes.floor.gzipped)} | <= 2.5 MB | ` +
-        `${bytes.game.gzipped <= 2.5e6 ? 'yes' : 'no'} |`,
+      `| First visit to the first menu frame: what the page received, as sent (brotli where it pays) | ` +
+        `${mb(toMenu.game.sent)} (${toMenu.game.files} files, the intro clip among them; ` +
+        `${mb(toMenu.noClip.sent)} on the site without it) | ${mb(toMenu.floor.sent)} | <= 1.0 MB | ` +
+        `${toMenu.game.sent <= 1e6 ? 'yes' : 'no'} |`,
+      `| First visit in all, the service worker's copies included, as sent | ` +
+        `${mb(bytes.game.sent)} (${bytes.game.files} files) | ${mb(bytes.floor.sent)} | <= 2.5 MB | ` +
+        `${bytes.game.sent <= 2.5e6 ? 'yes' : 'no'} |`,
       `| Navigation to the first frame (the intro's), clip playing (median of ${runs}) | ` +
         `${ms(median(intro))} | ${ms(floorMs)} | - | - |`,
       `| Navigation to first menu frame, after the 2.2 s intro clip (median of ${runs}) | ` +
@@ -265,6 +277,8 @@ async function main() {
     rows.push('', `| Where the time goes, clip missing (median of ${runs}, from navigation start) | Game | Floor |`,
       '|---|---|---|', ...path.map(([label, game, floor]) =>
         `| ${label} | ${step('noClip', game)} | ${floor ? step('floor', floor) : '-'} |`));
+    const lighthouse = await lighthouseRuns(site, Number(process.env.MS_LIGHTHOUSE_RUNS || 3));
+    rows.push('', lighthouseTable(lighthouse));
     const table = rows.join('\n');
     console.log(table);
     console.log(`\nruns (ms): floor ${first.floor.map(Math.round)}, game ${first.game.map(Math.round)}, ` +

@@ -1,5 +1,6 @@
 #include "app/data_folder.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,11 @@ void makePrivateFolders(const fs::path& folder) {
     partial /= part;
     ::mkdir(partial.c_str(), 0700);
   }
+}
+
+void makePrivateFile(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
 }
 
 std::optional<fs::path> findAssets(const std::string& override, const char* argv0) {

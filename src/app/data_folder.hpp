@@ -28,4 +28,9 @@ std::optional<std::filesystem::path> userDataFolder(const EnvLookup& env);
 // its owner only. Errors are left for the settings store to report.
 void makePrivateFolders(const std::filesystem::path& folder);
 
+// Makes `file` an empty file readable by its owner only, unless something is
+// there already. Files a library creates later beside it (SQLite's logs) take
+// its permissions.
+void makePrivateFile(const std::filesystem::path& file);
+
 }  // namespace ms::app

@@ -1,20 +1,29 @@
 #include "app/engine_setup.hpp"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
+#include "app/trace_file.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::app {
 
-Result<> applyLogAndTrace(engine::Engine& engine, const Options& options) {
+Result<TraceWriting> applyLogAndTrace(engine::Engine& engine, const Options& options) {
   engine.log().setSink(engine::Log::stderrSink(options.debugLog));
-  if (options.traceFile.empty()) return {};
-  auto out = std::make_unique<std::ofstream>(options.traceFile);
-  if (!*out) return fail("cannot write the trace file " + options.traceFile);
-  engine.trace().open(std::move(out));
-  return {};
+  if (options.traceFile.empty()) return TraceWriting{};
+  Result<std::unique_ptr<TraceFile>> opened = TraceFile::open(options.traceFile);
+  if (!opened) return fail(opened.error());
+  std::unique_ptr<TraceFile> file = std::move(opened).value();
+  TraceWriting writing{file.get(), options.traceFile};
+  engine.trace().open(std::move(file));
+  return writing;
+}
+
+int TraceWriting::checked(int status) const {
+  if (!file || file->failure().empty()) return status;
+  std::fprintf(stderr, "math-sprint: the trace file %s is incomplete: %s\n",
+               settings::printable(path).c_str(), file->failure().c_str());
+  return 1;
 }
 
 void printWarning(std::string_view line) {

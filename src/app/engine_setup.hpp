@@ -1,13 +1,26 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "app/options.hpp"
 #include "platform/base/result.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace ms::app {
 
+class TraceFile;
+
+// What a run checks as it ends: whether its whole trace reached the file.
+struct TraceWriting {
+  const TraceFile* file = nullptr;  // none without --trace
+  std::string path;
+  // `status`, or 1 (saying why) when a line of the trace could not be written.
+  int checked(int status) const;
+};
+
 // The parts of the command line both back ends share: the debug log and the
-// trace file. Fails when the trace cannot be written.
-[[nodiscard]] Result<> applyLogAndTrace(engine::Engine& engine, const Options& options);
+// trace file. Fails when the trace may not or cannot be written.
+[[nodiscard]] Result<TraceWriting> applyLogAndTrace(engine::Engine& engine, const Options& options);
 
 // One warning line of the settings store on stderr.
 void printWarning(std::string_view line);

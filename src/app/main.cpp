@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,15 @@
 #include "app/output_path.hpp"
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
+#include "platform/settings/printable.hpp"
 
 #ifndef MS_VERSION
 #define MS_VERSION "0"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ms::Result<ms::app::Options> parsed = ms::app::parseOptions(args);
   if (!parsed) {
@@ -41,4 +45,19 @@ int main(int argc, char** argv) {
   if (options.progressSummary) return ms::app::printProgress(options);
   if (options.headless) return ms::app::runHeadless(options);
   return ms::app::runWindow(options, argc > 0 ? argv[0] : nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever a file, a folder or the system does, the player gets a sentence
+  // and status 1, never an abort.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "math-sprint: %s\n", ms::settings::printable(e.what()).c_str());
+  } catch (...) {
+    std::fprintf(stderr, "math-sprint: an unexpected error stopped the game\n");
+  }
+  return 1;
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
@@ -65,9 +66,16 @@ std::unique_ptr<progress::SqliteJournal> existingBook(const Options& options) {
     std::fprintf(stderr, "math-sprint: the system gives no data folder; add --data-dir DIR\n");
     return nullptr;
   }
-  if (!std::filesystem::exists(folder / progress::SqliteJournal::kFileName)) {
-    return std::make_unique<progress::SqliteJournal>();  // empty: no quiz recorded yet
+  // A folder name too long for the system, or one the user may not enter,
+  // is said as such: the book cannot be read.
+  std::error_code error;
+  const bool exists = std::filesystem::exists(folder / progress::SqliteJournal::kFileName, error);
+  if (error) {
+    std::fprintf(stderr, "math-sprint: cannot read the progress book in %s (%s)\n",
+                 settings::printablePath(folder).c_str(), error.message().c_str());
+    return nullptr;
   }
+  if (!exists) return std::make_unique<progress::SqliteJournal>();  // no quiz recorded yet
   return std::make_unique<progress::SqliteJournal>(folder, printWarning);
 }
 
@@ -86,6 +94,8 @@ void printChart(std::ostream& out, const progress::Figures& f) {
 
 std::unique_ptr<progress::Journal> openProgressBook(const std::filesystem::path& folder) {
   if (folder.empty()) return std::make_unique<progress::SqliteJournal>();
+  // A child's answers are theirs alone, in whichever folder they are kept.
+  makePrivateFile(folder / progress::SqliteJournal::kFileName);
   auto book = std::make_unique<progress::SqliteJournal>(folder, printWarning);
   // The game's frames never wait on the disk or on another game's lock.
   book->writeOnOwnThread();

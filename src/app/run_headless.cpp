@@ -26,6 +26,7 @@ int runHeadless(const Options& options) {
   if (options.dataDir.empty()) {
     store = std::make_unique<settings::MemoryStore>();
   } else {
+    makePrivateFolders(options.dataDir);  // as private as the game's own folder
     store = std::make_unique<settings::FileStore>(options.dataDir, printWarning,
                                                   settings::FileStore::Clock{}, isGameKey);
   }
@@ -37,8 +38,9 @@ int runHeadless(const Options& options) {
   const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
   headless::Harness harness(gameScenes(), *store, random, book.get());
   harness.engine().setTranslator(language.translator());
-  if (const Result<> applied = applyLogAndTrace(harness.engine(), options); !applied) {
-    std::fprintf(stderr, "math-sprint: %s\n", applied.error().c_str());
+  const Result<TraceWriting> trace = applyLogAndTrace(harness.engine(), options);
+  if (!trace) {
+    std::fprintf(stderr, "math-sprint: %s\n", trace.error().c_str());
     return 1;
   }
   Autoplay bot(harness, options.seed);
@@ -57,7 +59,7 @@ int runHeadless(const Options& options) {
     std::fprintf(stderr, "math-sprint: autoplay did not finish cleanly\n");
     return 1;
   }
-  return 0;
+  return trace->checked(0);
 }
 
 }  // namespace ms::app

@@ -11,7 +11,7 @@
 #include "app/runners.hpp"
 #include "app/window_store.hpp"
 #include "names/build_list.hpp"
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
 #include "platform/settings/memory_store.hpp"
@@ -35,11 +35,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
 }
 
 // The folder of the settings and the progress book: --data-dir, else the
-// user's one, made private if new. Nothing (with a warning) when no folder is
-// known: both then live in memory for this run.
+// user's one, made private if new (however it was named). Nothing (with a
+// warning) when no folder is known: both then live in memory for this run.
 std::optional<std::filesystem::path> gameFolder(const Options& options) {
-  if (!options.dataDir.empty()) return std::filesystem::path(options.dataDir);
-  auto folder = userDataFolder(std::getenv);
+  auto folder = options.dataDir.empty() ? userDataFolder(std::getenv)
+                                        : std::optional(std::filesystem::path(options.dataDir));
   if (folder) {
     makePrivateFolders(*folder);
   } else {
@@ -92,8 +92,9 @@ int runWindow(const Options& options, const char* argv0) {
   const auto folder = gameFolder(options);
   // On the heap: in a browser the frames go on after this function is left.
   auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
-  if (const Result<> applied = applyLogAndTrace(game->engine, options); !applied) {
-    std::fprintf(stderr, "math-sprint: %s\n", applied.error().c_str());
+  const Result<TraceWriting> trace = applyLogAndTrace(game->engine, options);
+  if (!trace) {
+    std::fprintf(stderr, "math-sprint: %s\n", trace.error().c_str());
     return 1;
   }
 
@@ -120,7 +121,7 @@ int runWindow(const Options& options, const char* argv0) {
   }
   const int status = backend.value()->run(game->engine, game->ads);
   game->settings.flush();
-  return status;
+  return trace->checked(status);
 }
 
 }  // namespace ms::app

@@ -6,14 +6,12 @@
 
 #include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/keyed_object.hpp"
 
 namespace ms {
 namespace {
 
-struct MirroredToggle {
-  engine::ObjectRef Music::*field;
-  std::string_view key;
-};
+using MirroredToggle = engine::KeyedObject<Music>;
 
 constexpr std::array<MirroredToggle, 4> kToggles{{
     {&Music::toggle, keys::kMusicOn},
@@ -50,11 +48,10 @@ void storeSwitch(settings::SettingsStore& store, bool onShown, bool offShown,
 void Music::onFrame() {
   settings::SettingsStore& store = engine().settings();
   for (const MirroredToggle& m : kToggles) {
-    if (ui::Toggle* t = toggleOf(this->*m.field)) t->setOn(store.read(m.key) == 1);
+    if (ui::Toggle* t = toggleOf(m.in(*this))) t->setOn(store.read(m.key) == 1);
   }
-  const bool noneOn =
-      std::none_of(kToggles.begin(), kToggles.end(),
-                   [this](const MirroredToggle& m) { return isOn(this->*m.field); });
+  const bool noneOn = std::none_of(kToggles.begin(), kToggles.end(),
+                                   [this](const MirroredToggle& m) { return isOn(m.in(*this)); });
   if (noneOn) {  // a fresh store: both switches on, shown from the next frame
     store.write(keys::kMusicOn, 1);
     store.write(keys::kSoundOn, 1);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ads/ads.hpp"
+#include "platform/engine/ads/ads.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/engine.hpp"
 

@@ -3,7 +3,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/media/media.hpp"
+#include "platform/engine/media/media.hpp"
 
 namespace ms {
 

@@ -6,14 +6,12 @@
 
 #include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/keyed_object.hpp"
 
 namespace ms {
 namespace {
 
-struct KeyedButton {
-  engine::ObjectRef DifficultySet::*field;
-  std::string_view key;
-};
+using KeyedButton = engine::KeyedObject<DifficultySet>;
 
 constexpr std::array<KeyedButton, 3> kLevelButtons{{
     {&DifficultySet::easy, keys::kEasy},
@@ -47,8 +45,8 @@ void greyWhenSet(const engine::ObjectRef& ref, int keyValue) {
 
 void DifficultySet::onFrame() {
   settings::SettingsStore& store = engine().settings();
-  for (const KeyedButton& b : kLevelButtons) greyWhenSet(this->*b.field, store.read(b.key));
-  for (const KeyedButton& b : kOperationButtons) greyWhenSet(this->*b.field, store.read(b.key));
+  for (const KeyedButton& b : kLevelButtons) greyWhenSet(b.in(*this), store.read(b.key));
+  for (const KeyedButton& b : kOperationButtons) greyWhenSet(b.in(*this), store.read(b.key));
 
   // Only a flag of exactly 1 counts as chosen; an edited store's 2 greys a
   // button but starts no quiz.
@@ -75,14 +73,14 @@ void DifficultySet::onFrame() {
 void DifficultySet::ToggleDiff() {
   settings::SettingsStore& store = engine().settings();
   for (const KeyedButton& chosen : kLevelButtons) {
-    if (!greyed(this->*chosen.field)) continue;
+    if (!greyed(chosen.in(*this))) continue;
     for (const KeyedButton& b : kLevelButtons) store.write(b.key, b.key == chosen.key ? 1 : 0);
   }
 }
 
 void DifficultySet::ToggleBtn() {
   for (const KeyedButton& chosen : kOperationButtons) {
-    if (!greyed(this->*chosen.field)) continue;
+    if (!greyed(chosen.in(*this))) continue;
     SetOffBtn();
     engine().settings().write(chosen.key, 1);
   }

@@ -3,7 +3,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms {
 

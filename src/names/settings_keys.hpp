@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 // The keys of the settings store, as stored on disk.
@@ -21,5 +22,10 @@ inline constexpr std::string_view kMusicOn = "musicOn";
 inline constexpr std::string_view kMusicOff = "musicOff";
 inline constexpr std::string_view kSoundOn = "soundOn";
 inline constexpr std::string_view kSoundOff = "soundOff";
+
+// Every key above, once: the keys the game itself reads and writes.
+inline constexpr std::array kGameKeys = {
+    kEasy,     kMedium, kHard,        kPlus,   kMinus,   kTimes,    kDivide,  kAll,     kLastLevel,
+    kBarLevel, kResume, kPausedScene, kCanvas, kMusicOn, kMusicOff, kSoundOn, kSoundOff};
 
 }  // namespace ms::keys

@@ -18,7 +18,7 @@ using engine::GameObject;
 // The faces stand in the middle of the canvas; the marks sit in the margin
 // on their right, clear of the faces.
 constexpr int kSlotW = 660;
-constexpr int kSlotX = (1080 - kSlotW) / 2;
+constexpr int kSlotX = (theme::kCanvasW - kSlotW) / 2;
 constexpr int kSlotH = 250;
 constexpr std::array<int, 3> kSlotY{880, 1170, 1460};  // 40 px between slots
 constexpr int kMarkerSize = 160;

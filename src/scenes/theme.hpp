@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 // The game's colours and sizes: bright, calm colours on a light background,
 // dark text with a contrast of at least 4.5:1 on every face it sits on.
@@ -7,9 +7,9 @@ namespace ms::theme {
 
 using ui::rgb;
 
-inline constexpr int kCanvasW = 1080;
-inline constexpr int kCanvasH = 1920;
-inline constexpr int kBannerTop = 1750;  // the bottom strip stays free for the banner
+inline constexpr int kCanvasW = ui::kCanvasWidth;
+inline constexpr int kCanvasH = ui::kCanvasHeight;
+inline constexpr int kBannerTop = ui::kBannerTop;  // the bottom strip stays free for the banner
 
 inline constexpr ui::Color kBackground = rgb(0xFFF6E5);  // warm cream
 inline constexpr ui::Color kPanel = rgb(0xFFFFFF);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms::e2e {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "e2e/picture.hpp"
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms::e2e {
 

@@ -19,9 +19,7 @@ const UnitTable& gameLayers() {
       {"ms_progress_sqlite",
        {{"platform/progress/sqlite"}, {"ms_progress", "ms_base", "ms_settings"}}},
       {"ms_signals", {{"platform/signals"}, {}}},
-      {"ms_engine",
-       {{"platform/engine", "platform/ui", "platform/media", "platform/ads"},
-        {"ms_base", "ms_settings", "ms_progress"}}},
+      {"ms_engine", {{"platform/engine"}, {"ms_base", "ms_settings", "ms_progress"}}},
       {"ms_headless", {{"platform/headless"}, {"ms_engine"}}},
       {"ms_sdl", {{"platform/sdl"}, {"ms_engine", "ms_signals"}}},
       {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
@@ -44,9 +42,9 @@ const UnitTable& gameLayers() {
 TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
   const UnitTable& table = gameLayers();
   EXPECT_EQ(unitOnCycle(table), "");
-  const std::set<std::string> game{"ms_game_names", "ms_game_practice", "ms_game_quiz", "ms_game_audio",
-                                   "ms_game_intro", "ms_game_menu", "ms_game",
-                                   "ms_app"};
+  const std::set<std::string> game{
+      "ms_game_names", "ms_game_practice", "ms_game_quiz", "ms_game_audio",
+      "ms_game_intro", "ms_game_menu",     "ms_game",      "ms_app"};
   for (const std::string platform :
        {"ms_base", "ms_settings", "ms_progress", "ms_progress_sqlite", "ms_signals", "ms_engine",
         "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
@@ -64,9 +62,8 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
   }
   EXPECT_TRUE(table.at("ms_base").uses.empty());
   EXPECT_TRUE(table.at("ms_game_names").uses.empty());
-  for (const std::string unit :
-       {"ms_game_names", "ms_game_practice", "ms_game_quiz", "ms_game_audio", "ms_game_intro",
-       "ms_game_menu"}) {
+  for (const std::string unit : {"ms_game_names", "ms_game_practice", "ms_game_quiz",
+                                 "ms_game_audio", "ms_game_intro", "ms_game_menu"}) {
     EXPECT_FALSE(reachable(table, unit).contains("ms_game")) << unit << " reaches the scenes";
   }
   EXPECT_FALSE(reachable(table, "ms_game").contains("ms_app"));
@@ -112,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"intro/video_controller.cpp", "names/build_list.hpp", true},
         EdgeCase{"app/run_window.cpp", "platform/settings/file_store.hpp", true},
         EdgeCase{"platform/sdl/demo/sdl_demo.cpp", "platform/sdl/backend.hpp", true},
-        EdgeCase{"platform/sdl/painter.cpp", "platform/ui/look.hpp", true},
+        EdgeCase{"platform/sdl/painter.cpp", "platform/engine/ui/look.hpp", true},
         EdgeCase{"app/run_headless.cpp", "platform/signals/stop_signals.hpp", true},
         EdgeCase{"platform/sdl/backend.cpp", "platform/signals/stop_signals.hpp", true},
         EdgeCase{"app/options.cpp", "platform/base/result.hpp", true},

@@ -134,6 +134,31 @@ void withoutDisplay(World& w, const char* display, const char* driver = nullptr)
   }
 }
 
+// A --data-dir folder the game made, two levels deep: it and everything the
+// game wrote in it are the user's alone, as in the folder it picks itself.
+void newDataFolder(World& w) {
+  w.data = w.temp.path() / "new" / "data";
+}
+
+void allPrivate(const World& w, const GameRun&) {
+  struct stat info {};
+  for (const fs::path& folder : {w.temp.path() / "new", w.data}) {
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(w.data)) {
+    ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << entry.path();
+    ++files;
+  }
+  EXPECT_GE(files, 1) << "the game wrote nothing";
+}
+
+void notAborted(const World&, const GameRun& run) {
+  EXPECT_EQ(run.errors.find("terminate called"), std::string::npos) << "an uncaught exception";
+}
+
 void saysWithinASecond(const World& w, const GameRun& run) {
   std::cout << "note: the game without a display stopped after " << run.seconds << " s\n";
   keepsOldSettings(w, run);
@@ -189,11 +214,10 @@ void writeHugeWav(const fs::path& path, std::uint32_t dataBytes, std::uint32_t r
                        static_cast<char>(v >> 24)};
   };
   const auto frameBytes = static_cast<std::uint32_t>(2 * channels);
-  const std::string header = "RIFF" + le32(36 + dataBytes) + "WAVEfmt " + le32(16) +
-                             std::string{'\x01', '\x00', channels, '\x00'} + le32(rate) +
-                             le32(rate * frameBytes) +
-                             std::string{static_cast<char>(frameBytes), '\x00', '\x10', '\x00'} +
-                             "data" + le32(dataBytes);
+  const std::string header =
+      "RIFF" + le32(36 + dataBytes) + "WAVEfmt " + le32(16) +
+      std::string{'\x01', '\x00', channels, '\x00'} + le32(rate) + le32(rate * frameBytes) +
+      std::string{static_cast<char>(frameBytes), '\x00', '\x10', '\x00'} + "data" + le32(dataBytes);
   writeBytes(path, header);
   fs::resize_file(path, header.size() + dataBytes);
 }
@@ -335,8 +359,9 @@ const Fault kFaults[] = {
        EXPECT_EQ(run.errorLinesWith("sounds/ambient.ogg is longer"), 1);
        keepsOldSettings(w, run);
      }},
-    {"SoundIsANamedPipe", [](World& w) { pipeInPlaceOf(w.brokenAssets() / "sounds" / "ambient.ogg"); },
-     0, "sounds/ambient.ogg is a named pipe, not a file; it stays silent", 1, keepsOldSettings},
+    {"SoundIsANamedPipe",
+     [](World& w) { pipeInPlaceOf(w.brokenAssets() / "sounds" / "ambient.ogg"); }, 0,
+     "sounds/ambient.ogg is a named pipe, not a file; it stays silent", 1, keepsOldSettings},
     {"SoundLinksToDevZero",
      [](World& w) {
        const fs::path sound = w.brokenAssets() / "sounds" / "ambient.ogg";
@@ -344,8 +369,9 @@ const Fault kFaults[] = {
        fs::create_symlink("/dev/zero", sound);
      },
      0, "sounds/ambient.ogg is a device, not a file; it stays silent", 1, keepsOldSettings},
-    {"PictureIsANamedPipe", [](World& w) { pipeInPlaceOf(w.brokenAssets() / "images" / "icon.png"); },
-     0, "images/icon.png is a named pipe, not a file; it is left out", 1, showsPlayHard},
+    {"PictureIsANamedPipe",
+     [](World& w) { pipeInPlaceOf(w.brokenAssets() / "images" / "icon.png"); }, 0,
+     "images/icon.png is a named pipe, not a file; it is left out", 1, showsPlayHard},
     {"IntroClipIsANamedPipe",
      [](World& w) {
        pipeInPlaceOf(w.brokenAssets() / "video" / "intro.mp4");
@@ -367,10 +393,70 @@ const Fault kFaults[] = {
        EXPECT_EQ(run.errorLinesWith("music.png is 5000 x 100 pixels"), 1);
        showsPlayHard(w, run);
      }},
-    {"FontMissing", [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf"); }, 1,
+    // The command line: a clear message and status 1, never an abort.
+    {"ProgressOfAFolderNameTooLong",
+     [](World& w) {
+       w.data = w.temp.path();
+       for (int i = 0; i < 25; ++i) w.data /= std::string(200, 'd');
+       w.launch.extraArgs = {"--progress"};
+     },
+     1, "math-sprint: cannot read the progress book in", 1, notAborted},
+    {"ExportFromAFolderThatLoops",
+     [](World& w) {
+       fs::create_directory_symlink("loop-b", w.temp.path() / "loop-a");
+       fs::create_directory_symlink("loop-a", w.temp.path() / "loop-b");
+       w.data = w.temp.path() / "loop-a";
+       w.launch.extraArgs = {"--export-progress", (w.temp.path() / "out.csv").string()};
+     },
+     1, "(Too many levels of symbolic links)", 1,
+     [](const World& w, const GameRun& run) {
+       notAborted(w, run);
+       EXPECT_FALSE(fs::exists(w.temp.path() / "out.csv"));
+     }},
+    {"TraceToANamedPipe",
+     [](World& w) {
+       pipeInPlaceOf(w.temp.path() / "trace-pipe");
+       w.launch.extraArgs = {"--trace", (w.temp.path() / "trace-pipe").string()};
+     },
+     1, "trace-pipe: it is a named pipe that no one reads", 1, keepsOldSettings},
+    {"TraceToADevice",
+     [](World& w) {
+       w.launch.extraArgs = {"--trace", "/dev/full"};
+     },
+     1, "cannot write the trace file /dev/full: it is a device, not a file", 1, keepsOldSettings},
+    {"TraceOnAFullDisk",
+     // The bot with no data folder: the trace is the only file it writes.
+     [](World& w) {
+       w.passDataDir = false;
+       w.launch.fileSizeBlocks = 8;
+       w.launch.frames = 100000;  // past the two quizzes
+       w.launch.extraArgs = {"--headless", "--autoplay", "2"};
+     },
+     1, "trace.jsonl is incomplete: File too large", 1,
+     [](const World& w, const GameRun& run) {
+       EXPECT_EQ(run.errorLinesWith("did not finish cleanly"), 0) << "the bot stopped";
+       EXPECT_EQ(fs::file_size(w.temp.path() / "trace.jsonl"), 8u * 512);
+     }},
+    {"DataDirMadeForTheWindowIsPrivate", newDataFolder, 0, "", 0, allPrivate},
+    {"DataDirMadeForTheBotIsPrivate",
+     [](World& w) {
+       newDataFolder(w);
+       w.launch.frames = 100000;
+       w.launch.extraArgs = {"--headless", "--autoplay", "1"};
+     },
+     0, "", 0,
+     [](const World& w, const GameRun& run) {
+       allPrivate(w, run);
+       EXPECT_TRUE(fs::exists(w.data / "settings.txt"));
+       EXPECT_TRUE(fs::exists(w.data / "progress.sqlite3"));
+     }},
+    {"FontMissing",
+     [](World& w) { fs::remove(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf"); }, 1,
      "cannot find the game's assets (fonts/SprintSans-Bold.ttf)", 1, keepsOldSettings},
     {"FontBroken",
-     [](World& w) { writeBytes(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf", "no font at all"); },
+     [](World& w) {
+       writeBytes(w.brokenAssets() / "fonts" / "SprintSans-Bold.ttf", "no font at all");
+     },
      1, "cannot open the game's font", 1, keepsOldSettings},
 };
 

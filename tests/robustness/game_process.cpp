@@ -94,6 +94,12 @@ GameRun runGame(const GameLaunch& launch, const fs::path& work) {
                                    std::to_string(launch.frames)};
   if (!launch.dataDir.empty()) args.insert(args.end(), {"--data-dir", launch.dataDir.string()});
   args.insert(args.end(), launch.extraArgs.begin(), launch.extraArgs.end());
+  if (launch.fileSizeBlocks > 0) {
+    // An ignored signal stays ignored across exec: the write fails with EFBIG.
+    args.insert(args.begin(), {"/bin/sh", "-c",
+                               "ulimit -f " + std::to_string(launch.fileSizeBlocks) +
+                                   " && trap '' XFSZ && exec \"$0\" \"$@\""});
+  }
   testsupport::ChildLaunch child;
   child.command = std::move(args);
   child.output = "/dev/null";

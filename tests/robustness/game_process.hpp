@@ -18,6 +18,9 @@ struct GameLaunch {
   std::vector<std::string> extraArgs;
   std::vector<std::pair<std::string, std::string>> env;  // set for the game only
   std::vector<std::string> unsetEnv;                     // removed for the game only
+  // When set, the game may write no file longer than this many 512-byte
+  // blocks (a full disk for what it writes); the signal for it is ignored.
+  int fileSizeBlocks = 0;
   // Once the trace so far says yes, the game is asked to quit (SIGTERM, as a
   // session's end would); the frames above stay the limit. None: it runs them.
   std::function<bool(const GameRun&)> endWhen;

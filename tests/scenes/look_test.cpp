@@ -7,7 +7,7 @@
 #include "game_fixture.hpp"
 #include "names/build_list.hpp"
 #include "names/settings_keys.hpp"
-#include "platform/ui/contrast.hpp"
+#include "platform/engine/ui/contrast.hpp"
 
 namespace ms::test {
 namespace {

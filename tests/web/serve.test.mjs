@@ -159,6 +159,19 @@ test('the page\'s policy comes as a header too, and no site may frame the game',
     "default-src 'self'; object-src 'none'; frame-ancestors 'none'");
 });
 
+test('a page that states no policy gets only the ban on framing', async () => {
+  const bare = join(folder, 'bare');
+  mkdirSync(bare);
+  writeFileSync(join(bare, 'index.html'), '<!doctype html><script>1</script>');
+  const plain = await serve(bare, 0, () => {}, () => {});
+  try {
+    const got = await ask(plain.url, '');
+    assert.equal(got.headers['content-security-policy'], "frame-ancestors 'none'");
+  } finally {
+    await plain.close();
+  }
+});
+
 test('a file that cannot be read is a 500, and the server goes on', async () => {
   // The process's own memory reads as an I/O error at address 0.
   const proc = await serve(`/proc/${process.pid}`, 0, () => {}, (line) => warnings.push(line));

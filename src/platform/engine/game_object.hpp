@@ -6,10 +6,10 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/ids.hpp"
-#include "platform/media/media.hpp"
-#include "platform/ui/access.hpp"
-#include "platform/ui/look.hpp"
-#include "platform/ui/widgets.hpp"
+#include "platform/engine/media/media.hpp"
+#include "platform/engine/ui/access.hpp"
+#include "platform/engine/ui/look.hpp"
+#include "platform/engine/ui/widgets.hpp"
 
 namespace ms::engine {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/ids.hpp"
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms::engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ads/ads.hpp"
+#include "platform/engine/ads/ads.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/progress/journal.hpp"
 #include "platform/settings/settings_store.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/headless/headless_media.hpp"
 

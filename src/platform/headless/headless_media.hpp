@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
-#include "platform/media/media.hpp"
+#include "platform/engine/media/media.hpp"
 
 namespace ms::headless {
 

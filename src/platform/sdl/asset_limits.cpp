@@ -50,10 +50,10 @@ std::string megabytes(std::uintmax_t bytes) {
 // `fate` make the reason: "the sound X is a named pipe; it stays silent".
 Result<std::string> readAsset(const std::filesystem::path& file, std::uintmax_t maxBytes,
                               const std::string& what, const std::string& fate) {
-  // A 32-bit build (the browser's) cannot hold more than its size_t anyway.
-  const auto most = static_cast<std::size_t>(
+  // A limit past what memory can address is no limit (a 32-bit wasm's size_t).
+  const auto limit = static_cast<std::size_t>(
       std::min<std::uintmax_t>(maxBytes, std::numeric_limits<std::size_t>::max()));
-  const Result<posix::FoundFile> read = posix::readRegularFile(file, most);
+  const Result<posix::FoundFile> read = posix::readRegularFile(file, limit);
   const std::string named = "the " + what + " " + printablePath(file);
   if (!read) return fail("cannot load " + named + " (" + fate + "): " + read.error());
   switch (read->kind) {
@@ -91,8 +91,8 @@ Result<ChunkHandle> loadSoundWithinLimits(const std::filesystem::path& file) {
   ChunkHandle chunk(
       Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1));
   if (!chunk) {
-    return fail("cannot load the sound " + printablePath(file) + " (it stays silent): " +
-                Mix_GetError());
+    return fail("cannot load the sound " + printablePath(file) +
+                " (it stays silent): " + Mix_GetError());
   }
   return chunk;
 }
@@ -106,7 +106,8 @@ Result<SurfaceHandle> loadPng(const std::filesystem::path& path) {
 Result<SurfaceHandle> loadImageWithinLimits(const std::filesystem::path& file) {
   const Result<std::string> bytes = readAsset(file, kMaxImageBytes, "image", "it is left out");
   if (!bytes) return fail(bytes.error());
-  if (Result<> allowed = headerWithinLimits(file, bytes.value()); !allowed) return fail(allowed.error());
+  if (Result<> allowed = headerWithinLimits(file, bytes.value()); !allowed)
+    return fail(allowed.error());
   Result<SurfaceHandle> image = decodePng(bytes.value());
   if (!image) return fail("cannot load the image " + printablePath(file) + ": " + image.error());
   if (Result<> allowed = sizeWithinLimits(file, image.value()->w, image.value()->h); !allowed) {

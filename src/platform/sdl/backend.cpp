@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/display_loss.hpp"
 #include "platform/sdl/frame_loop.hpp"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/contrast.hpp"
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/contrast.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms::sdl {
 

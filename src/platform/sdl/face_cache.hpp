@@ -5,9 +5,9 @@
 #include <list>
 #include <optional>
 
+#include "platform/engine/ui/look.hpp"
 #include "platform/sdl/cache_clock.hpp"
 #include "platform/sdl/sdl_handles.hpp"
-#include "platform/ui/look.hpp"
 
 namespace ms::sdl {
 

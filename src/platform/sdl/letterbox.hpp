@@ -1,10 +1,12 @@
 #pragma once
 #include <optional>
 
+#include "platform/engine/ui/look.hpp"
+
 namespace ms::sdl {
 
-inline constexpr int kCanvasWidth = 1080;
-inline constexpr int kCanvasHeight = 1920;
+using ui::kCanvasHeight;
+using ui::kCanvasWidth;
 
 struct CanvasPoint {
   int x = 0, y = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/ids.hpp"
-#include "platform/media/media.hpp"
+#include "platform/engine/media/media.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/streamed_loops.hpp"
 #include "platform/sdl/warnings.hpp"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/ui/look.hpp"
 #include "platform/sdl/letterbox.hpp"
-#include "platform/ui/look.hpp"
 
 namespace ms::sdl {
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/sdl/face_raster.hpp"
+#include "platform/sdl/fill_cut.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -212,24 +213,12 @@ void Painter::filledPart(const SDL_FRect& whole, float radius, float fill,
     if (copyPart(*placed, whole, radius, fill, direction, color)) return;
   }
   // Nearly empty (the two ends would overlap) or no texture: drawn in place.
-  SDL_FRect part = whole;
-  switch (direction) {
-    case ui::FillDirection::LeftToRight:
-      part.w = whole.w * fill;
-      break;
-    case ui::FillDirection::RightToLeft:
-      part.w = whole.w * fill;
-      part.x = whole.x + whole.w - part.w;
-      break;
-    case ui::FillDirection::BottomToTop:
-      part.h = whole.h * fill;
-      part.y = whole.y + whole.h - part.h;
-      break;
-    case ui::FillDirection::Clockwise:
-      ring(whole, std::max(radius, 1.0f), fill, color);
-      return;
+  if (direction == ui::FillDirection::Clockwise) {
+    ring(whole, std::max(radius, 1.0f), fill, color);
+    return;
   }
-  fillRounded(part, radius, color);
+  fillRounded(cutFromFillSide(whole, lengthAlong(whole, direction) * fill, direction), radius,
+              color);
 }
 
 void Painter::texture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "platform/engine/ui/look.hpp"
 #include "platform/sdl/face_cache.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/paint_list.hpp"
-#include "platform/ui/look.hpp"
 
 namespace ms::sdl {
 

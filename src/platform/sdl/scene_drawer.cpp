@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/colors.hpp"
+#include "platform/sdl/fill_cut.hpp"
 
 namespace ms::sdl {
 namespace {
@@ -137,29 +138,15 @@ void SceneDrawer::drawImage(const engine::GameObject& o, const SDL_FRect& r) {
     painter_.texture(image->texture.get(), nullptr, fitted);
     return;
   }
-  // A partly filled image shows only its filled part, from the fill's side.
-  SDL_Rect src{0, 0, image->width, image->height};
-  SDL_FRect dst = fitted;
-  switch (o.look.fillDirection) {
-    case ui::FillDirection::LeftToRight:
-      src.w = static_cast<int>(std::lround(static_cast<float>(image->width) * fill));
-      dst.w = fitted.w * fill;
-      break;
-    case ui::FillDirection::RightToLeft:
-      src.w = static_cast<int>(std::lround(static_cast<float>(image->width) * fill));
-      src.x = image->width - src.w;
-      dst.w = fitted.w * fill;
-      dst.x = fitted.x + fitted.w - dst.w;
-      break;
-    case ui::FillDirection::BottomToTop:
-      src.h = static_cast<int>(std::lround(static_cast<float>(image->height) * fill));
-      src.y = image->height - src.h;
-      dst.h = fitted.h * fill;
-      dst.y = fitted.y + fitted.h - dst.h;
-      break;
-    case ui::FillDirection::Clockwise:
-      break;  // pictures are not cut into rings; the whole one shows
-  }
+  // A partly filled image shows only its filled part, from the fill's side
+  // (pictures are not cut into rings: the whole one shows).
+  const ui::FillDirection direction = o.look.fillDirection;
+  const SDL_Rect whole{0, 0, image->width, image->height};
+  const SDL_Rect src = cutFromFillSide(
+      whole,
+      static_cast<int>(std::lround(static_cast<float>(lengthAlong(whole, direction)) * fill)),
+      direction);
+  const SDL_FRect dst = cutFromFillSide(fitted, lengthAlong(fitted, direction) * fill, direction);
   if (src.w > 0 && src.h > 0) painter_.texture(image->texture.get(), &src, dst);
 }
 
@@ -223,7 +210,7 @@ void SceneDrawer::drawBanner() {
   const ImageCache::Image* banner = images_.get(bannerImage_);
   if (!banner) banner = images_.get("banner.png");
   if (!banner) return;
-  const SDL_FRect strip = painter_.toOutput(kBannerStrip);
+  const SDL_FRect strip = painter_.toOutput(ui::kBannerStrip);
   painter_.texture(
       banner->texture.get(), nullptr,
       fitInside(strip, static_cast<float>(banner->width), static_cast<float>(banner->height)));

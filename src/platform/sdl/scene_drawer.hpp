@@ -17,7 +17,6 @@ class GameObject;
 namespace ms::sdl {
 
 inline constexpr ui::Color kCanvasColor = ui::rgb(0xfbf7ef);  // under every scene
-inline constexpr ui::Rect kBannerStrip{0, 1750, 1080, 170};   // kept free by the scenes
 
 // Draws every shown object from its rect, look and widgets, lowest z first
 // and then in creation order, and the house banner over it all.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/ids.hpp"
-#include "platform/media/media.hpp"
+#include "platform/engine/media/media.hpp"
 #include "platform/sdl/clip_player.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 

@@ -45,7 +45,7 @@ std::string tooBig(const std::filesystem::path& file) {
 }
 
 // Refuses a sound by its length in sample frames and its decoded size.
-Result<> withinLimits(const std::filesystem::path& file, std::uint64_t frames, std::int64_t rate,
+Result<> withinLimits(const std::filesystem::path& file, std::uint64_t frames, long rate,
                       std::uint64_t decodedBytes) {
   if (rate <= 0) return fail(silent(file, "declares no sample rate"));
   const auto perSecond = static_cast<std::uint64_t>(rate);
@@ -106,7 +106,8 @@ Result<std::string> checkedWav(std::string_view bytes, const std::filesystem::pa
   }
   const std::uint64_t frames = shape->dataBytes / shape->blockAlign;
   const std::uint64_t perSample = std::max<std::uint64_t>(2, (shape->bits + 7u) / 8u);
-  if (Result<> ok = withinLimits(file, frames, shape->rate, frames * shape->channels * perSample);
+  if (Result<> ok = withinLimits(file, frames, static_cast<long>(shape->rate),
+                                 frames * shape->channels * perSample);
       !ok) {
     return fail(ok.error());
   }
@@ -204,8 +205,8 @@ Result<std::string> decodedOgg(std::string_view bytes, const std::filesystem::pa
   char buffer[4096];
   for (;;) {
     int section = 0;
-    const long got = ov_read(&v.file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0,
-                             2, 1, &section);
+    const long got = ov_read(&v.file, buffer, sizeof buffer,
+                             SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
     if (got == OV_HOLE) continue;
     if (got < 0) return fail(silent(file, "is damaged"));
     if (got == 0) break;

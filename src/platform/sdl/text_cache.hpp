@@ -9,10 +9,10 @@
 #include <tuple>
 
 #include "platform/base/result.hpp"
+#include "platform/engine/ui/look.hpp"
 #include "platform/sdl/cache_clock.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/warnings.hpp"
-#include "platform/ui/look.hpp"
 
 namespace ms::sdl {
 

@@ -15,7 +15,7 @@ BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn)
 void BrowserStore::load() {
   const Result<std::optional<std::string>> item = storage_.get(kName);
   if (!item) {
-    refusedAtLoad_ = true;
+    keepOnlyInMemory();  // nothing can be kept at all this visit
     warnOnce("settings: this browser keeps no settings (" + item.error() +
              "); they last until the page is closed");
     return;
@@ -23,12 +23,12 @@ void BrowserStore::load() {
   if (!item.value()) return;
   const std::string& text = *item.value();
   ParsedSettings parsed = parseSettings(text);
-  if (parsed.clean) return table_.loadSaved(std::move(parsed.values));
+  if (parsed.clean) return table().loadSaved(std::move(parsed.values));
   // The damaged text goes aside before anything overwrites it.
   const Result<> aside = storage_.put(kBadName, text);
   const std::size_t kept = parsed.values.size();
-  table_.loadSaved(std::move(parsed.values));
-  table_.markPersistentCopyLost();
+  table().loadSaved(std::move(parsed.values));
+  table().markPersistentCopyLost();
   std::string problems;
   for (const std::string& w : parsed.warnings) problems += "; " + w;
   if (warn_) {
@@ -39,37 +39,13 @@ void BrowserStore::load() {
   }
 }
 
-int BrowserStore::read(std::string_view key) const {
-  return table_.read(key);
+Result<> BrowserStore::persist() {
+  return storage_.put(kName, serialiseSettings(table().values()));
 }
 
-void BrowserStore::write(std::string_view key, int value) {
-  if (table_.read(key) == value) return;
-  table_.write(key, value);
-  waitForChange_ = false;
-}
-
-void BrowserStore::save() {
-  if (refusedAtLoad_ || waitForChange_ || !table_.hasUnsavedChanges()) return;
-  attemptSave();
-}
-
-void BrowserStore::flush() {
-  if (refusedAtLoad_ || !table_.hasUnsavedChanges()) return;
-  attemptSave();
-}
-
-void BrowserStore::attemptSave() {
-  const Result<> kept = storage_.put(kName, serialiseSettings(table_.values()));
-  if (!kept) {
-    waitForChange_ = true;
-    warnOnce("settings: the browser would not keep them (" + kept.error() +
-             "); playing on with the settings in memory");
-    return;
-  }
-  table_.markSaved();
-  waitForChange_ = false;
-  ++writes_;
+void BrowserStore::refused(const std::string& reason, bool /*again*/) {
+  warnOnce("settings: the browser would not keep them (" + reason +
+           "); playing on with the settings in memory");
 }
 
 // Full or refused storage is one problem for the whole visit: said once.

@@ -12,7 +12,7 @@
 namespace ms::settings::posix {
 
 FileLock::FileLock(const std::filesystem::path& lockFile) {
-  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   int error = fd < 0 ? errno : 0;
   // flock needs no write access: a lock file made by another user still serves.
   if (fd < 0 && error == EACCES) {

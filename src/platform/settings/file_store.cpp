@@ -57,7 +57,7 @@ FileStore::FileStore(std::filesystem::path folder, WarningSink warn, Clock clock
   loadFile();
   // What a moved-aside file held must not wait for the first save: a game
   // killed during the intro would lose it.
-  if (lock.held() && table_.hasUnsavedChanges()) finishSave(saveUnderLock());
+  if (lock.held() && table().hasUnsavedChanges()) finishSave(saveUnderLock());
 }
 
 FileStore::~FileStore() {
@@ -68,14 +68,7 @@ FileStore::~FileStore() {
   }
 }
 
-int FileStore::read(std::string_view key) const {
-  return table_.read(key);
-}
-
-void FileStore::write(std::string_view key, int value) {
-  if (table_.read(key) == value) return;
-  table_.write(key, value);
-  waitForChange_ = false;
+void FileStore::changed(std::string_view key) {
   if (!isValidSettingsKey(key) && warnedKeys_.emplace(key).second) {
     warn("settings: key '" + printable(key) +
          "' cannot be stored in the settings file (1..64 printable characters, no spaces, "
@@ -83,22 +76,12 @@ void FileStore::write(std::string_view key, int value) {
   }
 }
 
-void FileStore::save() {
-  if (memoryOnly_ || waitForChange_ || !table_.hasUnsavedChanges()) return;
-  attemptSave();
-}
-
-void FileStore::flush() {
-  if (memoryOnly_ || !table_.hasUnsavedChanges()) return;
-  attemptSave();
-}
-
 bool FileStore::prepareFolder() {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   std::error_code statusError;
   if (!error && std::filesystem::is_directory(folder_, statusError)) return true;
-  memoryOnly_ = true;
+  keepOnlyInMemory();
   const std::string reason = error ? error.message() : "it is not a folder";
   warn("settings: cannot use the folder " + printablePath(folder_) + " (" + reason +
        "); settings will last only until the game quits");
@@ -150,9 +133,9 @@ void FileStore::loadFile() {
   DiskValues disk = readDisk();
   if (disk.state == DiskValues::State::kMissing) return;
   const std::size_t keptCount = disk.values.size();
-  table_.loadSaved(std::move(disk.values));
+  table().loadSaved(std::move(disk.values));
   if (disk.state != DiskValues::State::kClean && !setAside(disk.problem, keptCount)) {
-    memoryOnly_ = true;
+    keepOnlyInMemory();
   }
 }
 
@@ -167,15 +150,15 @@ bool FileStore::setAside(const std::string& problem, std::size_t keptCount) {
          describeKept(keptCount));
     return false;
   }
-  table_.markPersistentCopyLost();
+  table().markPersistentCopyLost();
   warn("settings: " + problem + "; moved it aside to " + printablePath(moved.value()) + "; " +
        describeKept(keptCount) + " and wrote them to a fresh " + printablePath(file_));
   return true;
 }
 
-void FileStore::attemptSave() {
+Result<> FileStore::persist() {
   const posix::FileLock lock(lockFile_);
-  finishSave(lock.held() ? saveUnderLock() : fail(lock.error()));
+  return lock.held() ? saveUnderLock() : fail(lock.error());
 }
 
 // The file as it is now, this game's changes applied, then the rename.
@@ -191,7 +174,7 @@ Result<> FileStore::mergeWithDisk(ValueMap& merged) {
   merged = std::move(disk.values);
   if (disk.state == DiskValues::State::kClean) {
     // Another game's newer values stay unless this game changed the same key.
-    for (auto& [key, value] : table_.changesSinceSave()) merged.insert_or_assign(key, value);
+    for (auto& [key, value] : table().changesSinceSave()) merged.insert_or_assign(key, value);
     return {};
   }
   // A damaged file goes aside as at the start; a folder or the like stays,
@@ -200,7 +183,7 @@ Result<> FileStore::mergeWithDisk(ValueMap& merged) {
     return fail("it is no longer a settings file the game understands");
   }
   // No file to build on (gone, moved aside, not a file): everything this game knows.
-  for (const auto& [key, value] : table_.values()) merged.insert_or_assign(key, value);
+  for (const auto& [key, value] : table().values()) merged.insert_or_assign(key, value);
   return {};
 }
 
@@ -213,23 +196,12 @@ void FileStore::keepWithinLimit(ValueMap& values) {
        printablePath(file_) + " to keep it within 1 MiB; every key of the game is kept");
 }
 
-void FileStore::finishSave(const Result<>& saved) {
-  if (!saved) {
-    const std::string& error = saved.error();
-    waitForChange_ = true;
-    // One line a problem: the same failure again (every new choice retries)
-    // says nothing new, so it is not repeated until a save has worked.
-    if (error != lastSaveError_) {
-      warn("settings: could not save " + printablePath(file_) + ": " + error +
-           "; keeping the values in memory and trying again after the next change");
-    }
-    lastSaveError_ = error;
-    return;
-  }
-  table_.markSaved();
-  lastSaveError_.clear();
-  waitForChange_ = false;
-  ++fileWrites_;
+// One line a problem: the same failure again (every new choice retries)
+// says nothing new, so it is not repeated until a save has worked.
+void FileStore::refused(const std::string& reason, bool again) {
+  if (again) return;
+  warn("settings: could not save " + printablePath(file_) + ": " + reason +
+       "; keeping the values in memory and trying again after the next change");
 }
 
 void FileStore::warn(const std::string& message) const {

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "platform/base/result.hpp"
+#include "platform/settings/saving_store.hpp"
 #include "platform/settings/settings_format.hpp"
-#include "platform/settings/settings_store.hpp"
-#include "platform/settings/value_table.hpp"
 
 namespace ms::settings {
 
@@ -25,7 +24,7 @@ namespace ms::settings {
 // changed since its last save, so no game undoes another's choices. When the
 // disk refuses, the values stay in memory and the store warns once, then tries
 // again after the next change and at flush().
-class FileStore final : public SettingsStore {
+class FileStore final : public SavingStore {
  public:
   // Gives the time used to name a moved-aside file; the wall clock by default.
   using Clock = std::function<std::time_t()>;
@@ -46,17 +45,14 @@ class FileStore final : public SettingsStore {
   FileStore& operator=(const FileStore&) = delete;
   ~FileStore() override;
 
-  int read(std::string_view key) const override;
-  void write(std::string_view key, int value) override;
-  void save() override;
-  // Saves if anything changed, retrying even after a failed save. Called at quit.
-  void flush();
+  // flush() saves if anything changed, retrying even after a failed save:
+  // called at quit.
 
   // Completed replacements of the file on disk.
-  std::uint64_t fileWrites() const { return fileWrites_; }
+  std::uint64_t fileWrites() const { return savesKept(); }
   // False when the folder could not be used or a bad file could not be moved
   // aside: the values then last only until the game quits.
-  bool persistent() const { return !memoryOnly_; }
+  bool persistent() const { return keepsValues(); }
   const std::filesystem::path& filePath() const { return file_; }
 
  private:
@@ -73,11 +69,12 @@ class FileStore final : public SettingsStore {
   DiskValues readDisk() const;
   void loadFile();
   bool setAside(const std::string& problem, std::size_t keptCount);
-  void attemptSave();
+  Result<> persist() override;
+  void refused(const std::string& reason, bool again) override;
+  void changed(std::string_view key) override;
   Result<> saveUnderLock();
   Result<> mergeWithDisk(ValueMap& merged);
   void keepWithinLimit(ValueMap& values);
-  void finishSave(const Result<>& saved);
   void warn(const std::string& message) const;
 
   std::filesystem::path folder_;
@@ -87,13 +84,8 @@ class FileStore final : public SettingsStore {
   WarningSink warn_;
   Clock clock_;
   KeyFilter isGameKey_;
-  ValueTable table_;
   std::set<std::string, std::less<>> warnedKeys_;
-  std::string lastSaveError_;  // the failure warned about last; empty after a good save
-  bool memoryOnly_ = false;
-  bool waitForChange_ = false;  // the last save failed; do not retry every frame
   bool warnedOversize_ = false;
-  std::uint64_t fileWrites_ = 0;
 };
 
 }  // namespace ms::settings

@@ -45,14 +45,6 @@ class UniqueFd {
   int fd_;
 };
 
-std::string describeFileType(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
-}
-
 // Returns 0 or the errno of the failed read.
 int readUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
   char buffer[4096];
@@ -133,7 +125,7 @@ Failure failure(std::string_view action, const std::filesystem::path& path, int 
 }
 
 // The permission bits of the file a save replaces, so a file the user made
-// private (0600) stays private; nothing for a first save.
+// private (0600) or shared (0644) stays so; nothing for a first save.
 std::optional<mode_t> permissionsOf(const std::filesystem::path& target) {
   struct stat info {};
   if (::lstat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -147,9 +139,10 @@ Result<> writeTempFile(const std::filesystem::path& tempPath, std::string_view b
   // exclusive create below reports why.
   ::unlink(tempPath.c_str());
   // O_EXCL: never write through something planted at the temporary name.
-  // Created private and widened after: the umask must not change kept bits.
-  UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                     mode ? S_IRUSR | S_IWUSR : 0644));
+  // Created private (a first save stays so: the settings are the child's)
+  // and widened after to what the old file had: the umask must not change
+  // kept bits.
+  UniqueFd fd(::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   int error = fd.valid() ? 0 : errno;
   if (error != 0) return failure("cannot create", tempPath, error);
   if (mode && ::fchmod(fd.get(), *mode) != 0)
@@ -164,6 +157,14 @@ Result<> writeTempFile(const std::filesystem::path& tempPath, std::string_view b
 
 std::string errorText(int error) {
   return std::strerror(error);
+}
+
+std::string describeFileType(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,14 +17,18 @@ namespace ms::settings::posix {
 // Human-readable text for an errno value.
 std::string errorText(int error);
 
+// What a file of that st_mode is, when it is not a regular file: "a
+// directory", "a named pipe", "a socket", "a device".
+std::string describeFileType(mode_t mode);
+
 // What a path was found to hold.
 struct FoundFile {
   enum class Kind { kMissing, kRegular, kNotRegular };
   Kind kind = Kind::kMissing;
-  std::string bytes;       // kRegular only; at most the byte limit
-  bool truncated = false;  // the file held more than the byte limit
+  std::string bytes;        // kRegular only; at most the byte limit
+  bool truncated = false;   // the file held more than the byte limit
   std::uintmax_t size = 0;  // kRegular: the file's size when it was opened
-  std::string what;        // kNotRegular: "a directory" ...
+  std::string what;         // kNotRegular: "a directory" ...
 };
 
 // A regular file open for reading; the descriptor closes when this goes.
@@ -57,8 +63,8 @@ class ReadableFile {
 
 // Writes `bytes` to a temporary file beside `target`, flushes and fsyncs it,
 // renames it over `target` and fsyncs the folder. The new file keeps the
-// permission bits of the one it replaces. On failure the temporary file is
-// gone and `target` is as it was.
+// permission bits of the one it replaces; a first one is its owner's alone
+// (0600). On failure the temporary file is gone and `target` is as it was.
 [[nodiscard]] Result<> replaceFileAtomically(const std::filesystem::path& target,
                                              const std::filesystem::path& tempPath,
                                              std::string_view bytes);

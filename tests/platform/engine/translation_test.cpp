@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/language_choice.hpp"
 #include "platform/engine/mo_catalogue.hpp"
@@ -129,7 +129,8 @@ TEST(MoCatalogue, TextsOfOverlappingEntriesAreBoundedByTheFile) {
   EXPECT_NE(refused.error().find("overlap"), std::string::npos) << refused.error();
   // A catalogue of the same shape without overlaps reads whole.
   Entries many;
-  for (int i = 0; i < 2000; ++i) many.emplace_back("text " + std::to_string(i), std::string(30, 'x'));
+  for (int i = 0; i < 2000; ++i)
+    many.emplace_back("text " + std::to_string(i), std::string(30, 'x'));
   const auto plain = MoCatalogue::parse(moBytes(many));
   ASSERT_TRUE(plain) << plain.error();
   EXPECT_EQ(plain->texts().size(), 2000u);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
 #include "platform/settings/memory_store.hpp"

@@ -59,7 +59,7 @@ void image(engine::Engine& e, const char* name, ui::Rect rect, const char* file)
 
 void buildShowcase(engine::Engine& e, const std::string& videoClip) {
   GameObject& background = e.createObject("Background");
-  background.rect = {0, 0, 1080, 1920};
+  background.rect = {0, 0, ui::kCanvasWidth, ui::kCanvasHeight};
   background.look.background = rgb(0xfdf6e3);
   background.look.z = -10;
 

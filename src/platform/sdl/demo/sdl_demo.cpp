@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
 #include "platform/sdl/demo/demo_scene.hpp"

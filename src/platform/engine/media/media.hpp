@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/widgets.hpp"
+#include "platform/engine/ui/widgets.hpp"
 
 namespace ms::media {
 

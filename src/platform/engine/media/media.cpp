@@ -1,4 +1,4 @@
-#include "platform/media/media.hpp"
+#include "platform/engine/media/media.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/ads/house_ads.hpp"
+#include "platform/engine/ads/house_ads.hpp"
 
 #include <algorithm>
 #include <utility>

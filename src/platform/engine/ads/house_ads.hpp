@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/ads.hpp"
+#include "platform/engine/ads/ads.hpp"
 
 namespace ms::ads {
 

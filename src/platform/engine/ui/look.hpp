@@ -14,12 +14,20 @@ constexpr Color rgb(std::uint32_t hex, std::uint8_t alpha = 255) {
           static_cast<std::uint8_t>(hex), alpha};
 }
 
-// A rectangle on the 1080 x 1920 portrait canvas, in canvas pixels.
+// The portrait canvas every scene is laid out on, in canvas pixels.
+inline constexpr int kCanvasWidth = 1080;
+inline constexpr int kCanvasHeight = 1920;
+
+// A rectangle on the canvas, in canvas pixels.
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
   bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
   friend bool operator==(Rect, Rect) = default;
 };
+
+// The strip along the canvas's bottom where the banner shows; scenes keep it free.
+inline constexpr int kBannerTop = 1750;
+inline constexpr Rect kBannerStrip{0, kBannerTop, kCanvasWidth, kCanvasHeight - kBannerTop};
 
 enum class Align { Left, Center, Right };
 // Clockwise: a ring around the rect's centre filling from twelve o'clock.

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/look.hpp"
+#include "platform/engine/ui/look.hpp"
 
 namespace ms::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/widgets.hpp"
+#include "platform/engine/ui/widgets.hpp"
 
 #include <algorithm>
 
