@@ -42,12 +42,13 @@ run-web: web
 	node web/serve.mjs build/web $(WEB_PORT)
 
 # The unit tests and the headless game under node (its autoplay bot checked
-# against the desktop build's game), then the browser tests in chromium as a
-# phone (they tap the layout that the desktop build's web-layout tool prints).
+# against the desktop build's game), then the browser tests as a phone in
+# Chromium, Firefox ESR and WebKitGTK side by side (they tap the layout that
+# the desktop build's web-layout tool prints).
 test-web: web lint-web
 	cmake --preset dev >/dev/null && cmake --build --preset dev --parallel $(JOBS) --target math-sprint web-layout
 	ctest --preset web --parallel $(JOBS)
-	@if ls tests/web/*.test.mjs >/dev/null 2>&1; then node --test tests/web/; fi
+	tests/web/run-engines.sh
 
 # The page's own JavaScript (web/js, web/page, the service worker): it parses,
 # and eslint (pinned in web/package-lock.json) finds no fault in it.

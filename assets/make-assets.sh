@@ -116,6 +116,7 @@ main() {
     echo "images..."
     make_tick_image "$ASSETS/images/tick.png" "$work"
     make_cross_image "$ASSETS/images/cross.png" "$work"
+    make_star_image "$ASSETS/images/star.png" "$work"
     make_music_image "$ASSETS/images/music.png" "$work"
     make_sound_image "$ASSETS/images/sound.png" "$work"
     make_app_icon "$ASSETS/images/icon.png" "$work"

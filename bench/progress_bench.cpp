@@ -4,6 +4,8 @@
 //   the game frame the recording lands in (the score screen opening)
 //   the book's size per 1000 quizzes
 //   the progress screen's first frame with 10,000 quizzes in the book
+//   the same recording and frame with the book written on its own thread, and
+//   the recording while another program holds the book
 // The frames are the engine and game's share (headless, no drawing); what
 // drawing a frame costs is measured by ms-bench-probe.
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "names/build_list.hpp"
@@ -37,6 +40,12 @@ double percentile(std::vector<double> v, double p) {
   if (v.empty()) return -1;  // shown as a negative figure: nothing was measured
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// One row of the table: the samples' p50, p99 and max.
+void printRow(const char* label, const std::vector<double>& v, int decimals = 2) {
+  std::printf("| %s | %.*f ms | %.*f ms | %.*f ms | %zu |\n", label, decimals, percentile(v, 0.5),
+              decimals, percentile(v, 0.99), decimals, percentile(v, 1.0), v.size());
 }
 
 // A quiz like a child's: ten questions from a few hundred facts, some missed.
@@ -123,6 +132,43 @@ std::vector<double> progressFrames(ms::progress::Journal& book, int samples) {
   return frames;
 }
 
+void waitUntilWritten(ms::progress::SqliteJournal& book) {
+  while (book.waiting() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+// The game's side of a recording when the book has a writer thread: the
+// call alone, each quiz written before the next (a quiz ends every minute
+// or so), then while another program holds the book (the quizzes wait).
+void threadedRows(const fs::path& dir, std::mt19937& rng) {
+  ms::progress::SqliteJournal book(dir, {});
+  book.writeOnOwnThread();
+  std::vector<double> records;
+  for (int i = 0; i < 1000; ++i) {
+    const auto q = sampleQuiz(rng);
+    const auto start = Clock::now();
+    book.record(q);
+    records.push_back(msSince(start));
+    waitUntilWritten(book);
+  }
+  printRow("record one quiz, the book on its writer thread (book of 11,000)", records, 3);
+  const auto score = scoreFrames(book, 60);
+  printRow("frame the score screen opens in, the book on its writer thread", score);
+  waitUntilWritten(book);
+  ms::progress::Database other((dir / "progress.sqlite3").string());
+  sqlite3_busy_timeout(other.handle(), 5000);  // the writer may be finishing a quiz
+  other.exec("BEGIN IMMEDIATE");
+  std::vector<double> held;
+  for (int i = 0; i < 100; ++i) {
+    const auto q = sampleQuiz(rng);
+    const auto start = Clock::now();
+    book.record(q);
+    held.push_back(msSince(start));
+  }
+  other.exec("COMMIT");
+  printRow("record one quiz while another program holds the book (writer thread)", held, 3);
+  waitUntilWritten(book);
+}
+
 std::uintmax_t bookBytes(const fs::path& dir) {
   std::uintmax_t total = 0;
   for (const char* name : {"progress.sqlite3", "progress.sqlite3-wal"}) {
@@ -156,29 +202,19 @@ int main() {
       book.record(q);
       records.push_back(msSince(start));
     }
-    std::printf("| record one quiz (book of 10,000) | %.2f ms | %.2f ms | %.2f ms | %zu |\n",
-                percentile(records, 0.5), percentile(records, 0.99), percentile(records, 1.0),
-                records.size());
+    printRow("record one quiz (book of 10,000)", records);
     const auto score = scoreFrames(book, 60);
-    std::printf(
-        "| frame the score screen opens in (records the quiz) | %.2f ms | %.2f ms | "
-        "%.2f ms | %zu |\n",
-        percentile(score, 0.5), percentile(score, 0.99), percentile(score, 1.0), score.size());
+    printRow("frame the score screen opens in (records the quiz)", score);
     std::vector<double> figures;
     for (int i = 0; i < 50; ++i) {
       const auto start = Clock::now();
       [[maybe_unused]] const auto f = book.figures();
       figures.push_back(msSince(start));
     }
-    std::printf("| read the figures (book of 11,000) | %.2f ms | %.2f ms | %.2f ms | %zu |\n",
-                percentile(figures, 0.5), percentile(figures, 0.99), percentile(figures, 1.0),
-                figures.size());
+    printRow("read the figures (book of 11,000)", figures);
     const auto progress = progressFrames(book, 30);
-    std::printf(
-        "| progress screen's first frame (book of 11,000) | %.2f ms | %.2f ms | %.2f ms "
-        "| %zu |\n",
-        percentile(progress, 0.5), percentile(progress, 0.99), percentile(progress, 1.0),
-        progress.size());
+    printRow("progress screen's first frame (book of 11,000)", progress);
+    threadedRows(dir, rng);
     std::printf("\nBook size: %.0f KiB per 1000 quizzes (%.1f MiB at 10,000 quizzes)\n",
                 static_cast<double>(at10000 - at1000) / 9.0 / 1024.0,
                 static_cast<double>(at10000) / 1024.0 / 1024.0);

@@ -15,6 +15,9 @@ packages=(
   gettext appstream desktop-file-utils lintian dpkg-dev
   emscripten chromium nodejs gzip gcc tcl brotli fonttools
   gnuplot-nox
+  # The browser tests' other two engines: Firefox ESR, and WebKitGTK through its
+  # WebDriver (its H.264 decoder for the intro clip comes from gstreamer1.0-libav).
+  firefox-esr webkit2gtk-driver gstreamer1.0-libav
 )
 # Tools that may come from elsewhere than a Debian package of their name:
 # their package is installed only when the command is not there at all.

@@ -1,6 +1,8 @@
 // Keeps every file of the game on the device at the first visit, so it starts
-// with no network. The cache is named after the build: a new build installs
-// its own files next to the old ones and removes them once it takes over.
+// with no network. The cache is named after the build, and a page keeps the
+// build it started with to the end: a new build installs its own files next
+// to the old ones and waits; it takes over, and the old files go, only once
+// no page of the old build is open (the next start of the game).
 'use strict';
 
 const BUILD = '@BUILD_VERSION@';
@@ -17,7 +19,14 @@ self.addEventListener('install', function (event) {
         return new Request(file, { cache: 'no-cache' });
       }));
     }).then(function () {
-      return self.skipWaiting();
+      // The first build on this device starts at once: no page runs another.
+      return caches.keys().then(function (names) {
+        const others = names.filter(function (name) {
+          return name.startsWith('math-sprint-') && name !== CACHE;
+        });
+        if (others.length === 0) return self.skipWaiting();
+        return undefined;
+      });
     }));
 });
 
@@ -30,6 +39,7 @@ self.addEventListener('activate', function (event) {
         return caches.delete(name);
       }));
     }).then(function () {
+      // Pages with no worker yet (the first visit) are this build's own.
       return self.clients.claim();
     }));
 });

@@ -55,6 +55,15 @@ make_tick_image() {
     save_png "$2/tick.png" "$1" 160x160
 }
 
+# A gold star, point up, for each fact a practice round made fluent.
+make_star_image() {
+    outlined_strokes "$2/star.png" '#FFC83D' '#A36A00' \
+        "stroke-linejoin round $(star_points 320 340 190)"
+    convert "$2/star.png" -fill '#FFC83D' -stroke none \
+        -draw "$(star_points 320 340 190)" "$2/star.png"
+    save_png "$2/star.png" "$1" 160x160
+}
+
 # The cross is two straight bars, so it differs from the tick by shape alone.
 make_cross_image() {
     local round="stroke-linecap round"

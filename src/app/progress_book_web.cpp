@@ -35,6 +35,9 @@ class LateBook final : public progress::Journal {
 
   bool record(const progress::FinishedQuiz& quiz) override { return book().record(quiz); }
   progress::Figures figures() override { return book().figures(); }
+  progress::FactSheet facts(char operation, progress::FactBounds bounds) override {
+    return book().facts(operation, bounds);
+  }
 
  private:
   // The book still to be opened by the timer (none once opened or gone).

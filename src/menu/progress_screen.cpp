@@ -50,6 +50,10 @@ void ProgressScreen::showFacts(const progress::Figures& f, const progress_text::
   }
 }
 
+void ProgressScreen::Facts() {
+  static_cast<void>(engine().loadScene(build::kFactGridName));
+}
+
 void ProgressScreen::Back() {
   // Nothing was written for the move, so a failed load (logged) leaves nothing to undo.
   static_cast<void>(engine().loadScene(build::kMainMenuName));

@@ -27,6 +27,8 @@ class ProgressScreen final : public engine::Component {
 
   // The Back button's action.
   void Back();
+  // The Facts button's action: the grid of every fact.
+  void Facts();
 
  private:
   void onStart() override;

@@ -8,7 +8,7 @@
 namespace ms {
 
 void QuizNarrator::onFrame() {
-  const QuizState* q = quizRecord(engine(), level);
+  const QuizState* q = roundRecord(engine(), level);
   if (!q) return;
   const auto tr = [this](std::string_view english) { return engine().tr(english); };
   const int answered = q->correctAnswers + q->incorrectAnswers;

@@ -12,6 +12,9 @@ inline constexpr int kPlay2 = 3;
 inline constexpr int kPlay3 = 4;
 inline constexpr int kScore = 5;
 inline constexpr int kProgress = 6;  // the parents' progress book
+inline constexpr int kPractice = 7;  // a practice round on the quiz screen
+inline constexpr int kPracticeScore = 8;
+inline constexpr int kFactGrid = 9;  // the parents' grid of facts, behind the progress book
 
 inline constexpr std::string_view kIntroName = "Intro";
 inline constexpr std::string_view kMainMenuName = "MainMenu";
@@ -20,6 +23,9 @@ inline constexpr std::string_view kPlay2Name = "Play2";
 inline constexpr std::string_view kPlay3Name = "Play3";
 inline constexpr std::string_view kScoreName = "Score";
 inline constexpr std::string_view kProgressName = "Progress";
+inline constexpr std::string_view kPracticeName = "Practice";
+inline constexpr std::string_view kPracticeScoreName = "PracticeScore";
+inline constexpr std::string_view kFactGridName = "FactGrid";
 
 // The quiz level of a build index, or 0 when it is no quiz scene.
 constexpr int levelOfScene(int buildIndex) {

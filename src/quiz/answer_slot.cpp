@@ -14,7 +14,7 @@ AnswerSlot::AnswerSlot(const quiz::LevelRules& level, int slot, bool reveal)
 }
 
 QuizState& AnswerSlot::record() {
-  return *quizRecord(engine(), level_.level);
+  return *roundRecord(engine(), level_.level);
 }
 
 int AnswerSlot::distractor(const QuizState& q) const {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/translator.hpp"
 #include "quiz/answer_layouts.hpp"
+#include "quiz/quiz_state.hpp"
 
 // The constants that make one level: its number, operand ranges, distractor
 // offsets, the random-mode table, the titles and the answer layouts. Every
@@ -188,6 +189,14 @@ constexpr const LevelRules* levelRules(int level) {
       return nullptr;
   }
 }
+
+// A practice round: a record of its own and Easy's answer layouts. Its
+// questions come from the practice source, never from these operand rules.
+inline constexpr LevelRules kPractice = [] {
+  LevelRules rules = kEasy;
+  rules.level = kPracticeLevel;
+  return rules;
+}();
 
 // Three non-zero, pairwise different offsets keep the three distractors apart
 // from the right answer and from each other.

@@ -27,6 +27,10 @@ std::string Question::prompt() const {
          std::to_string(second) + " = ";
 }
 
+bool QuestionSource::roundOver(const QuizState& record) const {
+  return record.correctAnswers + record.incorrectAnswers == kAnswersPerRound;
+}
+
 void writeQuestion(const Question& question, QuizState& record) {
   record.first_value = question.first;
   record.second_value = question.second;

@@ -14,6 +14,8 @@
 // can stand in for it without the controller knowing.
 namespace ms::quiz {
 
+inline constexpr int kAnswersPerRound = 10;
+
 // The menu's operation choice: one of the four operations (same order as
 // Operation) or the mix.
 enum class OperationChoice { Addition, Subtraction, Multiplication, Division, Random };
@@ -57,6 +59,10 @@ class QuestionSource {
   virtual ~QuestionSource() = default;
 
   virtual Question next(const QuestionContext& context) = 0;
+  // The open question was answered (or timed out), right or not.
+  virtual void answered(bool right) { static_cast<void>(right); }
+  // True once the round is over: by default after ten answers.
+  virtual bool roundOver(const QuizState& record) const;
 };
 
 // The question into a level's record, where the slots, the prompt and the

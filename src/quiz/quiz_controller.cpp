@@ -40,7 +40,7 @@ void QuizController::setQuestionSource(std::unique_ptr<quiz::QuestionSource> sou
 }
 
 void QuizController::Reset(engine::Engine& game, int level) {
-  QuizState* record = quizRecord(game, level);
+  QuizState* record = roundRecord(game, level);
   if (!record) return;
   QuizState& q = *record;
   q.correctAnswers = 0;
@@ -56,6 +56,9 @@ void QuizController::RandomNumbers() {
 }
 
 void QuizController::onStart() {
+  // Only the three levels are kept under "plus" and "bar"; a practice round
+  // has a record of its own that nothing stored points to.
+  if (!quiz::levelRules(level_.level)) return;
   engine().settings().write(keys::kLastLevel, level_.level);
   engine().settings().write(keys::kBarLevel, level_.level);
 }
@@ -65,7 +68,7 @@ void QuizController::onFrame() {
   q.timeLeft -= engine().time().delta();
   showQuestionTexts(q);
 
-  if (q.timeLeft < 0.0f) {
+  if (q.timeLeft < 0.0f && style_.countdown) {
     // A tap waiting in the frame the time runs out came first: it is judged
     // below and the countdown just stops, so the question counts once.
     if (q.selectedChoice == "y") {
@@ -97,6 +100,7 @@ void QuizController::timeOut(QuizState& q) {
   q.timeLeft = 0.0f;
   ++q.incorrectAnswers;
   q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false, kQuestionSeconds));
+  source_->answered(false);
   showRevealCopies();
   startFeedbackPause();
 }
@@ -115,6 +119,7 @@ void QuizController::judge(QuizState& q) {
   }
   q.answered.push_back(
       quiz::answeredQuestion(level_, q, pressed, pressed == right, kQuestionSeconds));
+  source_->answered(pressed == right);
   if (pressed == right) {
     ++q.correctAnswers;
     play(audioCorrect);
@@ -158,7 +163,7 @@ engine::Sequence QuizController::Timer() {
   if (quizOver) {
     // The score screen hides the music panel even when Menu was pressed in
     // this very frame (its "Canvas" = 0 would show the panel over Back).
-    if (engine().loadScene(build::kScoreName)) engine().settings().write(keys::kCanvas, 1);
+    if (engine().loadScene(style_.endScene)) engine().settings().write(keys::kCanvas, 1);
   } else {
     // The answers were just refreshed for the new question: the prompt,
     // title and countdown change in the same frame, never a frame later.
@@ -181,7 +186,7 @@ bool QuizController::closeFeedbackPause() {
   restartBar(engine());
   q.timeLeft = kQuestionSeconds;
   q.randomInstance = drawLayout();
-  const bool quizOver = q.correctAnswers + q.incorrectAnswers == kAnswersPerQuiz;
+  const bool quizOver = source_->roundOver(q);
   if (quizOver) q.randomInstance = -1;
   return quizOver;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
+#include "names/build_list.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/sequence.hpp"
@@ -19,8 +21,15 @@ namespace ms {
 // another one.
 class QuizController : public engine::Component {
  public:
+  // How a round runs besides its questions: the quiz's countdown and score
+  // screen, or a practice round measured quietly.
+  struct RoundStyle {
+    bool countdown = true;  // false: no time-out; the seconds are still measured
+    std::string_view endScene = build::kScoreName;
+  };
+
   static constexpr float kQuestionSeconds = 10.0f;
-  static constexpr int kAnswersPerQuiz = 10;
+  static constexpr int kAnswersPerQuiz = quiz::kAnswersPerRound;
   static constexpr double kPauseSeconds = 1.0;
 
   explicit QuizController(const quiz::LevelRules& level);
@@ -29,10 +38,11 @@ class QuizController : public engine::Component {
   static void Reset(engine::Engine& game, int level);
 
   const quiz::LevelRules& level() const { return level_; }
-  QuizState& record() { return *quizRecord(engine(), level_.level); }
+  QuizState& record() { return *roundRecord(engine(), level_.level); }
   int layoutCount() const { return static_cast<int>(level_.layouts.correctInstances.size()); }
   // Where the next questions come from, from this frame on.
   void setQuestionSource(std::unique_ptr<quiz::QuestionSource> source);
+  void setRoundStyle(const RoundStyle& style) { style_ = style; }
 
   // The next question of this level into its record.
   void RandomNumbers();
@@ -76,6 +86,7 @@ class QuizController : public engine::Component {
 
   const quiz::LevelRules& level_;
   std::unique_ptr<quiz::QuestionSource> source_;
+  RoundStyle style_;
   bool pausePending_ = false;
 };
 

@@ -34,8 +34,13 @@ struct QuizState {
   std::vector<progress::AnsweredQuestion> answered;
 };
 
+// The record of a practice round: a fourth, kept apart from the three levels'.
+inline constexpr int kPracticeLevel = 4;
+
 // The game's record of level 1, 2 or 3; nullptr for any other value (the
 // countdown bar and the score screen pick a level from a stored number).
 QuizState* quizRecord(engine::Engine& game, int level);
+// The record a round of `level` plays in: the three levels' and practice's.
+QuizState* roundRecord(engine::Engine& game, int level);
 
 }  // namespace ms

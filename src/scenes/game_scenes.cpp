@@ -1,8 +1,10 @@
 #include "scenes/game_scenes.hpp"
 
 #include "names/build_list.hpp"
+#include "scenes/fact_grid_scene.hpp"
 #include "scenes/intro_scene.hpp"
 #include "scenes/main_menu_scene.hpp"
+#include "scenes/practice_score_scene.hpp"
 #include "scenes/progress_scene.hpp"
 #include "scenes/quiz_scene.hpp"
 #include "scenes/score_scene.hpp"
@@ -21,6 +23,9 @@ engine::SceneRegistry gameScenes() {
              [](engine::Engine& e) { buildQuizScene(e, quiz::kHard); });
   scenes.add(std::string(build::kScoreName), buildScoreScene);
   scenes.add(std::string(build::kProgressName), buildProgressScene);
+  scenes.add(std::string(build::kPracticeName), buildPracticeScene);
+  scenes.add(std::string(build::kPracticeScoreName), buildPracticeScoreScene);
+  scenes.add(std::string(build::kFactGridName), buildFactGridScene);
   return scenes;
 }
 

@@ -5,6 +5,7 @@
 #include "menu/loader.hpp"
 #include "menu/parents_gate.hpp"
 #include "menu/play_band.hpp"
+#include "menu/practice_loader.hpp"
 #include "menu/resume.hpp"
 #include "scenes/audio_panel.hpp"
 #include "scenes/scene_kit.hpp"
@@ -112,11 +113,23 @@ void addParentsButton(Engine& e) {
   gate.ring = ring;
 }
 
+// Practice, in the top left corner across from the parents' button: the
+// band around Play keeps its even room for Play and Continue.
+void addPracticeButton(Engine& e) {
+  // TRANSLATORS: the menu's button for a practice round of the chosen sum,
+  // drawn from the facts the child is learning.
+  GameObject& practice =
+      kit::button(e, "btnPractice", {30, 14, 350, 150}, kit::N_("Practice"), theme::kPlay, 54);
+  practice.button()->onClick(
+      practice.addComponent<PracticeLoader>().action(&PracticeLoader::Practice));
+}
+
 }  // namespace
 
 void buildMainMenuScene(Engine& e) {
   kit::backdrop(e);
-  kit::label(e, "title", {40, 30, 1000, 140}, "Math Sprint", 120, theme::kOutline);
+  kit::label(e, "title", {400, 30, 510, 140}, "Math Sprint", 84, theme::kOutline);
+  addPracticeButton(e);
   auto& set = e.createObject("DifficultySet").addComponent<DifficultySet>();
   addLevelButtons(e, set);
   addOperationButtons(e, set);

@@ -90,6 +90,9 @@ void buildProgressScene(Engine& e) {
   addFacts(e, screen);
   auto& back = kit::button(e, "back", {290, 1520, 500, 180}, kit::N_("Back"), theme::kPlay, 84);
   back.button()->onClick(screen.action(&ProgressScreen::Back));
+  // TRANSLATORS: the progress screen's button to the grid of every fact, and its title.
+  auto& grid = kit::button(e, "btnFacts", {825, 1520, 215, 180}, kit::N_("Facts"), theme::kSky, 38);
+  grid.button()->onClick(screen.action(&ProgressScreen::Facts));
 }
 
 }  // namespace ms

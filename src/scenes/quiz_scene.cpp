@@ -3,7 +3,9 @@
 #include <array>
 
 #include "menu/back_to_menu.hpp"
+#include "menu/practice_loader.hpp"
 #include "menu/quiz_narrator.hpp"
+#include "practice/practice_source.hpp"
 #include "quiz/answer_slot.hpp"
 #include "quiz/bar.hpp"
 #include "quiz/quiz_controller.hpp"
@@ -71,7 +73,11 @@ void addSlotPair(Engine& e, const quiz::LevelRules& level, int slot, engine::Obj
 QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
   kit::backdrop(e);
   auto& menu = kit::button(e, "btnMenu", {36, 36, 250, 150}, kit::N_("Menu"), theme::kLilac, 64);
-  menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
+  if (level.level == kPracticeLevel) {
+    menu.button()->onClick(menu.addComponent<LeaveRound>().action(&LeaveRound::Menu));
+  } else {
+    menu.button()->onClick(menu.addComponent<BackToMenu>().action(&BackToMenu::Menu));
+  }
 
   // The bar comes before the controller: it reads the countdown before this
   // frame's step, so it holds still when a feedback pause stops game time.
@@ -89,8 +95,8 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
   bar.addImage("");
   bar.addComponent<Bar>();
 
-  constexpr std::array<const char*, 3> kControllerNames{"GameController", "GameController2",
-                                                        "GameController3"};
+  constexpr std::array<const char*, kPracticeLevel> kControllerNames{
+      "GameController", "GameController2", "GameController3", "PracticeController"};
   auto& ctl = e.createObject(kControllerNames[static_cast<std::size_t>(level.level - 1)])
                   .addComponent<QuizController>(level);
   e.createObject("QuizNarrator").addComponent<QuizNarrator>().level = level.level;
@@ -121,6 +127,17 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
   ctl.audioCorrect = kit::sound(e, "audioCorrect", "sounds/right.ogg");
   ctl.audioUnCorrect = kit::sound(e, "audioUnCorrect", "sounds/wrong.ogg", {.volume = 0.8f});
   return ctl;
+}
+
+void buildPracticeScene(Engine& e) {
+  QuizController& ctl = buildQuizScene(e, quiz::kPractice);
+  ctl.setQuestionSource(std::make_unique<practice::PracticeSource>(
+      e.journal(), practice::chosenOperations(e.settings())));
+  ctl.setRoundStyle({.countdown = false, .endScene = build::kPracticeScoreName});
+  // The time is measured quietly: no number and no bar to race.
+  for (const char* quiet : {"txtTime", "bar", "barTrack"}) {
+    if (GameObject* o = e.find(quiet)) o->setShown(false);
+  }
 }
 
 }  // namespace ms

@@ -11,4 +11,9 @@ namespace ms {
 // controller, whose question source a caller may change before the first frame.
 QuizController& buildQuizScene(engine::Engine& e, const quiz::LevelRules& level);
 
+// A practice round on the same screen: the practice source's questions, no
+// countdown number or bar, its own score screen, and a Menu button that
+// leaves the round (there is nothing to continue).
+void buildPracticeScene(engine::Engine& e);
+
 }  // namespace ms

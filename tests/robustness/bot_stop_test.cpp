@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/progress/sqlite/sqlite_db.hpp"
 #include "robustness/bot_process.hpp"
 #include "support/child_process.hpp"
 #include "support/file_bytes.hpp"
@@ -124,6 +125,31 @@ TEST(BotStopIgnored, AHangupIgnoredAtStartStaysIgnored) {
   EXPECT_TRUE(game.running()) << "the hangup ended the game\n" << readBytes(log);
   game.sendSignal(SIGTERM);
   EXPECT_EQ(game.finishWithin(20s), 0) << readBytes(log);
+}
+
+// Another program holding the book when the stop comes: the game does not
+// wait it out (it would for seconds), it ends at once and says which quizzes
+// it could not write.
+TEST(BotStopWhileTheBookIsHeld, EndsAtOnceAndSaysWhatItCouldNotWrite) {
+  TempFolder dir("ms-stop");
+  const auto log = dir.path() / "game.log";
+  const auto begin = std::chrono::steady_clock::now();
+  testsupport::ChildProcess game = start(botArgs(dir, kQuizzes, 7), log);
+  ASSERT_TRUE(awaitFirstQuiz(dir, 60s)) << readBytes(log);
+  const auto firstQuiz = std::chrono::steady_clock::now() - begin;
+  progress::Database holder((dir.path() / "progress.sqlite3").string());
+  sqlite3_busy_timeout(holder.handle(), 5000);
+  holder.exec("BEGIN IMMEDIATE");
+  // Long enough for the bot to finish more quizzes, which wait in its memory.
+  std::this_thread::sleep_for(3 * firstQuiz + 500ms);
+  game.sendSignal(SIGTERM);
+  const std::optional<int> status = game.waitForExit(3s);
+  holder.exec("COMMIT");
+  ASSERT_TRUE(status.has_value()) << "the game waited for the book\n" << readBytes(log);
+  EXPECT_EQ(*status, 0) << readBytes(log);
+  EXPECT_NE(readBytes(log).find("could not be written before the game quit"), std::string::npos)
+      << readBytes(log);
+  EXPECT_EQ(check(dir).integrity, "ok");
 }
 
 }  // namespace

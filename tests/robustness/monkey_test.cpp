@@ -51,7 +51,8 @@ template <int Level>
 bool pausePending(const engine::Engine& e) {
   const char* name = Level == 1   ? "GameController"
                      : Level == 2 ? "GameController2"
-                                  : "GameController3";
+                     : Level == 3 ? "GameController3"
+                                  : "PracticeController";
   const engine::GameObject* o = e.find(name);
   const auto* controller = o ? o->getComponent<QuizController>() : nullptr;
   return controller && controller->feedbackPausePending();
@@ -62,7 +63,8 @@ std::optional<std::string> gameProblem(headless::Harness& h) {
   if (auto p = recordProblem<2>(h.engine())) return p;
   if (auto p = recordProblem<3>(h.engine())) return p;
   const engine::Engine& e = h.engine();
-  const bool paused = pausePending<1>(e) || pausePending<2>(e) || pausePending<3>(e);
+  const bool paused = pausePending<1>(e) || pausePending<2>(e) || pausePending<3>(e) ||
+                      pausePending<kPracticeLevel>(e);
   if (!paused && e.time().scale() != 1.0f) {
     return "time scale " + std::to_string(e.time().scale()) + " with no feedback pause pending";
   }
@@ -155,8 +157,9 @@ TEST(MonkeyTest, RandomPressesInEverySceneKeepTheGameSound) {
              << *problem << " (seed " << kSeed << ")";
     }
   }
-  EXPECT_EQ(scenesSeen, (std::set<int>{build::kIntro, build::kMainMenu, build::kPlay1,
-                                       build::kPlay2, build::kPlay3, build::kScore}));
+  EXPECT_EQ(scenesSeen,
+            (std::set<int>{build::kIntro, build::kMainMenu, build::kPlay1, build::kPlay2,
+                           build::kPlay3, build::kScore, build::kPractice}));
   EXPECT_GT(scoreScreens, 0) << "the monkey never finished a quiz";
 }
 

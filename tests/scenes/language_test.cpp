@@ -5,11 +5,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +22,7 @@
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "quiz/level_rules.hpp"
 #include "quiz/quiz_controller.hpp"
+#include "support/answer_layout_table.hpp"
 
 namespace ms::test {
 namespace {
@@ -268,6 +269,80 @@ TEST(Font, DrawsEveryLetterOfTheCataloguesAndTheSums) {
   // A letter beyond the subset is reported: the check can fail.
   EXPECT_EQ(missingGlyphs("\u0416"), " U+0416");
 }
+
+}  // namespace
+}  // namespace ms::test
+
+namespace ms::test {
+namespace {
+
+// A practice round, its score screen and the parents' grid of facts: every
+// text shown fits its place in every language.
+class PracticeLanguageRun : public LanguageRun {
+ protected:
+  void checkShownTextsFit(const std::string& screen) {
+    for (const engine::GameObject* o : h->engine().liveObjects()) {
+      if (o->text() && !o->text()->value().empty() && o->shown()) {
+        checkFits(o->text()->value(), *o,
+                  screen + " " + o->name() + " \"" + o->text()->value() + "\"");
+      }
+    }
+  }
+  void playPracticeRound() {
+    while (scene() == build::kPractice) {
+      const QuizState& q = *roundRecord(h->engine(), kPracticeLevel);
+      tapShown(
+          std::string(testsupport::answerLayouts(1)[static_cast<std::size_t>(q.randomInstance)]));
+      h->run(1.1);
+    }
+  }
+};
+
+TEST_P(PracticeLanguageRun, PracticeAndTheFactGridFitTheirPlaces) {
+  toMainMenu();
+  tapShown("btn_all");
+  h->step();
+  tapShown("btnPractice");
+  ASSERT_TRUE(runUntilScene(build::kPractice, 1.0));
+  h->step();
+  EXPECT_EQ(h->text("txtDifficulty"), shownFor("Practice - Mix"));
+  for (const char* title :
+       {"Practice +", "Practice \u2212", "Practice \u00d7", "Practice \u00f7", "Practice - Mix"}) {
+    checkFits(shownFor(title), *h->object("txtDifficulty"), std::string("practice ") + title);
+  }
+  playPracticeRound();
+  ASSERT_TRUE(runUntilScene(build::kPracticeScore, 1.0));
+  h->step();
+  EXPECT_TRUE(h->shown("txtTomorrow"));
+  EXPECT_EQ(h->text("txtTomorrow"), shownFor("Come back tomorrow!"));
+  checkShownTextsFit("practice score");
+  tapShown("back");
+  ASSERT_TRUE(runUntilScene(build::kMainMenu, 1.0));
+  h->step();
+
+  const ui::Rect r = h->object("btnParents")->rect;
+  h->engine().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+  h->engine().pressAt(r.x + r.w / 2, r.y + r.h / 2);
+  ASSERT_TRUE(runUntilScene(build::kProgress, 3.0));
+  h->engine().pointerUp();
+  h->step();
+  checkShownTextsFit("progress");
+  tapShown("btnFacts");
+  ASSERT_TRUE(runUntilScene(build::kFactGrid, 1.0));
+  h->step();
+  for (const char* tab : {"tabPlus", "tabMinus", "tabDivide", "tabTimes"}) {
+    tapShown(tab);
+    h->step();
+    tapShown("cell0_0");
+    h->step();
+    checkShownTextsFit(std::string("fact grid ") + tab);
+  }
+  EXPECT_EQ(h->text("legend2"), shownFor("fluent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PracticeLanguageRun,
+                         ::testing::Values("en", "de", "fr", "es", "cs"),
+                         [](const auto& param) { return param.param; });
 
 }  // namespace
 }  // namespace ms::test

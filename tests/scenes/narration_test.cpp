@@ -79,8 +79,9 @@ TEST_F(Narration, AContinuedQuizSaysItsOpenQuestionAgainAndTheScoreIsSaid) {
 TEST_F(Narration, EveryTargetOfEveryScreenHasAName) {
   toMainMenu();
   store.write(keys::kResume, 1);  // the menu with Continue, too
-  for (const char* name : {"Intro", "MainMenu", "Play1", "Play2", "Play3", "Score", "Progress"}) {
-    ASSERT_TRUE(h->engine().loadScene(name));
+  for (int scene = 0; scene < h->engine().scenes().size(); ++scene) {
+    const std::string name = h->engine().scenes().name(scene);
+    ASSERT_TRUE(h->engine().loadScene(scene));
     h->step();
     h->step();
     const std::vector<engine::ScreenTarget> targets = engine::screenTargets(h->engine());

@@ -99,5 +99,14 @@ test('every screen: no axe violation, Lighthouse accessibility 100', async () =>
     (await buttons(page)).some((b) => b.name === 'Back'), 5000);
   await page.keyboard.up('Enter');
   await audit('the progress screen');
+
+  await activate(await button(page, 'Facts'));
+  await button(page, 'Addition');
+  await audit('the grid of facts');
+  await activate(await button(page, 'Back'));
+  await activate(await button(page, 'Back'));
+  await activate(await button(page, 'Practice'));
+  await listener.next('a practice question', (line) => / plus /.test(line));
+  await audit('a practice question');
   assert.deepEqual(game.problems, []);
 });

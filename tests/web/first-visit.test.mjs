@@ -9,14 +9,17 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, launch, scene } from './phone.mjs';
+import { Game, engineName, launch, scene } from './phone.mjs';
 import { layout, out, site } from './site.mjs';
 
 let server;
 let chromium;
 const answered = [];
+// Network throttling and a language per page come from Chromium's protocol.
+const onlyChromium = { skip: engineName !== 'chromium' && 'needs Chromium\'s DevTools protocol' };
 
 before(async () => {
+  if (onlyChromium.skip) return;
   server = await serve(site, 0, (path, status) => answered.push([path, status]));
   chromium = await launch();
 });
@@ -39,7 +42,7 @@ function watchPaints() {
 
 const progress = (page) => page.$eval('#progress', (bar) => Number(bar.getAttribute('aria-valuenow')));
 
-test('the title screen and a moving bar come before the code, and the game replaces them without a shift', async () => {
+test('the title screen and a moving bar come before the code, and the game replaces them without a shift', onlyChromium, async () => {
   const context = await chromium.browser.createBrowserContext();
   const { page } = await Game.open(context, layout, out);
   try {
@@ -96,7 +99,7 @@ async function bannerStrip(game) {
   return game.page.screenshot({ clip: { x: box.x, y: top, width: box.width, height: 150 * scale } });
 }
 
-test('only the player\'s banner comes with the page; a Czech page offline shows its own', async () => {
+test('only the player\'s banner comes with the page; a Czech page offline shows its own', onlyChromium, async () => {
   const context = await chromium.browser.createBrowserContext();
   try {
     answered.length = 0;

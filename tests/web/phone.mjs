@@ -1,50 +1,12 @@
-// The system's Chromium as a phone (412 x 915 CSS pixels, device pixel ratio
-// 2.625, touch), driven by puppeteer-core, and the game in it read through
-// its trace (window.msTrace, filled by the page with ?trace).
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { createRequire } from 'node:module';
+// The game in one tab of the chosen engine (engines.mjs) as a phone, read
+// through its trace (window.msTrace, filled by the page with ?trace) and what
+// the tests' eyes in the page saw (window.msSeen, seen.js).
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { engineName, launch, phone, soundStarts, tabIn } from './engines.mjs';
 
-// Installed with the web build's other npm tools, under web/ (package-lock.json).
-const puppeteer = createRequire(new URL('../../web/package.json', import.meta.url))('puppeteer-core');
-
-export const phone = {
-  viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
-  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-    'Chrome/120.0 Mobile Safari/537.36',
-};
+export { engineName, launch, phone, soundStarts };
 export const canvasSize = { w: 1080, h: 1920 };
-
-function findChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // try the next name
-    }
-  }
-  throw new Error('no chromium on PATH; run: apt-get install chromium');
-}
-
-export async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'ms-web-profile-'));
-  const args = ['--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-gpu', '--autoplay-policy=user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: findChromium(), headless: true, userDataDir: profile, args,
-  });
-  return {
-    browser,
-    async close() {
-      await browser.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
 
 // A match is an object whose every field the trace event must have; a field
 // named "<name>Prefix" asks only for the start of <name>.
@@ -63,44 +25,60 @@ export const press = (object) => ({ event: 'press', object });
 
 // The game in one tab: trace cursor, taps at layout places, screenshots.
 export class Game {
-  constructor(page, layout, shots) {
-    this.page = page;
+  constructor(tab, layout, shots) {
+    this.page = tab;
     this.layout = layout;
-    this.shots = shots;
+    this.shots = join(shots, engineName);
     this.cursor = 0;
-    this.problems = [];
-    mkdirSync(shots, { recursive: true });
-    page.on('pageerror', (error) => this.problems.push('page error: ' + error.message));
-    page.on('console', (message) => {
-      if (message.type() === 'error') this.problems.push('console error: ' + message.text());
-    });
+    this.problems = [];   // errors the page wrote or threw, from every page it loaded
+    this.warnings = [];
+    mkdirSync(this.shots, { recursive: true });
+    // Heard as they come where the driver can (puppeteer), else read from
+    // the tests' eyes in the page (seen.js) before each load.
+    this.heard = typeof tab.listen === 'function';
+    if (this.heard) tab.listen((line) => this.problems.push(line), (line) => this.warnings.push(line));
   }
 
+  // A tab of the launched engine, or of a puppeteer browser context.
   static async open(browser, layout, shots) {
-    const page = await browser.newPage();
-    await page.emulate(phone);
-    // Seen by the tests, set before the page's own scripts run: what the
-    // Content-Security-Policy blocked and how the clip element ended.
-    await page.evaluateOnNewDocument(() => {
-      window.msSeen = { blocked: [], clip: [] };
-      document.addEventListener('securitypolicyviolation', (e) => {
-        window.msSeen.blocked.push(e.violatedDirective + ' ' + e.blockedURI);
-      });
-      for (const type of ['playing', 'ended', 'error']) {
-        document.addEventListener(type, () => window.msSeen.clip.push(type), true);
-      }
-    });
-    return new Game(page, layout, shots);
+    const tab = browser.newTab ? await browser.newTab() : await tabIn(browser);
+    return new Game(tab, layout, shots);
+  }
+
+  // What the tests' eyes saw in the page so far, taken out of it.
+  async harvest() {
+    if (this.heard) return;
+    const seen = await this.page.evaluate(() => {
+      const s = window.msSeen;
+      return s ? { problems: s.problems.splice(0), warnings: s.warnings.splice(0) } : null;
+    }).catch(() => null);
+    if (seen) {
+      this.problems.push(...seen.problems);
+      this.warnings.push(...seen.warnings);
+    }
+  }
+
+  // Every error and warning the page wrote until now.
+  async problemsNow() {
+    await this.harvest();
+    return this.problems;
+  }
+
+  async warningsNow() {
+    await this.harvest();
+    return this.warnings;
   }
 
   async load(url) {
+    await this.harvest();
     this.cursor = 0;
-    await this.page.goto(url, { waitUntil: 'load' });
+    await this.page.goto(url);
   }
 
   async reload() {
+    await this.harvest();
     this.cursor = 0;
-    await this.page.reload({ waitUntil: 'load' });
+    await this.page.reload();
   }
 
   // The first event from the cursor on that fits; the cursor moves past it.
@@ -115,7 +93,7 @@ export class Game {
         if (fitsHere(trace[i])) return { index: i, event: trace[i] };
       }
       return null;
-    }, { timeout, polling: 50 }, match, this.cursor).then((handle) => handle.jsonValue())
+    }, { timeout, polling: 50 }, match, this.cursor)
       .catch((error) => {
         throw new Error(`no ${JSON.stringify(match)} in the trace after event ${this.cursor}: ` +
           error.message);
@@ -210,6 +188,6 @@ export class Game {
   }
 
   async screenshot(name) {
-    await this.page.screenshot({ path: join(this.shots, name + '.png') });
+    await this.page.screenshot(join(this.shots, name + '.png'));
   }
 }

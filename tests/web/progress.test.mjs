@@ -9,14 +9,16 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, hidden, launch, phone, scene, shown, text } from './phone.mjs';
+import { Game, hidden, launch, scene, shown, text } from './phone.mjs';
 import { readQuestion, slots, tapOnce } from './quiz.mjs';
-import { layout, out, site } from './site.mjs';
+import { layout, out } from './site.mjs';
+import { testSite } from './test_site.mjs';
 
 
 const holdMs = 2000;  // the parents' gate
 let server;
-let chromium;
+let served;
+let browser;
 let url;
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -59,19 +61,53 @@ function storedBook(page) {
   }));
 }
 
+// The book as the game holds it (its folder in memory) and as IndexedDB
+// keeps it, each as its size and a checksum of its bytes.
+function bookNow(page) {
+  return page.evaluate(() => new Promise((done, fail) => {
+    const digest = (bytes) => {
+      if (!bytes) return null;
+      let sum = 2166136261;
+      for (const byte of bytes) sum = Math.imul(sum ^ byte, 16777619) >>> 0;
+      return `${bytes.length}:${sum.toString(16)}`;
+    };
+    const path = '/progress/progress.sqlite3';
+    const book = window.Module.msBook;
+    let held = null;
+    try {
+      held = digest(window.FS.readFile(path));
+    } catch {
+      // not in the folder
+    }
+    const opening = indexedDB.open('/progress');
+    opening.onerror = () => fail(opening.error);
+    opening.onsuccess = () => {
+      const get = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+      get.onerror = () => fail(get.error);
+      get.onsuccess = () => {
+        opening.result.close();
+        done({ state: book.state, owner: book.owner, held,
+          stored: digest(get.result && get.result.contents) });
+      };
+    };
+  }));
+}
+
 before(async () => {
-  server = await serve(site);
+  served = testSite();
+  server = await serve(served.folder);
   url = server.url + '?trace';
-  chromium = await launch();
+  browser = await launch();
 });
 
 after(async () => {
-  if (chromium) await chromium.close();
+  if (browser) await browser.close();
   if (server) await server.close();
+  if (served) served.remove();
 });
 
 test('a quiz played by touch is on the Progress screen after a reload, behind a 2 s hold', async () => {
-  const game = await Game.open(chromium.browser, layout, out);
+  const game = await Game.open(browser, layout, out);
   await game.load(url);
   await awaitMainMenu(game);
   assert.equal(await game.page.evaluate(() => window.Module.msBook.state), 'ready');
@@ -130,44 +166,53 @@ test('a quiz played by touch is on the Progress screen after a reload, behind a 
   await game.screenshot('progress');
   await tapOnce(game, 'Progress', 'back');
   await awaitMainMenu(game);
-  assert.deepEqual(game.problems, []);
+  assert.deepEqual(await game.problemsNow(), []);
   await game.page.close();
 });
 
-test('with the browser refusing storage the game warns once and plays on, the Progress screen too', async () => {
-  const context = await chromium.browser.createBrowserContext();
+test('the book is whole after each of ten reloads, whether the stored book or the game\'s code comes first', async () => {
+  const game = await Game.open(browser, layout, out);
   try {
-    const page = await context.newPage();
-    const game = new Game(page, layout, out);
-    await page.emulate(phone);
-    // As a browser in private mode or with site data blocked answers.
-    await page.evaluateOnNewDocument(() => {
-      IDBFactory.prototype.open = function () {
-        throw new DOMException('The user denied permission to access the database.',
-          'SecurityError');
-      };
-    });
-    const warnings = [];
-    page.on('console', (message) => {
-      if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text());
-    });
     await game.load(url);
     await awaitMainMenu(game);
-    assert.equal(await page.evaluate(() => window.Module.msBook.state), 'refused');
-    const aboutBook = warnings.filter((w) => w.includes('progress book'));
-    assert.equal(aboutBook.length, 1, JSON.stringify(warnings));
+    const first = await bookNow(game.page);
+    assert.ok(first.stored, 'a book in storage from the quiz before');
+    // Plain, the code held back (the book arrives first), the storage held back.
+    const orders = ['', '&delay-wasm=1500', '&delay-storage=1500'];
+    for (let i = 0; i < 10; ++i) {
+      const order = orders[i % orders.length];
+      await game.load(url + order);
+      await awaitMainMenu(game);
+      assert.deepEqual(await bookNow(game.page),
+        { state: 'ready', owner: true, held: first.stored, stored: first.stored },
+        `reload ${i + 1}${order}`);
+    }
+    assert.deepEqual(await game.problemsNow(), []);
+  } finally {
+    await game.page.close();
+  }
+});
+
+test('with the browser refusing storage the game warns once and plays on, the Progress screen too', async () => {
+  const game = await Game.open(browser, layout, out);
+  try {
+    await game.load(url + '&refuse-storage');
+    await awaitMainMenu(game);
+    assert.equal(await game.page.evaluate(() => window.Module.msBook.state), 'refused');
+    const aboutBook = (await game.warningsNow()).filter((w) => w.includes('progress book'));
+    assert.equal(aboutBook.length, 1, JSON.stringify(await game.warningsNow()));
     assert.match(aboutBook[0], /SecurityError/);
     await hold(game, 'MainMenu', 'btnParents', () => game.await(scene('Progress'), holdMs + 8000));
     await game.awaitAll([text('fact0', 'None missed yet')]);
     await game.screenshot('progress-storage-refused');
-    assert.deepEqual(game.problems, []);
+    assert.deepEqual(await game.problemsNow(), []);
   } finally {
-    await context.close();
+    await game.page.close();
   }
 });
 
 test('a second tab of the game leaves the book to the first, and says so once', async () => {
-  const first = await Game.open(chromium.browser, layout, out);
+  const first = await Game.open(browser, layout, out);
   await first.load(url);
   await awaitMainMenu(first);
   const bookOf = (game) => game.page.evaluate(() => {
@@ -176,14 +221,11 @@ test('a second tab of the game leaves the book to the first, and says so once', 
   });
   assert.deepEqual(await bookOf(first), { state: 'ready', owner: true, copies: 0 });
 
-  const second = await Game.open(chromium.browser, layout, out);
-  const warnings = [];
-  second.page.on('console', (message) => {
-    if (message.type() === 'warn' || message.type() === 'warning') warnings.push(message.text());
-  });
+  const second = await Game.open(browser, layout, out);
   await second.load(url);
   await awaitMainMenu(second);
   assert.deepEqual(await bookOf(second), { state: 'ready', owner: false, copies: 0 });
+  const warnings = await second.warningsNow();
   const aboutBook = warnings.filter((w) => w.includes('progress book'));
   assert.equal(aboutBook.length, 1, JSON.stringify(warnings));
   assert.match(aboutBook[0], /another tab/);
@@ -201,7 +243,7 @@ test('a second tab of the game leaves the book to the first, and says so once', 
   await first.page.evaluate(() => window.Module.msBook.keep());
   await first.page.waitForFunction(() => window.Module.msBook.copies === 1, { timeout: 10000 });
   assert.equal((await storedBook(first.page)).head, 'SQLite format 3');
-  assert.deepEqual([...first.problems, ...second.problems], []);
+  assert.deepEqual([...await first.problemsNow(), ...await second.problemsNow()], []);
   await second.page.close();
   await first.page.close();
 });

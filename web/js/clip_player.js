@@ -115,6 +115,16 @@ mergeInto(LibraryManager.library, {
     style.width = (w * sx) + 'px';
     style.height = (h * sy) + 'px';
     style.display = '';
+    clip.placedOn = canvas.width + 'x' + canvas.height;
+  },
+
+  // Whether the canvas changed size since the element was placed (a page
+  // may size it to the device's pixels after the first frame).
+  ms_clip_moved__deps: ['$msClips'],
+  ms_clip_moved: function (id) {
+    var clip = msClips.open[id];
+    var canvas = Module.canvas;
+    return clip && canvas && clip.placedOn !== canvas.width + 'x' + canvas.height ? 1 : 0;
   },
 
   ms_clip_close__deps: ['$msClips'],

@@ -131,6 +131,19 @@ float FactRecord::medianSeconds() const {
   return times.size() % 2 == 1 ? times[mid] : (times[mid - 1] + times[mid]) / 2;
 }
 
+void applyFacts(std::vector<FactRecord>& facts, const FinishedQuiz& quiz, std::time_t when,
+                char operation, FactBounds bounds) {
+  for (const AnsweredQuestion& q : quiz.questions) {
+    const std::optional<Fact> fact = factOf(q.prompt);
+    if (!fact || (operation != 0 && fact->operation != operation)) continue;
+    if (fact->first > bounds.largestFirst || fact->second > bounds.largestSecond) continue;
+    auto it = std::find_if(facts.begin(), facts.end(),
+                           [&](const FactRecord& r) { return r.fact == *fact; });
+    if (it == facts.end()) it = facts.insert(facts.end(), FactRecord{.fact = *fact});
+    it->apply(q, when);
+  }
+}
+
 std::time_t dueAfter(int box, std::time_t when) {
   const int days = kBoxDays[static_cast<std::size_t>(std::clamp(box, 1, kBoxes) - 1)];
   if (days == 0) return when;

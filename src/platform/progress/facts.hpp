@@ -81,6 +81,12 @@ struct FactSheet {
   int unreadable = 0;  // rows left out: not written by this game
 };
 
+struct FinishedQuiz;
+// The questions of `quiz`, answered at `when`, applied to `facts` (those of
+// `operation`, 0 for all, within `bounds`), as the book applies them.
+void applyFacts(std::vector<FactRecord>& facts, const FinishedQuiz& quiz, std::time_t when,
+                char operation, FactBounds bounds);
+
 // When a fact last tried at `when` and now in `box` is due again: box 1 at
 // once (the next round), the others at the start of the day that many
 // calendar days later, local time, so a child practising after school is

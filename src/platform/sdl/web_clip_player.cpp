@@ -8,6 +8,7 @@ int ms_clip_state(int id);
 void ms_clip_error(int id, char* out, int size);
 // x, y, w, h in the canvas's pixels.
 void ms_clip_place(int id, float x, float y, float w, float h);
+int ms_clip_moved(int id);
 void ms_clip_close(int id);
 }
 
@@ -31,8 +32,9 @@ class WebClipPlayer final : public ClipPlayer {
       }
     }
     // The element draws its own pictures; the canvas is drawn once more so
-    // the element is laid where the game shows the clip.
-    const bool place = !placed_;
+    // the element is laid where the game shows the clip, and again whenever
+    // the canvas changes size.
+    const bool place = !placed_ || ms_clip_moved(id_) != 0;
     placed_ = true;
     return place;
   }

@@ -13,6 +13,7 @@
 #include "platform/sdl/png_file.hpp"
 #include "platform/sdl/sdl_error.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/software_framebuffer.hpp"
 #include "platform/settings/printable.hpp"
 
 namespace ms::sdl {
@@ -84,27 +85,41 @@ Result<> Window::open(const Options& options, Warnings& warnings) {
       x = screen.x, y = screen.y, w = screen.w, h = screen.h;
     }
   }
-  window_.reset(SDL_CreateWindow("Math Sprint", x, y, w, h, flags));
-  if (!window_) return fail(sdlError("cannot open the game window"));
-  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-  if (Result<> drawing = createRenderer(options, warnings); !drawing) return drawing;
+  const SDL_Rect place{x, y, w, h};
+  if (Result<> made = createWindow(place, flags); !made) return made;
+  if (Result<> drawing = createRenderer(options, warnings, place, flags); !drawing) return drawing;
   // Nothing in the game follows the pointer: motion would only wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
   return {};
 }
 
-Result<> Window::createRenderer(const Options& options, Warnings& warnings) {
+Result<> Window::createWindow(const SDL_Rect& place, Uint32 flags) {
+  window_.reset(SDL_CreateWindow("Math Sprint", place.x, place.y, place.w, place.h, flags));
+  if (!window_) return fail(sdlError("cannot open the game window"));
+  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+  return {};
+}
+
+Result<> Window::createRenderer(const Options& options, Warnings& warnings, const SDL_Rect& place,
+                                Uint32 flags) {
   if (!options.softwareRenderer) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (renderer_) return {};
-    warnings.warn(sdlError("no accelerated renderer, drawing in software"));
+    // SDL may have fallen back to software itself (a page without WebGL).
+    if (renderer_ && !(keepsPixels() && softwareFramebufferAtWindowSize())) return {};
+    if (!renderer_) warnings.warn(sdlError("no accelerated renderer, drawing in software"));
   }
   // The software renderer's frames go to the screen as they are (XShm on X11),
   // not through an OpenGL texture: a 1080x1920 present drops from about 7 ms
   // to 2 ms. Read when the window's surface is made, so in time for a fallback
   // too; SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (softwareFramebufferAtWindowSize() && (flags & SDL_WINDOW_ALLOW_HIGHDPI) != 0) {
+    // A picture as large as the window, on a canvas of the same size.
+    renderer_.reset();
+    window_.reset();
+    if (Result<> made = createWindow(place, flags & ~static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI)); !made) return made;
+  }
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) return fail(sdlError("cannot draw into the game window: no renderer"));
   return {};

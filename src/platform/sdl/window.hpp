@@ -38,7 +38,9 @@ class Window {
   [[nodiscard]] Result<> saveScreenshot(const std::string& path) const;
 
  private:
-  Result<> createRenderer(const Options& options, Warnings& warnings);
+  Result<> createWindow(const SDL_Rect& place, Uint32 flags);
+  Result<> createRenderer(const Options& options, Warnings& warnings, const SDL_Rect& place,
+                          Uint32 flags);
 
   // In the order they start; they stop the other way: the renderer before
   // its window, both before TTF and SDL quit.

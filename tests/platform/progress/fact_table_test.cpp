@@ -139,6 +139,32 @@ TEST(FactTable, AQuizIsKeptWithItsFactsOrNotAtAll) {
   EXPECT_EQ(db.integer("SELECT sum(asked) FROM fact"), 10);
 }
 
+// A quiz still waiting for the writer (another game holds the book) counts in
+// the facts read meanwhile exactly as it counts once written.
+TEST(FactTable, AQuizWaitingForTheWriterCountsAsItWillOnceWritten) {
+  TempFolder dir;
+  Warnings warnings;
+  std::size_t ticks = 0;
+  auto book = journalIn(dir, warnings, ticks);
+  ASSERT_TRUE(book->record(quiz("x", 3, "7 * 8 = ", 2.0f)));
+  book->writeOnOwnThread();
+  std::vector<progress::FactRecord> waiting;
+  {
+    Database other(bookIn(dir).string());
+    other.exec("BEGIN IMMEDIATE");
+    ASSERT_TRUE(book->record(quiz("x", 10, "7 * 8 = ", 1.0f)));
+    waiting = book->facts('x').facts;
+    other.exec("COMMIT");
+  }
+  book.reset();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].asked, 20);
+  EXPECT_TRUE(waiting[0].fluent());
+  std::size_t later = 2;
+  EXPECT_EQ(journalIn(dir, warnings, later)->facts('x').facts, waiting);
+  EXPECT_TRUE(warnings.lines.empty());
+}
+
 // A table of facts changed by another program: one clear warning, the table
 // kept under another name, and the facts made again from the questions.
 TEST(FactTable, ADamagedOrForeignTableIsSetAsideAndRebuilt) {

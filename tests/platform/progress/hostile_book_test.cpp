@@ -67,6 +67,10 @@ const PlantedBook kPlanted[] = {
      "CREATE TABLE junk (b BLOB);"
      "CREATE TRIGGER fill AFTER INSERT ON quiz BEGIN INSERT INTO junk VALUES "
      "(zeroblob(20000000)); END;"},
+    {"TriggerThatCountsForSeconds",
+     "CREATE TRIGGER stall AFTER INSERT ON quiz BEGIN SELECT count(*) FROM (WITH RECURSIVE "
+     "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000000) SELECT x FROM c); "
+     "END;"},
     {"ViewInPlaceOfTheTally",
      "DROP TRIGGER question_tallied; DROP TABLE fact_tally;"
      "CREATE VIEW fact_tally AS SELECT 'planted' AS prompt, 99 AS asked, 99 AS missed;"},

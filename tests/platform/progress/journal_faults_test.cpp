@@ -197,6 +197,9 @@ TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
 TEST(ProgressTwoGames, AGameOpeningWhileAnotherSetsTheBookUpWaitsForIt) {
   TempFolder dir;
   Database other(bookIn(dir).string());
+  // The other game waits for readers as the game's own connections do: its
+  // commit needs the book to itself for a moment.
+  sqlite3_busy_timeout(other.handle(), 5000);
   other.exec("BEGIN IMMEDIATE");
   std::thread setUp([&other] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

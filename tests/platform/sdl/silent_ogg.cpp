@@ -9,6 +9,12 @@
 namespace ms::sdl::testing {
 namespace {
 
+// The page's end, in samples, set to `granule` (its checksum made again).
+void claimEnd(ogg_page& page, ogg_int64_t granule) {
+  for (int i = 0; i < 8; ++i) page.header[6 + i] = static_cast<unsigned char>(granule >> (8 * i));
+  ogg_page_checksum_set(&page);
+}
+
 void appendPage(std::string& out, const ogg_page& page) {
   out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
   out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
@@ -16,7 +22,7 @@ void appendPage(std::string& out, const ogg_page& page) {
 
 }  // namespace
 
-std::string silentOgg(double seconds, long rate) {
+std::string silentOgg(double seconds, long rate, double claimedSeconds) {
   vorbis_info info;
   vorbis_info_init(&info);
   if (vorbis_encode_init_vbr(&info, 1, rate, 0.0f) != 0) throw std::runtime_error("vorbisenc");
@@ -59,6 +65,16 @@ std::string silentOgg(double seconds, long rate) {
   vorbis_analysis_wrote(&dsp, 0);  // the end of the sound
   drain();
   while (ogg_stream_flush(&stream, &page) != 0) appendPage(out, page);
+  if (claimedSeconds > 0) {
+    // The last page, found again in the bytes, claims the end.
+    const std::size_t last = out.rfind("OggS");
+    ogg_page claimed{};
+    claimed.header = reinterpret_cast<unsigned char*>(out.data() + last);
+    claimed.header_len = 27 + static_cast<unsigned char>(out[last + 26]);
+    claimed.body = claimed.header + claimed.header_len;
+    claimed.body_len = static_cast<long>(out.size() - last) - claimed.header_len;
+    claimEnd(claimed, std::llround(claimedSeconds * static_cast<double>(rate)));
+  }
   ogg_stream_clear(&stream);
   vorbis_block_clear(&block);
   vorbis_dsp_clear(&dsp);

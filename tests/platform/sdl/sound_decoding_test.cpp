@@ -54,8 +54,8 @@ TEST(SoundDecodingTest, ASoundDecodesOnlyWhenItLastsAMinuteOrLess) {
   };
   constexpr std::uint32_t kRate = 8000;
   std::vector<Case> cases = {
-      {"the game's right sound", testsupport::readBytes(fs::path(MS_ASSETS_DIR) / "sounds/right.ogg"),
-       ""},
+      {"the game's right sound",
+       testsupport::readBytes(fs::path(MS_ASSETS_DIR) / "sounds/right.ogg"), ""},
       {"a WAV of 59 s", wav(kRate, 59 * kRate * 2, 59 * kRate * 2), ""},
       {"a WAV of 10 minutes", wav(kRate, 600 * kRate * 2, 600 * kRate * 2),
        "is longer than the 60 s a sound may last (it lasts 600 s)"},
@@ -69,6 +69,9 @@ TEST(SoundDecodingTest, ASoundDecodesOnlyWhenItLastsAMinuteOrLess) {
       {"an Ogg of 59 s", testing::silentOgg(59), ""},
       {"an Ogg of 10 minutes", testing::silentOgg(600),
        "is longer than the 60 s a sound may last (it lasts 600 s)"},
+      // Its decoding stops at the limit: what the file holds counts.
+      {"an Ogg of 10 minutes that claims 10 s", testing::silentOgg(600, 8000, 10),
+       "is longer than the 60 s a sound may last; it stays silent"},
 #endif
   };
   for (const Case& c : cases) {

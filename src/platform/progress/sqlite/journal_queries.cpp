@@ -139,12 +139,20 @@ FactSheet SqliteJournal::facts(char operation, FactBounds bounds) {
   sheet.now = clock_();
   // A book the player cannot write may be older than the table of facts.
   if (bookVersion_ < 4) return sheet;
+  // Under the commit lock: a quiz is either still waiting or in the book.
   const std::lock_guard commit(commitLock_);
+  std::vector<QueuedQuiz> queued;
+  {
+    const std::lock_guard queue(queueLock_);
+    queued.assign(waiting_.begin(), waiting_.end());
+  }
   try {
     sheet.facts = readFacts(reader_ ? *reader_ : *db_, operation, bounds, &sheet.unreadable);
   } catch (const SqlFailure& e) {
     warn("progress book " + file_.string() + ": cannot read its facts (" + e.what() + ")");
   }
+  // The quizzes still waiting count as the book will count them once written.
+  for (const QueuedQuiz& q : queued) applyFacts(sheet.facts, q.quiz, q.endedAt, operation, bounds);
   return sheet;
 }
 

@@ -2,6 +2,7 @@
 // that the game never waits on the disk or on another game's lock.
 #include <chrono>
 #include <string>
+#include <system_error>
 
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
@@ -33,7 +34,7 @@ bool SqliteJournal::closeDue() const {
 }
 
 void SqliteJournal::beginWrite() {
-  if (!writer_.joinable()) {
+  if (!ownThread_) {
     db_->exec("BEGIN IMMEDIATE");
     return;
   }
@@ -51,7 +52,7 @@ void SqliteJournal::beginWrite() {
 }
 
 void SqliteJournal::writeOnOwnThread() {
-  if (writer_.joinable() || !persistent_ || !writable_) return;
+  if (ownThread_ || !persistent_ || !writable_) return;
   try {
     reader_ = std::make_unique<Database>(file_.string(), Access::ReadOnly);
     sqlite3_busy_timeout(reader_->handle(), kReaderBusyMilliseconds);
@@ -61,7 +62,16 @@ void SqliteJournal::writeOnOwnThread() {
   }
   sqlite3_busy_timeout(db_->handle(), kWriterBusySliceMilliseconds);
   sqlite3_progress_handler(db_->handle(), 1000, interruptWhenClosing, &closeBy_);
-  writer_ = std::thread([this] { writerLoop(); });
+  ownThread_ = true;  // before the thread starts: it reads this
+  try {
+    writer_ = std::thread([this] { writerLoop(); });
+  } catch (const std::system_error&) {
+    // No threads here (a browser): the caller's thread writes, as before.
+    ownThread_ = false;
+    reader_.reset();
+    sqlite3_busy_timeout(db_->handle(), kBusyMilliseconds);
+    sqlite3_progress_handler(db_->handle(), 0, nullptr, nullptr);
+  }
 }
 
 void SqliteJournal::writerLoop() {

@@ -260,7 +260,7 @@ bool SqliteJournal::record(const FinishedQuiz& quiz) {
     waiting_.push_back({quiz, clock_()});
     poked_ = true;
   }
-  if (writer_.joinable()) {
+  if (ownThread_) {
     wake_.notify_one();
     return true;
   }

@@ -149,6 +149,7 @@ class SqliteJournal final : public Journal {
   bool stopping_ = false;
   std::atomic<std::int64_t> closeBy_{0};  // steady-clock milliseconds; 0 while open
   std::unique_ptr<Database> reader_;      // figures' connection while the writer has a thread
+  bool ownThread_ = false;                // set before the writer starts, never after
   std::thread writer_;
 };
 

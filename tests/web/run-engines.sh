@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The browser tests (tests/web/*.test.mjs) in every engine at once: Chromium,
+# Firefox ESR and WebKitGTK, each with its own browsers, servers and X
+# displays, its output in build/web-e2e/<engine>.log; the log of a failing
+# engine is printed whole. MS_WEB_ENGINES picks fewer.
+#
+#   tests/web/run-engines.sh        (after make web; as make test-web runs it)
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+out=${MS_WEB_E2E_OUT:-build/web-e2e}
+mkdir -p "$out"
+engines=(${MS_WEB_ENGINES:-chromium firefox webkit})
+pids=()
+for engine in "${engines[@]}"; do
+  MS_WEB_ENGINE=$engine node --test tests/web/ >"$out/$engine.log" 2>&1 &
+  pids+=($!)
+done
+failed=()
+for i in "${!engines[@]}"; do
+  wait "${pids[$i]}" || failed+=("${engines[$i]}")
+done
+for engine in "${engines[@]}"; do
+  summary=$(grep -E '^# (pass|fail|todo) ' "$out/$engine.log" | tr '\n' ' ')
+  echo "browser tests in $engine: $summary($out/$engine.log)"
+done
+for engine in "${failed[@]}"; do
+  echo "=== $engine failed:"
+  cat "$out/$engine.log"
+done
+[[ ${#failed[@]} -eq 0 ]]
