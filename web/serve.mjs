@@ -93,6 +93,17 @@ export function accepted(header = '') {
   return (name) => taken.has(name) || (any && !refused.has(name));
 }
 
+// A compressed copy of `file` that is not older than it (make web gives a
+// copy its file's time; a file changed since has a stale copy), or null.
+function freshCopy(root, file, suffix) {
+  const copy = realFile(root, file + suffix);
+  try {
+    return copy && statSync(copy).mtimeMs >= statSync(file).mtimeMs ? copy : null;
+  } catch {
+    return null;
+  }
+}
+
 // What to send for `file`: the copy in the best encoding the browser takes,
 // and whether the file has copies at all (then caches must key on the
 // header: Vary).
@@ -100,7 +111,7 @@ function variantFor(root, file, acceptEncoding) {
   const takes = accepted(acceptEncoding);
   let varies = false;
   for (const { name, suffix } of encodings) {
-    const copy = realFile(root, file + suffix);
+    const copy = freshCopy(root, file, suffix);
     if (!copy) continue;
     varies = true;
     if (takes(name)) return { path: copy, encoding: name, varies };

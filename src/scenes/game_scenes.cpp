@@ -27,7 +27,7 @@ engine::SceneRegistry gameScenes() {
       kScreenOn);
   scenes.add(std::string(build::kScoreName), buildScoreScene);
   scenes.add(std::string(build::kProgressName), buildProgressScene);
-  scenes.add(std::string(build::kPracticeName), buildPracticeScene);
+  scenes.add(std::string(build::kPracticeName), buildPracticeScene, kScreenOn);
   scenes.add(std::string(build::kPracticeScoreName), buildPracticeScoreScene);
   scenes.add(std::string(build::kFactGridName), buildFactGridScene);
   return scenes;

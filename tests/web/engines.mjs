@@ -328,6 +328,9 @@ async function launchWebKit(profile) {
     await session.send('POST', '/timeouts', { script: 120000, pageLoad: 60000 });
     const driver = {
       session,
+      // Asked for as touch; WebKitGTK's driver (2.50) delivers it as a mouse
+      // (pointerdown with pointerType mouse, then mousedown): the game's
+      // taps in WebKit are clicks.
       pointerType: process.env.MS_WEBKIT_POINTER || 'touch',
       current: await session.send('GET', '/window'),
       queue: Promise.resolve(),

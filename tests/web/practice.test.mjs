@@ -8,8 +8,10 @@ import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, hidden, launch, scene, shown, text } from './phone.mjs';
 import { readQuestion, slots, tapOnce } from './quiz.mjs';
-import { layout, out, site } from './site.mjs';
+import { layout, out } from './site.mjs';
+import { testSite } from './test_site.mjs';
 
+let served;
 let server;
 let chromium;
 let url;
@@ -21,7 +23,8 @@ async function awaitMainMenu(game) {
 }
 
 before(async () => {
-  server = await serve(site);
+  served = testSite();
+  server = await serve(served.folder);
   url = server.url + '?trace';
   chromium = await launch();
 });
@@ -29,10 +32,11 @@ before(async () => {
 after(async () => {
   if (chromium) await chromium.close();
   if (server) await server.close();
+  if (served) served.remove();
 });
 
 test('a practice round by touch ends with stars and the parents see its facts in the grid', async () => {
-  const game = await Game.open(chromium.browser, layout, out);
+  const game = await Game.open(chromium, layout, out);
   await game.load(url);
   await awaitMainMenu(game);
   await tapOnce(game, 'MainMenu', 'btnPractice');
@@ -73,6 +77,6 @@ test('a practice round by touch ends with stars and the parents see its facts in
   await game.await({ event: 'text', object: 'txtDetails', textPrefix: '0 + 0 = 0: median' });
   await game.await({ event: 'frame' });
   await game.screenshot('fact-grid');
-  assert.deepEqual(game.problems, []);
+  assert.deepEqual(await game.problemsNow(), []);
   await game.page.close();
 });

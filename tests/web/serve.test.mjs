@@ -4,7 +4,7 @@
 //
 //   node --test tests/web/serve.test.mjs
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -99,6 +99,15 @@ describe('compressed copies', () => {
     assert.equal(got.headers['content-encoding'], undefined);
     assert.equal(got.headers['vary'], undefined);
     assert.equal(got.body.toString(), 'clip');
+  });
+
+  test('a file changed after its copies were made is sent as it is now', async () => {
+    writeFileSync(join(site, 'changed.js'), 'new');
+    writeFileSync(join(site, 'changed.js.br'), brotliCompressSync('old'));
+    utimesSync(join(site, 'changed.js.br'), new Date(2020, 0, 1), new Date(2020, 0, 1));
+    const got = await ask(server.url, 'changed.js', { headers: { 'Accept-Encoding': 'br' } });
+    assert.equal(got.headers['content-encoding'], undefined);
+    assert.equal(got.body.toString(), 'new');
   });
 
   test('a HEAD tells the length of what a GET would send, and sends nothing', async () => {
