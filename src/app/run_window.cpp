@@ -110,6 +110,9 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.keyBindings = keyBindings();
   sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
   sdlOptions.homeScene = build::kMainMenu;
+  sdlOptions.language = game->language.code;
+  // TRANSLATORS: shown over the game on a phone held sideways.
+  sdlOptions.turnUpright = game->engine.tr(engine::N_("Turn your phone upright to play"));
   sdlOptions.saveNow = game->settings.flush;
 
   const Result<std::unique_ptr<sdl::Backend>> backend = sdl::Backend::create(sdlOptions);

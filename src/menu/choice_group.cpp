@@ -8,7 +8,9 @@ void wireChoiceGroup(const std::vector<engine::GameObject*>& buttons,
                      std::function<void()> action) {
   auto group = std::make_shared<std::vector<engine::ObjectRef>>();
   for (engine::GameObject* o : buttons) {
-    if (o && o->button()) group->emplace_back(*o);
+    if (!o || !o->button()) continue;
+    o->access.choice = true;  // the chosen one is told as pressed
+    group->emplace_back(*o);
   }
   auto shared = std::make_shared<std::function<void()>>(std::move(action));
   for (const engine::ObjectRef& pressed : *group) {

@@ -33,6 +33,13 @@ ui::Color colourOf(FactState state) {
   return state == FactState::Fluent ? kFluent : state == FactState::Learning ? kLearning : kNotSeen;
 }
 
+// The legend's word for a state, which a screen reader says with the fact.
+std::string_view stateWord(FactState state) {
+  return state == FactState::Fluent     ? N_("fluent")
+         : state == FactState::Learning ? N_("learning")
+                                        : N_("not seen");
+}
+
 std::string seconds(float s) {
   std::array<char, 16> text{};
   std::snprintf(text.data(), text.size(), "%.1f", static_cast<double>(s));
@@ -113,6 +120,7 @@ void FactGridScreen::layOut() {
     cell->look.background = colourOf(state);
     cell->look.fontSize = font;
     cell->text()->set(practice::cellMark(state, *cellFacts_[at]));
+    cell->access.name = cellFacts_[at]->text() + ": " + engine().tr(stateWord(state));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "intro/ad_manager.hpp"
+#include "menu/spoken_texts.hpp"
 #include "names/settings_keys.hpp"
 #include "platform/engine/engine.hpp"
 #include "quiz/answer_capture.hpp"
@@ -40,6 +41,9 @@ void Score::onStart() {
   txtcor.setText(std::to_string(q->correctAnswers));
   txtincor.setText(std::to_string(q->incorrectAnswers));
   if (q->text) txtdif.setText(engine().tr(*q->text));
+  const auto tr = [this](std::string_view english) { return engine().tr(english); };
+  engine().say(
+      spoken::score(engine().tr(q->text.value_or("")), q->correctAnswers, q->incorrectAnswers, tr));
 }
 
 void Score::onFrame() {

@@ -20,13 +20,19 @@ struct SwitchRow {
   GameObject* off;
 };
 
+struct SwitchNames {
+  std::string_view on, off;  // what a screen reader calls the two switches
+};
+
 SwitchRow addSwitchRow(Engine& e, GameObject& panel, int y, const char* icon, const char* onName,
-                       const char* offName) {
+                       const char* offName, SwitchNames spoken) {
   kit::picture(e, std::string(icon) + "Icon", {90, y + 20, 110, 110}, std::string(icon) + ".png",
                &panel);
   // TRANSLATORS: the two switches beside the music and the sound pictures.
   GameObject& on = kit::toggle(e, onName, {230, y, 360, kRowH}, kit::N_("On"), &panel);
   GameObject& off = kit::toggle(e, offName, {630, y, 360, kRowH}, kit::N_("Off"), &panel);
+  on.access.name = e.tr(spoken.on);
+  off.access.name = e.tr(spoken.off);
   return {&on, &off};
 }
 
@@ -44,9 +50,11 @@ void buildAudioPanel(Engine& e) {
   game.look.radius = 48;
   game.look.z = 1;
   auto& music = game.addComponent<Music>();
-  const SwitchRow musicRow = addSwitchRow(e, game, kPanelY + 22, "music", "toggle", "toggleOff");
+  const SwitchRow musicRow = addSwitchRow(e, game, kPanelY + 22, "music", "toggle", "toggleOff",
+                                          {kit::N_("Music on"), kit::N_("Music off")});
   const SwitchRow soundRow =
-      addSwitchRow(e, game, kPanelY + 22 + kRowH + 36, "sound", "toggleS", "toggleSOff");
+      addSwitchRow(e, game, kPanelY + 22 + kRowH + 36, "sound", "toggleS", "toggleSOff",
+                   {kit::N_("Sound on"), kit::N_("Sound off")});
   music.toggle = *musicRow.on;
   music.toggleOff = *musicRow.off;
   music.toggleS = *soundRow.on;

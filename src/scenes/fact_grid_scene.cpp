@@ -16,16 +16,19 @@ void addTabs(Engine& e, FactGridScreen& screen) {
   struct Tab {
     const char* name;
     const char* sign;
+    std::string_view said;  // the sign in words, for a screen reader
     void (FactGridScreen::*show)();
   };
-  static constexpr std::array<Tab, 4> kTabs{{{"tabPlus", "+", &FactGridScreen::ShowPlus},
-                                             {"tabMinus", "\u2212", &FactGridScreen::ShowMinus},
-                                             {"tabTimes", "\u00d7", &FactGridScreen::ShowTimes},
-                                             {"tabDivide", "\u00f7", &FactGridScreen::ShowDivide}}};
+  static constexpr std::array<Tab, 4> kTabs{
+      {{"tabPlus", "+", kit::N_("Addition"), &FactGridScreen::ShowPlus},
+       {"tabMinus", "\u2212", kit::N_("Subtraction"), &FactGridScreen::ShowMinus},
+       {"tabTimes", "\u00d7", kit::N_("Multiplication"), &FactGridScreen::ShowTimes},
+       {"tabDivide", "\u00f7", kit::N_("Division"), &FactGridScreen::ShowDivide}}};
   for (std::size_t i = 0; i < kTabs.size(); ++i) {
     GameObject& tab = kit::button(e, kTabs[i].name, {40 + static_cast<int>(i) * 260, 130, 220, 150},
                                   kTabs[i].sign, theme::kSky, 100);
     tab.button()->onClick(screen.action(kTabs[i].show));
+    tab.access.name = e.tr(kTabs[i].said);
     screen.tabs[i] = tab;
   }
 }

@@ -19,6 +19,7 @@ void buildIntroScene(engine::Engine& e) {
   controller.rect = {0, 0, theme::kCanvasW, theme::kCanvasH};
   controller.look.z = 100;
   controller.addPressArea();
+  controller.access.name = e.tr(kit::N_("Skip the intro"));
   controller.addComponent<VideoController>().videoPlayer = player;
   e.createObject("AdManager").addComponent<AdManager>();
 }

@@ -45,6 +45,11 @@ void addOperationButtons(Engine& e, DifficultySet& set) {
       kit::button(e, "btn_divide", {820, 510, 220, 160}, "\u00f7", theme::kSky, 120);
   GameObject& all =
       kit::button(e, "btn_all", {40, 710, 1000, 150}, kit::N_("Mix them all"), theme::kLilac, 68);
+  // The signs said as words.
+  plus.access.name = e.tr(kit::N_("Addition"));
+  minus.access.name = e.tr(kit::N_("Subtraction"));
+  times.access.name = e.tr(kit::N_("Multiplication"));
+  divide.access.name = e.tr(kit::N_("Division"));
   set.btn_plus = plus;
   set.btn_minus = minus;
   set.btn_x = times;
@@ -93,6 +98,7 @@ void addParentsButton(Engine& e) {
   parents.look.radius = kCorner.w / 2;
   parents.look.z = 20;
   parents.addPressArea();
+  parents.access.name = e.tr(kit::N_("Parents"));
   auto& gate = parents.addComponent<ParentsGate>();
   // Its own label, so the round face's padding does not squeeze the word.
   kit::label(e, "lblParents", kCorner, kit::N_("Parents"), 30, theme::kInk, &parents).look.z = 22;

@@ -5,6 +5,7 @@
 #include "menu/back_to_menu.hpp"
 #include "menu/practice_bar_switch.hpp"
 #include "menu/practice_loader.hpp"
+#include "menu/quiz_narrator.hpp"
 #include "practice/practice_source.hpp"
 #include "quiz/answer_slot.hpp"
 #include "quiz/bar.hpp"
@@ -103,6 +104,7 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
       "GameController", "GameController2", "GameController3", "PracticeController"};
   auto& ctl = e.createObject(kControllerNames[static_cast<std::size_t>(level.level - 1)])
                   .addComponent<QuizController>(level);
+  e.createObject("QuizNarrator").addComponent<QuizNarrator>().level = level.level;
   ctl.txtDifficulty = kit::label(e, "txtDifficulty", {310, 36, 734, 150}, "", 60, theme::kInkSoft);
 
   // The two counters are one shape, 540 px apart, each about the middle of

@@ -30,6 +30,7 @@ export class Game {
     this.layout = layout;
     this.shots = join(shots, engineName);
     this.cursor = 0;
+    this.screensTapped = 0;  // a new page: its screens are new
     this.problems = [];   // errors the page wrote or threw, from every page it loaded
     this.warnings = [];
     mkdirSync(this.shots, { recursive: true });
@@ -72,12 +73,14 @@ export class Game {
   async load(url) {
     await this.harvest();
     this.cursor = 0;
+    this.screensTapped = 0;  // a new page: its screens are new
     await this.page.goto(url);
   }
 
   async reload() {
     await this.harvest();
     this.cursor = 0;
+    this.screensTapped = 0;  // a new page: its screens are new
     await this.page.reload();
   }
 

@@ -62,6 +62,7 @@ test('a practice round by touch ends with stars and the parents see its facts in
 
   await game.reload();
   await awaitMainMenu(game);
+  await game.settle();  // a finger down on a screen still settling holds nothing
   const at = await game.placeOf('MainMenu', 'btnParents');
   await game.page.touchscreen.touchStart(at.x, at.y);
   try {

@@ -73,7 +73,8 @@ mergeInto(LibraryManager.library, {
       video.src = clip.url;
       if (!document.hidden) clip.play();
     };
-    document.body.appendChild(video);
+    // In the page's main landmark with the game, where a screen reader looks.
+    (document.querySelector("main") || document.body).appendChild(video);
     if (!prefetched) clip.start(null);
     else if (prefetched.result) clip.start(prefetched.result);
     else prefetched.done.then(clip.start);

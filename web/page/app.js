@@ -233,20 +233,20 @@
   };
 
   // One press per touch and no browser gestures over the game: no compatibility
-  // mouse events after a tap, no pinch zoom, no long-press menu, no double-tap
-  // zoom, no pull-to-refresh (the CSS stops the rest).
+  // mouse events after a tap, no pinch or double-tap zoom of the game itself,
+  // no long-press menu, no pull-to-refresh (the CSS stops the rest). The page
+  // can still be zoomed (the browser's zoom, and a pinch beside the game).
   const stop = function (event) {
     event.preventDefault();
   };
   const active = { passive: false };
-  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+  ['touchstart', 'touchmove', 'touchend', 'touchcancel', 'dblclick', 'gesturestart',
+    'gesturechange'].forEach(function (type) {
     canvas.addEventListener(type, stop, active);
   });
-  ['contextmenu', 'dblclick', 'gesturestart', 'gesturechange', 'selectstart'].forEach(
-    function (type) {
-      document.addEventListener(type, stop, active);
-    });
-  document.addEventListener('touchmove', stop, active);
+  ['contextmenu', 'selectstart'].forEach(function (type) {
+    document.addEventListener(type, stop, active);
+  });
 
   // Sound starts at the first tap, on every browser: some would let the game
   // play at once (a desktop the user often plays on, a headless one), most

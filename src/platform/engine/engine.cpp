@@ -74,6 +74,12 @@ void Engine::setPaused(bool paused) {
   touch();  // the screen is drawn again at once
 }
 
+void Engine::say(std::string_view text) {
+  if (text.empty()) return;
+  trace_.said(text);
+  if (announcer_) announcer_->say(text);
+}
+
 void Engine::setTimeScale(float scale) {
   if (scale == time_.scale_) return;
   time_.scale_ = scale;
@@ -221,6 +227,16 @@ void Engine::holdObject(GameObject& object) {
 
 void Engine::pointerMoved(int canvasX, int canvasY) {
   if (held_ && hitTest(canvasX, canvasY) != get(held_)) pointerUp();
+}
+
+void Engine::holdObject(ObjectId id) {
+  GameObject* o = get(id);
+  if (o && o->alive_ && o->pressable()) {
+    holdObject(*o);
+    return;
+  }
+  held_ = {};
+  touch();
 }
 
 void Engine::pointerUp() {

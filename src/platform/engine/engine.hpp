@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/result.hpp"
+#include "platform/engine/announcer.hpp"
 #include "platform/engine/focus.hpp"
 #include "platform/engine/game_context.hpp"
 #include "platform/engine/game_object.hpp"
@@ -79,6 +80,10 @@ class Engine {
   }
   void setTranslator(const Translator* translator) { translator_ = translator; }
   const Translator* translator() const { return translator_; }
+  // Tells a screen reader something that changed (a new question, a result):
+  // traced, and passed to the announcer when the back end has one.
+  void say(std::string_view text);
+  void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
 
   // --- scenes ---------------------------------------------------------------
   // A load takes effect at step 1 of the next frame. Unknown scenes log one
@@ -112,6 +117,8 @@ class Engine {
   // pressAt().
   void pointerDown(int canvasX, int canvasY);
   void pointerUp();
+  // The same hold on an object named directly (a key held on its button).
+  void holdObject(ObjectId id);
   GameObject* held() const { return get(held_); }
   // The finger or mouse moved while down: leaving the held object lets it go
   // (a hold such as the parents' gate ends there), as lifting would.
@@ -169,6 +176,7 @@ class Engine {
   Scheduler scheduler_;
   media::MediaSink* media_ = nullptr;
   const Translator* translator_ = nullptr;
+  Announcer* announcer_ = nullptr;
 
   struct Slot {
     std::unique_ptr<GameObject> object;

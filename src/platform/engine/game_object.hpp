@@ -7,6 +7,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/ids.hpp"
 #include "platform/engine/media/media.hpp"
+#include "platform/engine/ui/access.hpp"
 #include "platform/engine/ui/look.hpp"
 #include "platform/engine/ui/widgets.hpp"
 
@@ -35,6 +36,7 @@ class GameObject {
 
   ui::Rect rect;  // on the 1080 x 1920 canvas
   ui::Look look;
+  ui::Access access;  // what a screen reader is told of it
 
   ui::Text& addText(std::string_view initial = {});
   ui::Image& addImage(std::string sprite);

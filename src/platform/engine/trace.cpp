@@ -105,6 +105,13 @@ void Trace::log(std::string_view text) {
   end();
 }
 
+void Trace::said(std::string_view text) {
+  if (!on()) return;
+  begin("say");
+  field("text", text);
+  end();
+}
+
 void Trace::frameDrawn() {
   if (!on()) return;
   begin("frame");

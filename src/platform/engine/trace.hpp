@@ -23,6 +23,7 @@ class Trace {
   void press(std::string_view object);
   void focus(std::string_view object);  // the keyboard's focus moved to it
   void log(std::string_view text);
+  void said(std::string_view text);
   void frameDrawn();
   void quit();
 

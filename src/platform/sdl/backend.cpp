@@ -16,6 +16,7 @@
 #include "platform/sdl/page_watch.hpp"
 #include "platform/sdl/painter.hpp"
 #include "platform/sdl/scene_drawer.hpp"
+#include "platform/sdl/screen_mirror.hpp"
 #include "platform/sdl/sdl_media.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/warnings.hpp"
@@ -59,10 +60,13 @@ class Binding {
 
 // One run of the frame loop: what it binds to the engine, and its clock.
 struct Running {
-  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings)
-      : binding(engine, media, warnings), page(engine) {}
+  Running(engine::Engine& engine, SdlMedia& media, Warnings& warnings, const Options& options)
+      : binding(engine, media, warnings),
+        page(engine),
+        mirror(engine, options.language, options.turnUpright) {}
   Binding binding;
   PageWatch page;
+  ScreenMirror mirror;
   double last = 0;   // when the last frame began; negative after a pause
   double start = 0;  // when this frame began
   bool away = false;
@@ -156,7 +160,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   Impl* s = impl_.get();
   engine::Engine* game = &engine;
   const ads::HouseAds* banner = &ads;
-  s->running = std::make_unique<Running>(engine, *s->media, s->warnings);
+  s->running = std::make_unique<Running>(engine, *s->media, s->warnings, s->options);
   engine.setLongestGameStep(kLongestFrame);
   engine.setPressRules(engine::PressRules::forPlayers());
   s->running->last = s->now() - kFramePeriod;
@@ -255,7 +259,9 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   dirty = false;
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
-  const PaintList::Outcome drawn = drawer->draw(engine, ads, letterbox(), now(), whole);
+  const Letterbox box = letterbox();
+  const PaintList::Outcome drawn = drawer->draw(engine, ads, box, now(), whole);
+  if (running) running->mirror.follow(engine, box);
   if (!screenshot.empty()) {
     if (const Result<> saved = window.saveScreenshot(screenshot.string()); !saved) {
       warnings.warn(saved.error());

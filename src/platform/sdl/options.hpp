@@ -24,6 +24,11 @@ struct Options {
   // The scene (build index) the player keeps coming back to: what it last
   // drew stays cached while other scenes are shown. -1: none.
   int homeScene = -1;
+  // The player's language ("de"; empty for English), which the page's
+  // mirror of the screen is marked with.
+  std::string language;
+  // Asked of a player holding a phone sideways (the game waits meanwhile).
+  std::string turnUpright = "Turn your phone upright to play";
   // A key's SDL name ("1", "Escape") and the objects it presses: the first
   // shown object with one of the names, in the order given.
   std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings;

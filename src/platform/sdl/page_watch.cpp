@@ -4,13 +4,17 @@
 namespace ms::sdl {
 
 PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {
-  // Both kept for the web build, which drives the engine from the page.
+  // Kept for the web build, which drives the engine from the page.
   static_cast<void>(engine_);
+  static_cast<void>(hidden_);
+  static_cast<void>(sideways_);
   static_cast<void>(away_);
   static_cast<void>(screenOn_);
 }
 PageWatch::~PageWatch() = default;
 void PageWatch::pageHidden(bool) {}
+void PageWatch::pageSideways(bool) {}
+void PageWatch::follow() {}
 void PageWatch::pageClosing() {}
 bool PageWatch::takeTimeAway() {
   return false;

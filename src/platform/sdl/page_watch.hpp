@@ -8,7 +8,8 @@ namespace ms::sdl {
 
 // Ties the game to its browser page. A hidden page (another tab or app, the
 // phone locked) pauses the engine at once, music included, and saves the
-// settings; shown again, the game goes on where it was. A page being closed
+// settings; shown again, the game goes on where it was. A phone turned
+// sideways (the page asks for it upright) pauses it the same way. A page being closed
 // or put away (pagehide) saves them too. One watch at a time. On the desktop
 // there is no page and the watch does nothing: the window's own events pause
 // the game there.
@@ -21,6 +22,7 @@ class PageWatch {
   ~PageWatch();  // NOLINT(performance-trivially-destructible)
 
   void pageHidden(bool hidden);
+  void pageSideways(bool sideways);
   void pageClosing();
   // True once after the page was hidden: the frame after is an ordinary one,
   // the time away counts for nothing (no frames run while it is hidden).
@@ -30,7 +32,11 @@ class PageWatch {
   void followScene();
 
  private:
+  void follow();  // paused while hidden or sideways
+
   engine::Engine& engine_;
+  bool hidden_ = false;
+  bool sideways_ = false;
   bool away_ = false;
   bool screenOn_ = false;
 };

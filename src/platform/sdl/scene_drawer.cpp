@@ -64,7 +64,9 @@ PaintList::Outcome SceneDrawer::draw(const engine::Engine& engine, const ads::Ho
   const bool home = homeScene_ >= 0 && engine.activeSceneIndex() == homeScene_;
   text_.beginFrame(now, home);
   painter_.beginFrame(now, home);
-  painter_.begin(box, kBarColor, canvas);
+  // Beside the canvas, the scene's own background: no dark bands on a
+  // screen of another shape.
+  painter_.begin(box, canvas, canvas);
   held_ = engine.held();
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (const engine::GameObject* focused = engine.focus().current()) drawFocusRing(*focused);

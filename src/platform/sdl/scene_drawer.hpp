@@ -16,7 +16,6 @@ class GameObject;
 
 namespace ms::sdl {
 
-inline constexpr ui::Color kBarColor = ui::rgb(0x24303d);     // the letterbox: calm, dark
 inline constexpr ui::Color kCanvasColor = ui::rgb(0xfbf7ef);  // under every scene
 
 // Draws every shown object from its rect, look and widgets, lowest z first

@@ -14,6 +14,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void ms_page_visibility(int hidden) {
   if (ms::sdl::current) ms::sdl::current->pageHidden(hidden != 0);
 }
+EMSCRIPTEN_KEEPALIVE void ms_page_sideways(int sideways) {
+  if (ms::sdl::current) ms::sdl::current->pageSideways(sideways != 0);
+}
 EMSCRIPTEN_KEEPALIVE void ms_page_hide() {
   if (ms::sdl::current) ms::sdl::current->pageClosing();
 }
@@ -24,6 +27,7 @@ extern "C" {
 void ms_page_listen();
 int ms_page_is_hidden();
 void ms_screen_keep_on(int on);
+int ms_page_is_sideways();
 }
 
 namespace ms::sdl {
@@ -31,7 +35,8 @@ namespace ms::sdl {
 PageWatch::PageWatch(engine::Engine& engine) : engine_(engine) {
   current = this;
   ms_page_listen();
-  if (ms_page_is_hidden()) pageHidden(true);  // opened in a background tab
+  if (ms_page_is_hidden()) pageHidden(true);      // opened in a background tab
+  if (ms_page_is_sideways()) pageSideways(true);  // opened on a phone held sideways
 }
 
 PageWatch::~PageWatch() {
@@ -39,10 +44,20 @@ PageWatch::~PageWatch() {
 }
 
 void PageWatch::pageHidden(bool hidden) {
-  if (hidden != engine_.paused()) engine_.setPaused(hidden);
-  if (!hidden) return;
-  away_ = true;
-  engine_.settings().save();
+  hidden_ = hidden;
+  follow();
+  if (hidden) engine_.settings().save();
+}
+
+void PageWatch::pageSideways(bool sideways) {
+  sideways_ = sideways;
+  follow();
+}
+
+void PageWatch::follow() {
+  const bool paused = hidden_ || sideways_;
+  if (paused != engine_.paused()) engine_.setPaused(paused);
+  if (paused) away_ = true;
 }
 
 void PageWatch::followScene() {

@@ -83,8 +83,8 @@ TEST(SdlWindowTest, TheScreenshotShowsEveryWidgetWhereItBelongs) {
     std::uint32_t colour;
   };
   const Spot spots[] = {
-      {"left bar", 20, 480, 0x24303d},
-      {"right bar", 790, 100, 0x24303d},
+      {"left of the canvas, the scene's own background", 20, 480, 0xfdf6e3},
+      {"right of the canvas, the scene's own background", 790, 100, 0xfdf6e3},
       {"scene background", windowX(40), windowY(1000), 0xfdf6e3},
       {"answer face", windowX(230), windowY(680), 0xbfe3f8},
       {"chosen answer, greyed", windowX(230), windowY(950), hex(chosenFace(answerLook()))},

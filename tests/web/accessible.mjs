@@ -1,0 +1,89 @@
+// The game as assistive technology meets it: puppeteer's accessibility
+// snapshot of the page (the tree a screen reader reads), its buttons found by
+// name and pressed as a screen reader or the keyboard would, and what the
+// live region said. Nothing here knows where anything is drawn.
+import assert from 'node:assert/strict';
+
+function flatten(node, out = []) {
+  if (!node) return out;
+  out.push(node);
+  for (const child of node.children || []) flatten(child, out);
+  return out;
+}
+
+// Every node of the tree, in document order.
+export async function nodes(page) {
+  return flatten(await page.accessibility.snapshot());
+}
+
+export async function buttons(page) {
+  return (await nodes(page)).filter((n) => n.role === 'button');
+}
+
+// What the live region has said, oldest first (it keeps the last few lines).
+export async function spoken(page) {
+  const all = flatten(await page.accessibility.snapshot({ interestingOnly: false }));
+  const log = all.find((n) => n.role === 'log');
+  if (!log) return [];
+  return flatten(log).filter((n) => n.role === 'StaticText').map((n) => n.name);
+}
+
+// Polls the tree until `test` gives something other than undefined or false.
+export async function until(page, what, test, timeout = 20000) {
+  const end = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await test();
+    if (last !== undefined && last !== false && last !== null) return last;
+    if (Date.now() > end) {
+      const names = (await buttons(page)).map((b) => b.name);
+      throw new Error(`waited in vain for ${what}; buttons ${JSON.stringify(names)}, ` +
+        `said ${JSON.stringify(await spoken(page))}`);
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+export function button(page, name) {
+  return until(page, `a button "${name}"`,
+    async () => (await buttons(page)).find((b) => b.name === name));
+}
+
+// The next line the live region says after `before` lines were said: the
+// region drops old lines, so lines are matched from the end.
+export class Listener {
+  constructor(page) {
+    this.page = page;
+    this.heard = [];
+  }
+
+  async next(what, fits, timeout = 20000) {
+    return until(this.page, what, async () => {
+      const now = await spoken(this.page);
+      // The new lines are the tail of `now` past what was heard before.
+      let overlap = Math.min(now.length, this.heard.length);
+      while (overlap > 0 &&
+             now.slice(0, overlap).join('\n') !== this.heard.slice(-overlap).join('\n')) --overlap;
+      const fresh = now.slice(overlap);
+      const index = fresh.findIndex(fits);
+      if (index < 0) return undefined;
+      this.heard.push(...fresh.slice(0, index + 1));
+      return fresh[index];
+    }, timeout);
+  }
+}
+
+// A screen reader's activation: a click on the element itself, no pointer.
+export async function activate(node) {
+  const handle = await node.elementHandle();
+  assert.ok(handle, `the button "${node.name}" is in the page`);
+  await handle.evaluate((b) => b.click());
+}
+
+// The keyboard's: focus on the button, Return.
+export async function pressReturn(page, node) {
+  const handle = await node.elementHandle();
+  assert.ok(handle, `the button "${node.name}" is in the page`);
+  await handle.focus();
+  await page.keyboard.press('Enter');
+}
