@@ -88,6 +88,9 @@ void addPracticeBarSwitch(Engine& e) {
   auto& choice = e.createObject("PracticeBarSwitch").addComponent<PracticeBarSwitch>();
   GameObject& on = kit::toggle(e, "practiceBarOn", {150, 1330, 360, 150}, kit::N_("On"));
   GameObject& off = kit::toggle(e, "practiceBarOff", {570, 1330, 360, 150}, kit::N_("Off"));
+  // What a screen reader calls the two switches.
+  on.access.name = e.tr(kit::N_("Countdown bar in practice on"));
+  off.access.name = e.tr(kit::N_("Countdown bar in practice off"));
   choice.on = on;
   choice.off = off;
   wireSwitchPair(on, off, choice.action(&PracticeBarSwitch::Store));
