@@ -17,7 +17,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build/web-deps"
 prefix="$out/prefix"
-jobs="${MS_JOBS:-8}"
+jobs="${MS_JOBS:-$(nproc)}"
 
 log() { echo "build-web-deps: $*"; }
 die() {
@@ -29,28 +29,11 @@ die() {
 sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype libogg libvorbis libpng1.6 zlib
   sqlite3)
 
+# The tools (emscripten, chromium, node and npm, ninja, dpkg-source, and a C
+# compiler, make and tclsh for SQLite's one-file source) are in the one list
+# of scripts/install-deps.sh.
 ensure_tools() {
-  local missing=()
-  command -v emcc >/dev/null || missing+=(emscripten)
-  command -v chromium >/dev/null || missing+=(chromium)
-  command -v node >/dev/null || missing+=(nodejs)
-  command -v npm >/dev/null || missing+=(npm)
-  command -v ninja >/dev/null || missing+=(ninja-build)
-  command -v dpkg-source >/dev/null || missing+=(dpkg-dev)
-  command -v gzip >/dev/null || missing+=(gzip)
-  # SQLite's one-file source is made by its own tools: a C compiler and tclsh.
-  command -v cc >/dev/null || missing+=(gcc)
-  command -v make >/dev/null || missing+=(make)
-  command -v tclsh >/dev/null || missing+=(tcl)
-  [ ${#missing[@]} -eq 0 ] && return
-  log "installing ${missing[*]}"
-  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo -n true 2>/dev/null || die "missing ${missing[*]}; run: sudo apt-get install ${missing[*]}"
-    apt=(sudo "${apt[@]}")
-  fi
-  "${apt[@]}" update -qq
-  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+  "$root/scripts/install-deps.sh"
 }
 
 # A private apt: its own source list (deb-src only), lists and cache.

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libvorbis-dev libpng-dev libx11-dev zlib1g-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libsqlite3-dev
-  xvfb xauth xdotool imagemagick valgrind openbox wmctrl
+  xvfb xauth xdotool x11-utils imagemagick valgrind openbox wmctrl
   clang libclang-rt-14-dev clang-tidy python3
   gettext appstream desktop-file-utils lintian dpkg-dev
   emscripten chromium nodejs gzip gcc tcl brotli fonttools

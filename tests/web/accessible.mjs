@@ -73,8 +73,14 @@ export class Listener {
   }
 }
 
+// A new screen takes no press for its first 250 ms (a child's double tap must
+// not press the screen it opens); a screen reader's user is never that quick,
+// but a test finds the button the moment the screen shows it.
+export const settleTime = () => new Promise((done) => setTimeout(done, 300));
+
 // A screen reader's activation: a click on the element itself, no pointer.
 export async function activate(node) {
+  await settleTime();
   const handle = await node.elementHandle();
   assert.ok(handle, `the button "${node.name}" is in the page`);
   await handle.evaluate((b) => b.click());
@@ -82,6 +88,7 @@ export async function activate(node) {
 
 // The keyboard's: focus on the button, Return.
 export async function pressReturn(page, node) {
+  await settleTime();
   const handle = await node.elementHandle();
   assert.ok(handle, `the button "${node.name}" is in the page`);
   await handle.focus();

@@ -9,9 +9,15 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, launch } from './phone.mjs';
-import { Listener, activate, button, buttons, pressReturn, until } from './accessible.mjs';
+import { engineName, Game, launch } from './phone.mjs';
+import { Listener, activate, button, buttons, pressReturn, until, settleTime } from './accessible.mjs';
 import { out, site } from './site.mjs';
+
+// The accessibility tree comes from Chromium's DevTools protocol: the other
+// engines' drivers give none.
+const onlyChromium = {
+  skip: engineName !== 'chromium' &&
+    "needs puppeteer's accessibility snapshot, which only Chromium's DevTools protocol gives" };
 
 let server;
 let chromium;
@@ -29,6 +35,7 @@ function solve(words) {
 }
 
 before(async () => {
+  if (onlyChromium.skip) return;
   server = await serve(site, 0);
   chromium = await launch();
   game = await Game.open(chromium.browser, {}, out);
@@ -39,7 +46,7 @@ after(async () => {
   if (server) await server.close();
 });
 
-test('a whole quiz played through the accessibility tree alone', async () => {
+test('a whole quiz played through the accessibility tree alone', onlyChromium, async () => {
   const page = game.page;
   await game.load(server.url);
   const listener = new Listener(page);
@@ -75,7 +82,7 @@ test('a whole quiz played through the accessibility tree alone', async () => {
   assert.deepEqual(game.problems, []);
 });
 
-test('Tab reaches every target in turn, and the countdown is heard at 5 and 0 seconds', async () => {
+test('Tab reaches every target in turn, and the countdown is heard at 5 and 0 seconds', onlyChromium, async () => {
   const page = game.page;
   const listener = new Listener(page);
   await page.evaluate(() => document.activeElement && document.activeElement.blur());
@@ -95,9 +102,10 @@ test('Tab reaches every target in turn, and the countdown is heard at 5 and 0 se
   await button(page, 'Continue');
 });
 
-test('the parents\' button held down by a key opens the progress screen', async () => {
+test('the parents\' button held down by a key opens the progress screen', onlyChromium, async () => {
   const page = game.page;
   const parents = await button(page, 'Parents');
+  await settleTime();
   const handle = await parents.elementHandle();
   await handle.focus();
   await page.keyboard.down('Enter');
@@ -113,7 +121,7 @@ test('the parents\' button held down by a key opens the progress screen', async 
   await button(page, 'Parents');
 });
 
-test('the page speaks the player\'s language', async () => {
+test('the page speaks the player\'s language', onlyChromium, async () => {
   const german = await Game.open(chromium.browser, {}, out);
   try {
     await german.page.evaluateOnNewDocument(() => {

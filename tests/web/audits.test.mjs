@@ -12,19 +12,26 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, launch, phone } from './phone.mjs';
-import { Listener, activate, button, buttons, until } from './accessible.mjs';
+import { engineName, Game, launch, phone } from './phone.mjs';
+import { Listener, activate, button, buttons, until, settleTime } from './accessible.mjs';
 import { out, root, site } from './site.mjs';
 
 // Installed with the web build's other npm tools, under web/ (package-lock.json).
 const { AxePuppeteer } = createRequire(join(root, 'web/package.json'))('@axe-core/puppeteer');
 const { snapshot } = await import(join(root, 'web/node_modules/lighthouse/core/index.js'));
 
+// The accessibility tree comes from Chromium's DevTools protocol: the other
+// engines' drivers give none.
+const onlyChromium = {
+  skip: engineName !== 'chromium' &&
+    "needs puppeteer's accessibility snapshot and Lighthouse, which only Chromium's DevTools protocol gives" };
+
 let server;
 let chromium;
 let game;
 
 before(async () => {
+  if (onlyChromium.skip) return;
   server = await serve(site, 0);
   chromium = await launch();
   game = await Game.open(chromium.browser, {}, out);
@@ -61,7 +68,7 @@ async function audit(screen, { still = true } = {}) {
   if (still) await lighthouse(screen);
 }
 
-test('every screen: no axe violation, Lighthouse accessibility 100', async () => {
+test('every screen: no axe violation, Lighthouse accessibility 100', onlyChromium, async () => {
   const page = game.page;
   await game.load(server.url);
   const listener = new Listener(page);
@@ -94,6 +101,7 @@ test('every screen: no axe violation, Lighthouse accessibility 100', async () =>
 
   await activate(await button(page, 'Back'));
   const parents = await button(page, 'Parents');
+  await settleTime();
   await (await parents.elementHandle()).focus();
   await page.keyboard.down('Enter');
   await until(page, 'the progress screen', async () =>

@@ -9,9 +9,15 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, launch, scene } from './phone.mjs';
+import { engineName, Game, launch, scene } from './phone.mjs';
 import { button, buttons } from './accessible.mjs';
 import { out, site } from './site.mjs';
+
+// The accessibility tree comes from Chromium's DevTools protocol: the other
+// engines' drivers give none.
+const onlyChromium = {
+  skip: engineName !== 'chromium' &&
+    "needs puppeteer's accessibility snapshot and viewports, which only Chromium's DevTools protocol gives" };
 
 const background = [0xff, 0xf6, 0xe5];  // the game's own, under every scene
 
@@ -19,6 +25,7 @@ let server;
 let chromium;
 
 before(async () => {
+  if (onlyChromium.skip) return;
   server = await serve(site, 0);
   chromium = await launch();
 });
@@ -64,7 +71,7 @@ async function openAt(viewport) {
 
 const near = (got, want) => got.every((c, i) => Math.abs(c - want[i]) <= 4);
 
-test('the game\'s own background reaches every edge at six sizes', async () => {
+test('the game\'s own background reaches every edge at six sizes', onlyChromium, async () => {
   const sizes = [[360, 640], [412, 915], [430, 932], [768, 1024], [1024, 768], [915, 412]];
   for (const [width, height] of sizes) {
     const game = await openAt(screen(width, height));
@@ -93,7 +100,7 @@ test('the game\'s own background reaches every edge at six sizes', async () => {
   }
 });
 
-test('a phone held sideways asks to be turned upright and the game waits until it is', async () => {
+test('a phone held sideways asks to be turned upright and the game waits until it is', onlyChromium, async () => {
   const game = await openAt(screen(412, 915));
   try {
     const page = game.page;
