@@ -139,7 +139,7 @@ class Engine {
  private:
   friend class GameObject;
   struct PressAt {
-    int x, y;
+    int x = 0, y = 0;
     PressGuard::Stamp stamp;
   };
   struct PressObject {
