@@ -22,9 +22,7 @@ using ms::headless::Harness;
 // process's.
 class Game {
  public:
-  Game() {
-    harness_ = std::make_unique<Harness>(ms::gameScenes(), store_, random_);
-  }
+  Game() { harness_ = std::make_unique<Harness>(ms::gameScenes(), store_, random_); }
   Harness& h() { return *harness_; }
 
   bool runUntilScene(int index) {

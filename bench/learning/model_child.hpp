@@ -13,11 +13,11 @@ namespace ms::learning {
 struct ModelParameters {
   double firstHalfLifeDays = 0.5;  // memory of a fact just met (half a day)
   double smallestHalfLifeDays = 0.5;
-  double massedGrowth = 1.3;    // a right try while the fact is still fresh
-  double spacedGrowth = 2.5;    // more when it was nearly forgotten (spacing)
-  double computeGrowth = 1.5;   // worked out rather than recalled, then seen right
-  double wrongShrink = 0.7;     // a miss, then the right answer shown
-  double computeRight = 0.65;   // chance of working out a fact not recalled
+  double massedGrowth = 1.3;   // a right try while the fact is still fresh
+  double spacedGrowth = 2.5;   // more when it was nearly forgotten (spacing)
+  double computeGrowth = 1.5;  // worked out rather than recalled, then seen right
+  double wrongShrink = 0.7;    // a miss, then the right answer shown
+  double computeRight = 0.65;  // chance of working out a fact not recalled
   double computeSecondsFrom = 4.0;
   double computeSecondsTo = 9.0;
   double recallSecondsFloor = 0.8;     // the fastest recall
@@ -32,8 +32,7 @@ struct ModelAnswer {
 
 class ModelChild {
  public:
-  ModelChild(std::uint64_t seed, ModelParameters parameters = {})
-      : random_(seed), p_(parameters) {}
+  ModelChild(std::uint64_t seed, ModelParameters parameters = {}) : random_(seed), p_(parameters) {}
 
   // The child's answer to `fact` at `day` (days since the start, fractional).
   ModelAnswer answer(const progress::Fact& fact, double day);
