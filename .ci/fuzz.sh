@@ -25,7 +25,7 @@ targets=(
   "settings|settings parser|$fuzz/corpus|-max_len=4096|$fuzz/settings_fuzz.cpp src/platform/settings/settings_format.cpp"
   # Every allocation is capped: a reader that turns a few kilobytes into
   # hundreds of megabytes fails here, not on a child's computer.
-  "catalogue|catalogue reader|$fuzz/catalogue-corpus|-max_len=65536 -malloc_limit_mb=64|$fuzz/catalogue_fuzz.cpp src/platform/engine/mo_catalogue.cpp"
+  "catalogue|catalogue reader|$fuzz/catalogue-corpus|-max_len=65536 -malloc_limit_mb=64|$fuzz/catalogue_fuzz.cpp src/platform/engine/mo_catalogue.cpp src/platform/engine/plural_rule.cpp"
   # The book on the game's defensive connection, with part of the input as a
   # write-ahead log beside it.
   "book|progress book|$MS_BOOK_FUZZ_SEEDS|-max_len=65536|$fuzz/book_fuzz.cpp $book/sqlite_db.cpp $book/schema.cpp $book/schema_objects.cpp $book/fact_table.cpp $book/bad_journal.cpp $book/sqlite_journal.cpp $book/journal_writer.cpp $book/journal_queries.cpp $book/queued_figures.cpp src/platform/progress/facts.cpp src/platform/settings/printable.cpp -pthread -lsqlite3"
