@@ -38,6 +38,14 @@ class LateBook final : public progress::Journal {
   progress::FactSheet facts(char operation, progress::FactBounds bounds) override {
     return book().facts(operation, bounds);
   }
+  void useChild(std::int64_t child) override { book().useChild(child); }
+  std::vector<progress::ChildRecord> children() override { return book().children(); }
+  std::optional<std::int64_t> lastChosenChild() override { return book().lastChosenChild(); }
+  std::optional<std::int64_t> keepChild(const progress::ChildRecord& child) override {
+    return book().keepChild(child);
+  }
+  void markChosen(std::int64_t child) override { book().markChosen(child); }
+  bool setChildAside(std::int64_t child) override { return book().setChildAside(child); }
 
  private:
   // The book still to be opened by the timer (none once opened or gone).

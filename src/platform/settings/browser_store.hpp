@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/settings/saving_store.hpp"
 #include "platform/settings/web_storage.hpp"
@@ -18,7 +19,9 @@ class BrowserStore final : public SavingStore {
   static constexpr std::string_view kName = "math-sprint/settings.txt";
   static constexpr std::string_view kBadName = "math-sprint/settings.bad";
 
-  BrowserStore(WebStorage& storage, WarningSink warn);
+  // Under `name` (a child's own), the text not understood under `badName`.
+  BrowserStore(WebStorage& storage, WarningSink warn, std::string name = std::string(kName),
+               std::string badName = std::string(kBadName));
 
   // Texts the storage took.
   std::uint64_t writes() const { return savesKept(); }
@@ -31,6 +34,8 @@ class BrowserStore final : public SavingStore {
 
   WebStorage& storage_;
   WarningSink warn_;
+  std::string name_;
+  std::string badName_;
   bool warned_ = false;
 };
 

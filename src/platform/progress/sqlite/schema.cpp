@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/progress/sqlite/children_table.hpp"
 #include "platform/progress/sqlite/fact_table.hpp"
 #include "platform/progress/sqlite/schema_objects.hpp"
 
@@ -16,7 +17,7 @@ struct Migration {
 };
 
 // Never edit a step once released: add the next one.
-constexpr std::array<Migration, 4> kMigrations{{
+constexpr std::array<Migration, 5> kMigrations{{
     {1, R"sql(
 CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version (version) VALUES (0);
@@ -73,6 +74,9 @@ DROP INDEX quiz_by_end;
     // grid: made from every question already kept, then kept in step by the
     // transaction that records each quiz.
     {4, kFactTableSql, rebuildFacts},
+    // The family's children: every quiz so far is the first child's, and
+    // each fact's tally is kept per child.
+    {5, kChildrenSql},
 }};
 static_assert(kMigrations.back().to == kSchemaVersion);
 

@@ -17,7 +17,7 @@ struct SqliteJournal::Statements {
   explicit Statements(Database& db)
       : quiz(db,
              "INSERT INTO quiz (ended_at, level, operation, right_answers, wrong_answers, "
-             "timeouts, seconds) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
+             "timeouts, seconds, child) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
         question(db,
                  "INSERT INTO question (quiz_id, position, prompt, answer1, answer2, answer3, "
                  "pressed, right, timed_out, seconds) "
@@ -257,7 +257,7 @@ void SqliteJournal::openInMemory(const std::string& why) {
 bool SqliteJournal::record(const FinishedQuiz& quiz) {
   {
     const std::lock_guard queue(queueLock_);
-    waiting_.push_back({quiz, clock_()});
+    waiting_.push_back({quiz, clock_(), child_.load()});
     poked_ = true;
   }
   if (ownThread_) {
@@ -325,9 +325,9 @@ void SqliteJournal::writeQuiz(const QueuedQuiz& queued) {
   Statement& s = statements_->quiz;
   s.bind(1, std::int64_t{endedAt}).bind(2, std::int64_t{quiz.level}).bind(3, quiz.operation);
   s.bind(4, std::int64_t{quiz.right}).bind(5, std::int64_t{quiz.wrong});
-  s.bind(6, std::int64_t{timeouts}).bind(7, seconds).run();
+  s.bind(6, std::int64_t{timeouts}).bind(7, seconds).bind(8, queued.child).run();
   const std::int64_t id = db_->lastInsertId();
-  recordFacts(*db_, quiz, endedAt);
+  recordFacts(*db_, quiz, endedAt, queued.child);
   Statement& row = statements_->question;
   for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
     const AnsweredQuestion& q = quiz.questions[i];
