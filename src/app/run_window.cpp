@@ -23,16 +23,22 @@ namespace ms::app {
 namespace {
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
-// score screen; any key skips the intro. They press the same objects a finger would.
+// score screen; any key skips the intro; a keyboard's letters press the name
+// screen's own keys. They press the same objects a finger would.
 std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
-  return {{"1", {"1"}},
-          {"2", {"2"}},
-          {"3", {"3"}},
-          {"Keypad 1", {"1"}},
-          {"Keypad 2", {"2"}},
-          {"Keypad 3", {"3"}},
-          {"Escape", {"btnMenu", "back"}},
-          {"*", {"VideoController"}}};
+  std::vector<std::pair<std::string, std::vector<std::string>>> keys{
+      {"1", {"1"}},
+      {"2", {"2"}},
+      {"3", {"3"}},
+      {"Keypad 1", {"1"}},
+      {"Keypad 2", {"2"}},
+      {"Keypad 3", {"3"}},
+      {"Escape", {"btnMenu", "back"}},
+      {"Space", {"key_space"}},
+      {"Backspace", {"key_erase"}}};
+  for (char c = 'A'; c <= 'Z'; ++c) keys.push_back({std::string(1, c), {std::string("key_") + c}});
+  keys.push_back({"*", {"VideoController"}});  // last: any key the others did not take
+  return keys;
 }
 
 // The folder of the settings and the progress book: --data-dir, else the

@@ -29,6 +29,8 @@ class ProgressScreen final : public engine::Component {
   void Back();
   // The Facts button's action: the grid of every fact.
   void Facts();
+  // The Children button's action: the family's children.
+  void Children();
 
  private:
   void onStart() override;

@@ -113,6 +113,10 @@ void buildProgressScene(Engine& e) {
   // TRANSLATORS: the progress screen's button to the grid of every fact, and its title.
   auto& grid = kit::button(e, "btnFacts", {825, 1520, 215, 180}, kit::N_("Facts"), theme::kSky, 38);
   grid.button()->onClick(screen.action(&ProgressScreen::Facts));
+  // TRANSLATORS: the progress screen's button to the family's children, and its title.
+  auto& children =
+      kit::button(e, "btnChildren", {40, 1520, 215, 180}, kit::N_("Children"), theme::kSun, 38);
+  children.button()->onClick(screen.action(&ProgressScreen::Children));
 }
 
 }  // namespace ms

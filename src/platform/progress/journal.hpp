@@ -89,6 +89,7 @@ class Journal {
   // The child whose quizzes are recorded from now on, and whose figures and
   // facts are read: one game plays for one child at a time.
   virtual void useChild(std::int64_t child) { static_cast<void>(child); }
+  virtual std::int64_t currentChild() { return kFirstChild; }
   // The children named so far, in the order they were added (none for a
   // family that never named one), and the one chosen last.
   virtual std::vector<ChildRecord> children() { return {}; }

@@ -103,7 +103,7 @@ class SqliteJournal final : public Journal {
                        std::int64_t child = 0);
 
   void useChild(std::int64_t child) override { child_ = child; }
-  std::int64_t child() const { return child_; }
+  std::int64_t currentChild() override { return child_; }
   std::vector<ChildRecord> children() override;
   // Every child ever named, those set aside too.
   std::vector<ChildRecord> everyChild();
