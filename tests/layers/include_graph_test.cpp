@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"platform/sdl/demo/sdl_demo.cpp", "platform/sdl/backend.hpp", true},
         EdgeCase{"platform/sdl/window/painter.cpp", "platform/engine/ui/look.hpp", true},
         EdgeCase{"platform/sdl/window/painter.cpp", "platform/sdl/caches/face_raster.hpp", true},
-        EdgeCase{"platform/sdl/clip/ffmpeg_clip_player.cpp", "platform/sdl/window/painter.hpp",
+        EdgeCase{"platform/sdl/clip/clip_player.cpp", "platform/sdl/window/painter.hpp",
                  true},
         EdgeCase{"platform/sdl/scene_drawer.cpp", "platform/sdl/core/sdl_error.hpp", true},
         EdgeCase{"app/run_headless.cpp", "platform/signals/stop_signals.hpp", true},
