@@ -69,10 +69,13 @@ TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
   for (int round = 0; round < 12; ++round) {
     std::array<testsupport::ChildProcess, 2> games{start(botArgs(dir, 100000, 2 * round + 1), log),
                                                    start(botArgs(dir, 100000, 2 * round + 2), log)};
-    for (testsupport::ChildProcess& g : games) {
-      ::usleep(static_cast<useconds_t>(waitMs(random)) * 1000);
-      g.sendSignal(SIGKILL);
-    }
+    // Each game dies at its own moment after the start; the two wait side by side.
+    const std::array<int, 2> killAtMs{waitMs(random), waitMs(random)};
+    const std::size_t first = killAtMs[0] <= killAtMs[1] ? 0 : 1;
+    ::usleep(static_cast<useconds_t>(killAtMs[first]) * 1000);
+    games[first].sendSignal(SIGKILL);
+    ::usleep(static_cast<useconds_t>(killAtMs[1 - first] - killAtMs[first]) * 1000);
+    games[1 - first].sendSignal(SIGKILL);
     for (testsupport::ChildProcess& g : games) EXPECT_EQ(g.wait(), 128 + SIGKILL);
     const BookCheck c = check(dir);
     ASSERT_EQ(c.integrity, "ok") << "round " << round;
