@@ -227,7 +227,7 @@ TEST(ProgressCommandReads, TheSummarySpeaksThePlayersLanguage) {
   const Outcome summary = run(dir, {"--progress", "--data-dir", data.string()}, german);
   EXPECT_EQ(summary.status, 0) << summary.output;
   for (const char* line :
-       {"Beendete Quizze: 5\n", "3 Min. 20 Sek. insgesamt\n", "Am häufigsten falsch:\n",
+       {"Beendete Runden: 5\n", "3 min 20 s insgesamt\n", "Am häufigsten falsch:\n",
         "  2 + 3: 15 von 50 falsch\n", "  Gemischt: noch keine\n"}) {
     EXPECT_NE(summary.output.find(line), std::string::npos) << line << "\n" << summary.output;
   }
