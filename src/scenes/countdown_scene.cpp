@@ -62,10 +62,11 @@ void buildCountdownScene(Engine& e) {
     buttons.push_back(&o);
   }
   wireChoiceGroup(buttons, screen.action(&CountdownScreen::Choose));
-  kit::label(e, "txtNoLimit", {60, 860, 960, 260},
-             kit::N_("With no limit the quiz shows no countdown and no question runs out of "
-                     "time. How long each answer takes is still kept in the progress book."),
-             44, theme::kInkSoft);
+  // Under the choices, what "No limit" does.
+  kit::label(e, "txtNoLimit", {40, 860, 1000, 60},
+             kit::N_("No limit: no countdown and no time-outs."), 40, theme::kInkSoft);
+  kit::label(e, "txtStillTimed", {40, 930, 1000, 60},
+             kit::N_("The time of each answer is still kept."), 40, theme::kInkSoft);
   auto& back = kit::button(e, "back", {290, 1520, 500, 180}, kit::N_("Back"), theme::kPlay, 84);
   back.button()->onClick(screen.action(&CountdownScreen::Back));
 }
