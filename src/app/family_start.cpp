@@ -58,8 +58,8 @@ settings::ChildStore openChildFile(const std::filesystem::path& folder, std::int
                                    settings::WarningSink warn) {
   const std::filesystem::path own = childFolder(folder, child);
   if (own != folder) makePrivateFolders(own);
-  auto file = std::make_unique<settings::FileStore>(own, std::move(warn),
-                                                    settings::FileStore::Clock{}, isGameKey);
+  auto file = std::make_unique<settings::FileStore>(
+      own, std::move(warn), settings::FileStore::Clock{}, isGameKey, isGameValue);
   settings::FileStore& kept = *file;
   return {std::move(file), [&kept] { kept.flush(); }};
 }

@@ -58,7 +58,8 @@ std::vector<std::string> csvRow(const progress::QuestionRow& row) {
           std::to_string(row.answers[2]),
           row.pressed ? std::to_string(*row.pressed) : "",
           result(q),
-          twoDecimals(q.seconds)};
+          twoDecimals(q.seconds),
+          twoDecimals(row.quizSecondsOnScreen)};
 }
 
 // The book of an existing file only: a look at the figures never creates one.
@@ -121,9 +122,19 @@ std::string childName(const std::vector<progress::ChildRecord>& children, std::i
 // reader of the older columns reads them as before.
 std::string csvOf(progress::SqliteJournal& book, std::int64_t child, long& rows) {
   const std::vector<progress::ChildRecord> children = book.everyChild();
-  std::vector<std::string> header{"quiz",     "ended_at", "level",    "operation",
-                                  "question", "prompt",   "answer_1", "answer_2",
-                                  "answer_3", "pressed",  "result",   "seconds"};
+  std::vector<std::string> header{"quiz",
+                                  "ended_at",
+                                  "level",
+                                  "operation",
+                                  "question",
+                                  "prompt",
+                                  "answer_1",
+                                  "answer_2",
+                                  "answer_3",
+                                  "pressed",
+                                  "result",
+                                  "seconds",
+                                  "quiz_seconds_on_screen"};
   if (!children.empty()) header.emplace_back("child");
   std::ostringstream out;
   progress::writeCsvRecord(out, header);

@@ -23,8 +23,9 @@ int runHeadless(const Options& options) {
   }
   // From the start: a stop that comes while the files open ends the game at its first frame.
   signals::catchStopSignals();
-  if (!options.dataDir.empty())
-    makePrivateFolders(options.dataDir);  // as private as the game's own
+  if (!options.dataDir.empty()) {
+    makePrivateFolders(options.dataDir);  // as private as the game's own folder
+  }
   // The bot's quizzes are kept like a child's: in the data folder's book, or
   // in memory; the book names the child whose settings are used.
   const auto book = openProgressBook(options.dataDir);

@@ -11,8 +11,8 @@ namespace ms::app {
 
 // Where the game in a window keeps a child's settings: the settings file in
 // the user's data folder (or the child's folder beside it) on the desktop
-// (window_store_file.cpp), the browser's storage on the web
-// (window_store_web.cpp, where `folder` is not used). The build picks one.
+// (window_store.cpp), the browser's storage on the web (web_window_store.cpp,
+// where `folder` is not used). The build picks one.
 settings::ChildStore openChildStore(const std::filesystem::path& folder, std::int64_t child,
                                     settings::WarningSink warn);
 

@@ -56,6 +56,10 @@ void ProgressScreen::Facts() {
   static_cast<void>(engine().loadScene(build::kFactGridName));
 }
 
+void ProgressScreen::Countdown() {
+  static_cast<void>(engine().loadScene(build::kCountdownName));
+}
+
 void ProgressScreen::Children() {
   static_cast<void>(engine().loadScene(build::kChildrenName));
 }

@@ -42,11 +42,11 @@ void addLetterKeys(Engine& e, NameEntry& entry) {
   // TRANSLATORS: the name keys' space bar and the key that erases the last letter.
   GameObject& space =
       kit::button(e, "key_space", {kKeysLeft + 2 * kKeyPitch, lastRow, wide, kKeySide},
-                  kit::N_("Space"), theme::kSky, 52);
+                  kit::N_("Space"), theme::kSky, 46);
   space.button()->onClick([&entry] { entry.type(" "); });
   GameObject& erase =
       kit::button(e, "key_erase", {kKeysLeft + 4 * kKeyPitch, lastRow, wide, kKeySide},
-                  kit::N_("Erase"), theme::kSun, 52);
+                  kit::N_("Erase"), theme::kSun, 46);
   erase.button()->onClick(entry.action(&NameEntry::Erase));
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.hpp"
 
 #include "names/build_list.hpp"
+#include "scenes/countdown_scene.hpp"
 #include "scenes/fact_grid_scene.hpp"
 #include "scenes/family_scenes.hpp"
 #include "scenes/intro_scene.hpp"
@@ -31,6 +32,7 @@ engine::SceneRegistry gameScenes() {
   scenes.add(std::string(build::kPracticeName), buildPracticeScene, kScreenOn);
   scenes.add(std::string(build::kPracticeScoreName), buildPracticeScoreScene);
   scenes.add(std::string(build::kFactGridName), buildFactGridScene);
+  scenes.add(std::string(build::kCountdownName), buildCountdownScene);
   scenes.add(std::string(build::kChildPickerName), buildChildPickerScene);
   scenes.add(std::string(build::kChildrenName), buildChildrenScene);
   scenes.add(std::string(build::kChildNameName), buildChildNameScene);

@@ -67,7 +67,7 @@ TEST(ChildrenProcesses, TwoGamesOnOneFolderPlayForTwoChildrenAtOnce) {
       << readBytes(log);
   const std::vector<std::string> all = lines(readBytes(csv));
   ASSERT_EQ(all.size(), 1u + 70u);
-  EXPECT_TRUE(all[0].ends_with(",seconds,child")) << all[0];
+  EXPECT_TRUE(all[0].ends_with(",quiz_seconds_on_screen,child")) << all[0];
   int annRows = 0;
   int benRows = 0;
   for (std::size_t i = 1; i < all.size(); ++i) {

@@ -7,10 +7,11 @@
 
 namespace ms::settings {
 
-BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn, std::string name,
-                           std::string badName)
+BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts,
+                           std::string name, std::string badName)
     : storage_(storage),
       warn_(std::move(warn)),
+      accepts_(std::move(accepts)),
       name_(std::move(name)),
       badName_(std::move(badName)) {
   load();
@@ -26,7 +27,7 @@ void BrowserStore::load() {
   }
   if (!item.value()) return;
   const std::string& text = *item.value();
-  ParsedSettings parsed = parseSettings(text);
+  ParsedSettings parsed = parseSettings(text, accepts_);
   if (parsed.clean) return table().loadSaved(std::move(parsed.values));
   // The damaged text goes aside before anything overwrites it.
   const Result<> aside = storage_.put(badName_, text);

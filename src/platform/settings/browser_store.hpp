@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/settings/saving_store.hpp"
+#include "platform/settings/settings_format.hpp"
 #include "platform/settings/web_storage.hpp"
 
 namespace ms::settings {
@@ -19,9 +20,10 @@ class BrowserStore final : public SavingStore {
   static constexpr std::string_view kName = "math-sprint/settings.txt";
   static constexpr std::string_view kBadName = "math-sprint/settings.bad";
 
-  // Under `name` (a child's own), the text not understood under `badName`.
-  BrowserStore(WebStorage& storage, WarningSink warn, std::string name = std::string(kName),
-               std::string badName = std::string(kBadName));
+  // `accepts` names the values a key may hold, as for the settings file.
+  // Kept under `name` (a child's own), a text not understood under `badName`.
+  BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts = {},
+               std::string name = std::string(kName), std::string badName = std::string(kBadName));
 
   // Texts the storage took.
   std::uint64_t writes() const { return savesKept(); }
@@ -34,6 +36,7 @@ class BrowserStore final : public SavingStore {
 
   WebStorage& storage_;
   WarningSink warn_;
+  ValueCheck accepts_;
   std::string name_;
   std::string badName_;
   bool warned_ = false;

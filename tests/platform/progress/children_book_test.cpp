@@ -1,5 +1,5 @@
-// The family's children in the book: a version-4 book becomes the first
-// child's, each child records and reads only their own quizzes and facts,
+// The family's children in the book: a book from before them becomes the
+// first child's, each child records and reads only their own quizzes and facts,
 // and a child set aside keeps every row.
 #include <gtest/gtest.h>
 
@@ -20,19 +20,21 @@ using progress::ChildRecord;
 using progress::Database;
 using progress::SqliteJournal;
 
-// A version-4 book (the one before children) holding two quizzes of x.
-void writeVersionFourBook(const TempFolder& dir) {
+// A book of the version before children, holding two quizzes of x.
+void writeBookBeforeChildren(const TempFolder& dir) {
   Database db(bookIn(dir).string());
-  progress::createVersion(db, 4);
+  progress::createVersion(db, progress::kChildrenVersion - 1);
   db.exec(
-      "INSERT INTO quiz VALUES (1, 100, 2, 'x', 1, 2, 0, 12.0);"
+      "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, timeouts, "
+      "seconds) VALUES (1, 100, 2, 'x', 1, 2, 0, 12.0);"
       "INSERT INTO question VALUES (1, 1, '7 x 8 = ', 56, 57, 58, 57, 0, 0, 4.0);"
       "INSERT INTO question VALUES (1, 2, '7 x 8 = ', 56, 57, 58, 57, 0, 0, 4.0);"
       "INSERT INTO question VALUES (1, 3, '6 x 7 = ', 42, 43, 44, 42, 1, 0, 4.0);"
-      "INSERT INTO quiz VALUES (2, 200, 2, 'x', 1, 0, 0, 4.0);"
+      "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, timeouts, "
+      "seconds) VALUES (2, 200, 2, 'x', 1, 0, 0, 4.0);"
       "INSERT INTO question VALUES (2, 1, '9 x 9 = ', 81, 80, 82, 80, 0, 0, 4.0);");
   progress::rebuildFacts(db);  // as that game kept them
-  ASSERT_EQ(progress::storedVersion(db), 4);
+  ASSERT_EQ(progress::storedVersion(db), progress::kChildrenVersion - 1);
 }
 
 std::vector<std::string> factTexts(const progress::FactSheet& sheet) {
@@ -42,9 +44,9 @@ std::vector<std::string> factTexts(const progress::FactSheet& sheet) {
   return out;
 }
 
-TEST(ChildrenBook, AVersionFourBookBecomesTheFirstChildsAndNothingElseChanges) {
+TEST(ChildrenBook, ABookFromBeforeChildrenBecomesTheFirstChildsAndNothingElseChanges) {
   TempFolder dir;
-  writeVersionFourBook(dir);
+  writeBookBeforeChildren(dir);
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(warnings.lines.empty());

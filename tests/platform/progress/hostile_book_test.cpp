@@ -182,8 +182,8 @@ TEST(ProgressStrayLog, TheBooksOwnLogIsPlayedBack) {
     db.exec("PRAGMA wal_autocheckpoint = 0");
     keepLogOnClose(db);
     db.exec(
-        "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, timeouts, "
-        "seconds) VALUES (6, 1798027200, 1, '+', 7, 3, 0, 40.0)");
+        "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+        "timeouts, seconds) VALUES (6, 1798027200, 1, '+', 7, 3, 0, 40.0)");
   }
   ASSERT_GT(fs::file_size(bookIn(dir).string() + "-wal"), 0u);
   Warnings warnings;

@@ -21,7 +21,7 @@ CREATE TABLE child (
   set_aside_at INTEGER
 );
 CREATE INDEX quiz_by_child ON quiz (child, operation, id);
-CREATE INDEX quiz_by_child_end ON quiz (child, ended_at, seconds);
+CREATE INDEX quiz_by_child_end ON quiz (child, ended_at, seconds, seconds_on_screen);
 CREATE TABLE child_fact_tally (
   child INTEGER NOT NULL,
   prompt TEXT NOT NULL,

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <limits>
 #include <mutex>
+#include <string>
 
 #include "platform/progress/sqlite/fact_table.hpp"
 #include "platform/progress/sqlite/queued_figures.hpp"
+#include "platform/progress/sqlite/schema.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "platform/settings/printable.hpp"
 
@@ -64,7 +66,7 @@ std::vector<int> lastRights(Database& db, std::string_view operation, const Chil
 enum class Tally { PerChild, Whole, None };
 
 Tally tallyKept(std::int64_t bookVersion) {
-  if (bookVersion >= 5) return Tally::PerChild;
+  if (bookVersion >= kChildrenVersion) return Tally::PerChild;
   return bookVersion >= 3 ? Tally::Whole : Tally::None;
 }
 
@@ -139,15 +141,18 @@ Figures SqliteJournal::bookFigures(Database& db, std::int64_t child) {
   for (std::size_t i = 0; i < kOperations.size(); ++i) {
     f.lastRights[i] = lastRights(db, kOperations[i], rows);
   }
+  // A quiz kept before its time on screen was measured counts its answering time.
+  const std::string onScreen =
+      bookVersion_ >= kOnScreenTimeVersion ? "coalesce(seconds_on_screen, seconds)" : "seconds";
   const std::string where = rows.filed ? " WHERE child = ?1" : "";
-  Statement all(db, "SELECT count(*), coalesce(sum(seconds), 0) FROM quiz" + where);
+  Statement all(db, "SELECT count(*), coalesce(sum(" + onScreen + "), 0) FROM quiz" + where);
   rows.bind(all, 1);
   if (all.step()) {
     f.quizzes = all.integer(0);
     f.secondsAllTime = practiceSeconds(all.real(1));
   }
-  Statement week(
-      db, "SELECT coalesce(sum(seconds), 0) FROM quiz WHERE " + rows.where(2) + "ended_at >= ?1");
+  Statement week(db, "SELECT coalesce(sum(" + onScreen + "), 0) FROM quiz WHERE " + rows.where(2) +
+                         "ended_at >= ?1");
   week.bind(1, std::int64_t{startOfWeek(clock_())});
   rows.bind(week, 2);
   if (week.step()) f.secondsThisWeek = practiceSeconds(week.real(0));
@@ -213,17 +218,22 @@ void SqliteJournal::forEachQuestion(const std::function<void(const QuestionRow&)
                                     std::int64_t child) {
   // Only the start of a text is read: a file may hold megabytes in one.
   const bool filed = knowsChildren();
-  Statement s(
-      *db_, std::string("SELECT q.id, q.ended_at, q.level, substr(q.operation, 1, 16), "
-                        "a.position, substr(a.prompt, 1, 128), a.answer1, a.answer2, "
-                        "a.answer3, a.pressed, a.right, a.timed_out, a.seconds, ") +
-                (filed ? "q.child" : "1") + " FROM quiz q JOIN question a ON a.quiz_id = q.id" +
-                (filed && child != 0 ? " WHERE q.child = ?1" : "") + " ORDER BY q.id, a.position");
+  const std::string onScreen = bookVersion_ >= kOnScreenTimeVersion
+                                   ? "coalesce(q.seconds_on_screen, q.seconds)"
+                                   : "q.seconds";
+  Statement s(*db_,
+              "SELECT q.id, q.ended_at, q.level, substr(q.operation, 1, 16), a.position, "
+              "substr(a.prompt, 1, 128), a.answer1, a.answer2, a.answer3, a.pressed, a.right, "
+              "a.timed_out, a.seconds, " +
+                  onScreen + ", " + (filed ? "q.child" : "1") +
+                  " FROM quiz q JOIN question a ON a.quiz_id = q.id" +
+                  (filed && child != 0 ? " WHERE q.child = ?1" : "") +
+                  " ORDER BY q.id, a.position");
   if (filed && child != 0) s.bind(1, child);
   QuestionRow row;
   while (s.step()) {
     row.quiz = s.integer(0);
-    row.child = s.integer(13);
+    row.child = s.integer(14);
     row.endedAt = s.integer(1);
     row.level = s.integer(2);
     row.operation = boundedText(s.text(3), kMaxOperationBytes);
@@ -240,6 +250,7 @@ void SqliteJournal::forEachQuestion(const std::function<void(const QuestionRow&)
     q.right = s.integer(10) != 0;
     q.timedOut = s.integer(11) != 0;
     q.seconds = static_cast<float>(std::clamp(s.real(12), -1e9, 1e9));
+    row.quizSecondsOnScreen = std::clamp(s.real(13), -1e9, 1e9);
     visit(row);
   }
 }

@@ -17,7 +17,7 @@ struct Migration {
 };
 
 // Never edit a step once released: add the next one.
-constexpr std::array<Migration, 5> kMigrations{{
+constexpr std::array<Migration, 6> kMigrations{{
     {1, R"sql(
 CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version (version) VALUES (0);
@@ -74,9 +74,16 @@ DROP INDEX quiz_by_end;
     // grid: made from every question already kept, then kept in step by the
     // transaction that records each quiz.
     {4, kFactTableSql, rebuildFacts},
+    // The time each quiz was on screen, feedback pauses included; a quiz kept
+    // before it was measured has none and counts its answering time.
+    {kOnScreenTimeVersion, R"sql(
+ALTER TABLE quiz ADD COLUMN seconds_on_screen REAL;
+CREATE INDEX quiz_by_end_with_times ON quiz (ended_at, seconds, seconds_on_screen);
+DROP INDEX quiz_by_end_with_seconds;
+)sql"},
     // The family's children: every quiz so far is the first child's, and
     // each fact's tally is kept per child.
-    {5, kChildrenSql},
+    {kChildrenVersion, kChildrenSql},
 }};
 static_assert(kMigrations.back().to == kSchemaVersion);
 

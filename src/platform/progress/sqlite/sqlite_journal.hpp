@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/progress/journal.hpp"
+#include "platform/progress/sqlite/schema.hpp"
 #include "platform/progress/sqlite/sqlite_db.hpp"
 
 namespace ms::progress {
@@ -33,6 +34,8 @@ struct QuestionRow {
   AnsweredQuestion question;  // answers beyond an int held at the nearest int
   std::array<std::int64_t, 3> answers{};
   std::optional<std::int64_t> pressed;
+  // The quiz's time on screen (its answering time when kept before that was measured).
+  double quizSecondsOnScreen = 0;
 };
 
 // A finished quiz not yet in the book, and when it ended.
@@ -141,7 +144,7 @@ class SqliteJournal final : public Journal {
   std::vector<QueuedQuiz> waitingOf(std::int64_t child);
   bool changeChildren(const std::string& what, const std::function<void(Database&)>& change);
   // The first child is everyone in a book from before the family's children.
-  bool knowsChildren() const { return bookVersion_ >= 5; }
+  bool knowsChildren() const { return bookVersion_ >= kChildrenVersion; }
   void checkFactTable();
   void warn(const std::string& message) const;
 
