@@ -19,10 +19,15 @@ constexpr std::uint32_t kCream = 0xFFF6E5;  // the page behind every screen
 constexpr ui::Rect kChildButton{415, 4, 476, 150};
 constexpr ui::Rect kSecondChild{575, 200, 465, 300};
 
-void nameChild(Game& game, std::string_view keys, std::string_view picture) {
+void nameChild(Game& game, std::string_view keys, std::string_view picture,
+               const char* screenshot = nullptr) {
   game.tap("Children", "btnAddChild");
   game.await(scene("ChildName"));
   for (const char c : keys) game.key(std::string(1, c));
+  if (screenshot) {
+    game.await(text("txtName", "Ben_"));
+    game.screenshot(screenshot);
+  }
   game.tap("ChildName", "btnNext");
   game.await(scene("ChildPicture"));
   game.tap("ChildPicture", picture);
@@ -41,7 +46,7 @@ TEST(FamilyE2e, AParentNamesTwoChildrenAndThePickerChangesWhoPlays) {
   game.tap("Progress", "btnChildren");
   game.await(scene("Children"));
   nameChild(game, "ann", "picture0");
-  nameChild(game, "ben", "picture5");
+  nameChild(game, "ben", "picture5", "child-name");
   game.settle();
   const Picture list = game.screenshot("children");
   EXPECT_EQ(game.textNow("rename1Name"), "Ben");

@@ -94,16 +94,16 @@ test('two children named by a parent, the second picked, and a reload keeps the 
     await game.await(scene('Progress'));
     await tapOnce(game, 'Progress', 'back');
     await awaitMainMenu(game);
-    await game.await(shown('btnChild'));
-    assert.equal(await game.textNow('btnChildName'), 'Ann');
+    assert.equal(await game.textNow('btnChildName'), 'Ann', 'the menu shows who plays');
 
-    await tapOnce(game, 'MainMenu', 'btnChild');
+    // (Laid out for a family of two as "MainMenu+btnChild".)
+    await tapOnce(game, 'MainMenu+btnChild', 'btnChild');
     await game.await(scene('ChildPicker'));
     await game.await({ event: 'frame' });
     await game.screenshot('child-picker');
     await tapOnce(game, 'ChildPicker', 'child1');
     await awaitMainMenu(game);
-    await game.await(text('btnChildName', 'Ben'));
+    assert.equal(await game.textNow('btnChildName'), 'Ben');
     await tapOnce(game, 'MainMenu', 'hard');
     await game.await(shown('play3_plus'));
     // Ben's choice in Ben's settings; the family and who played last in the book.
@@ -120,8 +120,8 @@ test('two children named by a parent, the second picked, and a reload keeps the 
 
     await game.reload();
     await awaitMainMenu(game);
-    await game.await(text('btnChildName', 'Ben'));
-    await game.await(shown('play3_plus'));
+    assert.equal(await game.textNow('btnChildName'), 'Ben', 'the reload begins with Ben');
+    assert.ok(await game.showsNow('play3_plus'), 'with his own choice of level');
     assert.deepEqual(await game.problemsNow(), []);
   } finally {
     await game.page.close();
