@@ -38,7 +38,7 @@ TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(book.persistent());
   EXPECT_TRUE(warnings.lines.empty());
-  const progress::Figures f = book.figures();
+  const progress::Figures f = book.figures(kCharted);
   EXPECT_EQ(f.quizzes, 1);
   EXPECT_EQ(f.lastRights[2], std::vector<int>{7});
   ASSERT_EQ(f.hardFacts.size(), 1u);
@@ -86,14 +86,14 @@ TEST(ProgressSchema, AVersionTwoBookGetsItsFactsTallied) {
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(book.persistent());
   EXPECT_TRUE(warnings.lines.empty());
-  EXPECT_EQ(book.figures().hardFacts,
+  EXPECT_EQ(book.figures(kCharted).hardFacts,
             (std::vector<progress::HardFact>{{"7 * 8 = ", 2, 3}, {"9 * 9 = ", 1, 1}}));
 
-  progress::FinishedQuiz next = quiz("x", 0);
+  progress::QuizRow next = quiz("x", 0);
   next.questions = {question("6 * 7 = ", false), question("9 * 9 = ", true),
                     question("3 * 4 = ", false, 10.0f, true), question("7 * 8 = ", true)};
   ASSERT_TRUE(book.record(next));
-  EXPECT_EQ(book.figures().hardFacts,
+  EXPECT_EQ(book.figures(kCharted).hardFacts,
             (std::vector<progress::HardFact>{
                 {"7 * 8 = ", 2, 4}, {"3 * 4 = ", 1, 1}, {"9 * 9 = ", 1, 2}, {"6 * 7 = ", 1, 3}}));
 
@@ -114,7 +114,7 @@ TEST(ProgressSchema, TheFactTallyAgreesWithTheQuestionsRecorded) {
       return (seed >> 16) % below;
     };
     for (int n = 0; n < 60; ++n) {
-      progress::FinishedQuiz q = quiz("+", 0);
+      progress::QuizRow q = quiz("+", 0);
       q.questions.clear();
       for (int i = 0; i < 10; ++i) {
         const bool right = next(3) != 0;
@@ -146,7 +146,7 @@ TEST(ProgressSchema, ABookOfANewerVersionIsLeftAsItIs) {
   ASSERT_EQ(warnings.lines.size(), 1u);
   EXPECT_NE(warnings.lines[0].find("newer version"), std::string::npos) << warnings.lines[0];
   EXPECT_TRUE(book.record(quiz("+", 5)));
-  EXPECT_EQ(book.figures().quizzes, 1);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 1);
   EXPECT_EQ(std::filesystem::file_size(bookIn(dir)), before);
   Database db(bookIn(dir).string());
   EXPECT_EQ(progress::storedVersion(db), 99);

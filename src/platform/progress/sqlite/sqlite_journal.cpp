@@ -254,7 +254,7 @@ void SqliteJournal::openInMemory(const std::string& why) {
   statements_ = std::make_unique<Statements>(*db_);
 }
 
-bool SqliteJournal::record(const FinishedQuiz& quiz) {
+bool SqliteJournal::record(const QuizRow& quiz) {
   {
     const std::lock_guard queue(queueLock_);
     waiting_.push_back({quiz, clock_()});
@@ -314,10 +314,10 @@ void SqliteJournal::writeOne(const QueuedQuiz& next) {
 }
 
 void SqliteJournal::writeQuiz(const QueuedQuiz& queued) {
-  const FinishedQuiz& quiz = queued.quiz;
+  const QuizRow& quiz = queued.quiz;
   int timeouts = 0;
   double seconds = 0;
-  for (const AnsweredQuestion& q : quiz.questions) {
+  for (const AnswerRow& q : quiz.questions) {
     timeouts += q.timedOut ? 1 : 0;
     seconds += q.seconds;
   }
@@ -330,7 +330,7 @@ void SqliteJournal::writeQuiz(const QueuedQuiz& queued) {
   recordFacts(*db_, quiz, endedAt);
   Statement& row = statements_->question;
   for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
-    const AnsweredQuestion& q = quiz.questions[i];
+    const AnswerRow& q = quiz.questions[i];
     row.bind(1, id).bind(2, static_cast<std::int64_t>(i + 1)).bind(3, q.prompt);
     for (int slot = 0; slot < 3; ++slot) {
       row.bind(4 + slot, std::int64_t{q.shown[static_cast<std::size_t>(slot)]});
