@@ -30,6 +30,9 @@ struct FinishedQuiz {
   int right = 0;
   int wrong = 0;  // time-outs included, as on the score screen
   std::vector<AnsweredQuestion> questions;
+  // From the first question showing to the score screen, feedback pauses
+  // included and time in the menu left out; 0 when not measured.
+  double secondsOnScreen = 0;
 };
 
 // The rows the progress book keeps of a finished quiz.

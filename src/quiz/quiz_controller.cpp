@@ -1,5 +1,6 @@
 #include "quiz/quiz_controller.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ int slotNumber(const std::optional<std::string>& name) {
   return 0;
 }
 
+// The longest frame counted as time on screen: a longer one is a stall (a
+// machine waking from sleep, a debugger), not a child looking at the quiz.
+constexpr double kLongestShownFrame = 0.5;
+
 void restartBar(engine::Engine& game) {
   BarRecord& bar = Bar::record(game);
   bar.timeLeft = bar.time;
@@ -49,6 +54,7 @@ void QuizController::Reset(engine::Engine& game, int level) {
   q.timeLeft = kQuestionSeconds;
   q.randomInstance = -1;
   q.answered.clear();
+  q.secondsOnScreen = 0;
 }
 
 void QuizController::RandomNumbers() {
@@ -66,6 +72,8 @@ void QuizController::onStart() {
 void QuizController::onFrame() {
   QuizState& q = record();
   q.timeLeft -= engine().time().delta();
+  q.secondsOnScreen +=
+      std::min(static_cast<double>(engine().time().realDelta()), kLongestShownFrame);
   showQuestionTexts(q);
 
   if (q.timeLeft < 0.0f && style_.countdown) {

@@ -32,6 +32,9 @@ struct QuizState {
   // The questions answered so far, for the progress book once the score
   // screen opens; a quiz left and never finished is never kept.
   std::vector<quiz::AnsweredQuestion> answered;
+  // Real seconds the quiz's scene has been on screen, feedback pauses
+  // included: what a parent counts as time spent practising.
+  double secondsOnScreen = 0;
 };
 
 // The record of a practice round: a fourth, kept apart from the three levels'.

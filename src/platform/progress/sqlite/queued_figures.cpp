@@ -65,8 +65,7 @@ void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued,
   if (queued.empty()) return;
   for (const QueuedQuiz& q : queued) {
     ++f.quizzes;
-    double seconds = 0;
-    for (const AnswerRow& a : q.quiz.questions) seconds += a.seconds;
+    const double seconds = timeOnScreen(q.quiz);
     f.secondsAllTime += seconds;
     if (q.endedAt >= weekStart) f.secondsThisWeek += seconds;
     f.lastRights.resize(charted.size());
