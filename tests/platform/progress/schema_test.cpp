@@ -137,7 +137,8 @@ TEST_P(ProgressTimeOnScreen, AVersionFourBooksQuizzesCountTheirAnsweringTime) {
     book.forEachQuestion([&](const progress::QuestionRow& row) {
       if (row.position == 1) exported += " " + std::to_string(row.quizSecondsOnScreen);
     });
-    return std::to_string(before) + " " + std::to_string(book.figures(kCharted).secondsAllTime) + exported;
+    return std::to_string(before) + " " + std::to_string(book.figures(kCharted).secondsAllTime) +
+           exported;
   });
   ::chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(report, writable ? "40.000000 115.500000 40.000000 75.500000"
