@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { request } from 'node:http';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, canvasSize, engineName, hidden, launch, press, scene, shown, sound, soundStarts, text } from './phone.mjs';
+import { Game, engineName, hidden, launch, press, scene, shown, sound, soundStarts, text } from './phone.mjs';
 import { readQuestion as readQuestionOf, slots, tapOnce } from './quiz.mjs';
 import { layout, out } from './site.mjs';
 import { testSite } from './test_site.mjs';
@@ -314,14 +314,10 @@ test('without WebGL the picture fills the canvas and a tap on Play Easy plays Ea
     await other.await(shown('play1_plus'));
     await other.await({ event: 'frame' });
     // Inside the drawn Play button, left of its text, in the canvas's own pixels.
-    const rect = (await other.layoutOf('MainMenu')).play1_plus;
-    const colour = await other.page.evaluate((r, size) => {
-      const c = document.getElementById('canvas');
-      const scale = Math.min(c.width / size.w, c.height / size.h);
-      const x = Math.round((c.width - size.w * scale) / 2 + (r[0] + r[2] * 0.08) * scale);
-      const y = Math.round((c.height - size.h * scale) / 2 + (r[1] + r[3] / 2) * scale);
-      return Array.from(c.getContext('2d').getImageData(x, y, 1, 1).data);
-    }, rect, canvasSize);
+    const { pixels: r } = await other.drawnAt('MainMenu', 'play1_plus');
+    const colour = await other.page.evaluate((x, y) => Array.from(
+      document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data),
+    Math.round(r[0] + r[2] * 0.08), Math.round(r[1] + r[3] / 2));
     const [red, green, blue] = colour;
     assert.ok(green > red + 40 && green > blue + 20, `the Play button's green there: ${colour}`);
     await other.screenshot('main-menu-without-webgl');

@@ -29,15 +29,18 @@ long area(const ui::Rect& r) {
 TallCanvas::TallCanvas(std::span<GameObject* const> objects, int height)
     : height_(std::clamp(height, kCanvasHeight, kTallestCanvas)) {
   if (!tall()) return;
-  // Anchors are the objects that can hold others, largest first: the first
-  // that holds an object is the largest.
-  std::vector<const GameObject*> anchors;
+  // Anchors are the shown objects that can hold others, largest first: the
+  // first that holds an object is the largest. A hidden panel holds nothing.
+  std::vector<const GameObject*> placed, anchors;
   for (const GameObject* o : objects) {
-    if (o->rect.w > 0 && o->rect.h > 0 && !asTallAsTheCanvas(o->rect)) anchors.push_back(o);
+    if (o->rect.w <= 0 || o->rect.h <= 0 || asTallAsTheCanvas(o->rect)) continue;
+    placed.push_back(o);
+    if (o->shown()) anchors.push_back(o);
   }
   std::stable_sort(anchors.begin(), anchors.end(),
                    [](const auto* a, const auto* b) { return area(a->rect) > area(b->rect); });
-  for (const GameObject* o : anchors) {
+  for (const GameObject* o : placed) {
+    shift_[o] = shiftOf(o->rect);
     for (const GameObject* anchor : anchors) {
       if (!holds(anchor->rect, o->rect)) continue;
       shift_[o] = shiftOf(anchor->rect);

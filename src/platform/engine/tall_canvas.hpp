@@ -17,7 +17,7 @@ inline constexpr int kTallestCanvas = 2560;
 // and it moves down by its share of the extra height (nothing at the top,
 // all of it at the bottom), so the score, the counters and the banner spread
 // over the screen instead of floating in its middle. An object inside
-// another (a label on a card, a bar in its chart) moves with the largest one
+// another (a label on a card, a bar in its chart) moves with the largest shown one
 // holding it, so groups keep their shape; an object as tall as the canvas
 // (a backdrop) stretches to the new height. Drawing and hit testing place
 // objects through the same instance, so a tap lands on what is drawn and a

@@ -17,7 +17,8 @@ using engine::TallCanvas;
 
 // A screen of the shapes a scene has: a backdrop, a score at the top, a card
 // holding an icon and a number, a bar chart whose bars of different heights
-// stand on one line, a button at the foot, and a marker that shares no group.
+// stand on one line, a button at the foot, a marker that shares no group and
+// a hidden panel over most of it, which holds nothing while hidden.
 void buildScreen(Engine& e) {
   const auto make = [&e](const char* name, ui::Rect rect) -> GameObject& {
     GameObject& o = e.createObject(name);
@@ -34,6 +35,7 @@ void buildScreen(Engine& e) {
   make("barHigh", {243, 1212, 19, 88});
   make("play", {170, 1700, 740, 220}).addButton();
   make("mark", {890, 925, 160, 160}).addPressArea();
+  make("hiddenPanel", {0, 100, 1080, 1700}).setShown(false);
 }
 
 struct Screen {
