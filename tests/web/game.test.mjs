@@ -305,7 +305,7 @@ test('a site without the clip goes from the intro to the main menu, saying once 
   }
 });
 
-test('without WebGL the picture fills the canvas and a tap on Play Easy plays Easy', async () => {
+test('without WebGL the picture fills the canvas at its device pixels and a tap on Play Easy plays Easy', async () => {
   const ownServer = await serve(served.folder);
   const other = await Game.open(browser, layout, out);
   try {
@@ -313,6 +313,15 @@ test('without WebGL the picture fills the canvas and a tap on Play Easy plays Ea
     await other.await(scene('MainMenu'));
     await other.await(shown('play1_plus'));
     await other.await({ event: 'frame' });
+    // Drawn as sharp as with WebGL: a canvas pixel to each of the device's
+    // (to within the CSS pixel SDL rounds the canvas's width down to).
+    const sharp = await other.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const css = c.getBoundingClientRect().width;
+      return { pixels: c.width, css, ratio: devicePixelRatio };
+    });
+    assert.ok(sharp.ratio >= 2 && Math.abs(sharp.pixels - sharp.css * sharp.ratio) <= sharp.ratio,
+      JSON.stringify(sharp));
     // Inside the drawn Play button, left of its text, in the canvas's own pixels.
     const { pixels: r } = await other.drawnAt('MainMenu', 'play1_plus');
     const colour = await other.page.evaluate((x, y) => Array.from(

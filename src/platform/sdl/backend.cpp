@@ -262,6 +262,7 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
   const Letterbox box = letterbox();
+  window.beginFrame();
   const PaintList::Outcome drawn = drawer->draw(engine, ads, box, now(), whole);
   if (running) running->mirror.follow(engine, box);
   if (!screenshot.empty()) {
@@ -272,6 +273,7 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   }
   if (drawn.kind == PaintList::Outcome::Kind::Whole) window.present(nullptr);
   if (drawn.kind == PaintList::Outcome::Kind::Part) window.present(&drawn.part);
+  window.endFrame();
   drawnAt = now();
   return true;
 }
