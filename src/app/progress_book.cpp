@@ -57,7 +57,8 @@ std::vector<std::string> csvRow(const progress::QuestionRow& row) {
           std::to_string(row.answers[2]),
           row.pressed ? std::to_string(*row.pressed) : "",
           result(q),
-          twoDecimals(q.seconds)};
+          twoDecimals(q.seconds),
+          twoDecimals(row.quizSecondsOnScreen)};
 }
 
 // The book of an existing file only: a look at the figures never creates one.
@@ -111,7 +112,7 @@ std::string csvOf(progress::SqliteJournal& book, long& rows) {
   std::ostringstream out;
   progress::writeCsvRecord(
       out, {"quiz", "ended_at", "level", "operation", "question", "prompt", "answer_1", "answer_2",
-            "answer_3", "pressed", "result", "seconds"});
+            "answer_3", "pressed", "result", "seconds", "quiz_seconds_on_screen"});
   book.forEachQuestion([&](const progress::QuestionRow& row) {
     progress::writeCsvRecord(out, csvRow(row));
     ++rows;

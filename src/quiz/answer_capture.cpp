@@ -43,6 +43,7 @@ progress::FinishedQuiz finishedQuiz(const QuizState& q, int level) {
   quiz.right = q.correctAnswers;
   quiz.wrong = q.incorrectAnswers;
   quiz.questions = q.answered;
+  quiz.secondsOnScreen = q.secondsOnScreen;
   quiz.operation = quizOperation(quiz.questions);
   return quiz;
 }

@@ -61,8 +61,8 @@ TEST_F(FactGrid, EachFactOfTheTablesIsACellMarkedByItsState) {
   EXPECT_NE(h->object("cell7_8")->look.background, h->object("cell6_7")->look.background);
   EXPECT_NE(h->object("cell6_7")->look.background, h->object("cell8_7")->look.background);
   EXPECT_FALSE(h->shown("cell11_0"));
-  EXPECT_EQ(h->text("txtPractiseNext"), "Practise next: 6 x 7") << "7 x 8 is in box 3";
-  EXPECT_EQ(h->text("txtOutside"), "The book also keeps 1 facts beyond the grid");
+  EXPECT_EQ(h->text("txtPractiseNext"), "Practice next: 6 x 7") << "7 x 8 is in box 3";
+  EXPECT_EQ(h->text("txtOutside"), "The book also keeps 1 fact beyond the grid");
 
   struct Tab {
     const char* name;

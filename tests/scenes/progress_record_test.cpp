@@ -118,6 +118,31 @@ TEST_F(ProgressRecording, OnlyFinishedQuizzesAreKept) {
   EXPECT_EQ(kept.quizzes[0].questions.size(), 10u);
 }
 
+// The time on screen runs from the quiz's first frame to the score screen:
+// every feedback pause counts, the time in the menu between leaving and
+// continuing does not, and one long stalled frame counts as half a second.
+TEST_F(ProgressRecording, AQuizKeepsItsTimeOnScreen) {
+  toMainMenu();
+  startQuiz("easy", "btn_plus");
+  h->run(2.0);
+  h->step(5.0f);  // the machine stalls
+  for (int i = 0; i < 4; ++i) answer(1, true);
+  tapShown("btnMenu");
+  ASSERT_TRUE(runUntilScene(build::kMainMenu, 1.0));
+  h->run(30.0);
+  tapShown("resume");
+  ASSERT_TRUE(runUntilScene(build::kPlay1, 1.0));
+  for (int i = 0; i < 6; ++i) answer(1, true);
+  ASSERT_TRUE(runUntilScene(build::kScore, 1.0));
+  h->step();
+
+  ASSERT_EQ(kept.quizzes.size(), 1u);
+  const progress::FinishedQuiz& q = kept.quizzes[0];
+  // 2 s reading, 0.5 s of the stall, ten answers of 1.1 s each (pauses
+  // included); the 30 s in the menu are not there.
+  EXPECT_NEAR(q.secondsOnScreen, 13.5, 0.2);
+}
+
 // Random mode files the quiz under "mix"; each question keeps its own operation.
 TEST_F(ProgressRecording, AMixedQuizIsFiledAsMix) {
   toMainMenu();

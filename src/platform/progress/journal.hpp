@@ -30,7 +30,15 @@ struct FinishedQuiz {
   int right = 0;
   int wrong = 0;  // time-outs included, as on the score screen
   std::vector<AnsweredQuestion> questions;
+  // From the first question showing to the score screen, feedback pauses
+  // included and time in the menu left out; 0 when not measured.
+  double secondsOnScreen = 0;
 };
+
+// The seconds a quiz's questions were open, answering or timing out.
+double answeringSeconds(const FinishedQuiz& quiz);
+// The time a quiz was on screen, or its answering time when that was not measured.
+double timeOnScreen(const FinishedQuiz& quiz);
 
 // A fact the child finds hard: "7 x 8" missed (wrong or timed out) 4 of 5 times.
 struct HardFact {
@@ -46,7 +54,9 @@ struct Figures {
   static constexpr int kHardFacts = 10;
   // Per entry of kOperations: right answers of its last 30 quizzes, oldest first.
   std::array<std::vector<int>, kOperations.size()> lastRights;
-  double secondsThisWeek = 0;  // answering time since Monday 00:00 local time
+  // Time quizzes were on screen since Monday 00:00 local time (a quiz kept
+  // before the game measured that counts its answering time).
+  double secondsThisWeek = 0;
   double secondsAllTime = 0;
   std::vector<HardFact> hardFacts;  // most missed first, at most 10
   std::int64_t quizzes = 0;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/progress/sqlite/queued_figures.hpp"
 #include "progress_test_support.hpp"
 
 namespace ms::test {
@@ -71,6 +72,26 @@ TEST_F(ProgressFigures, PracticeTimeThisWeekAndAllTime) {
 
   now = kWednesdayNoon + 5 * kDay;  // the next Monday
   EXPECT_DOUBLE_EQ(book.figures().secondsThisWeek, 0.0);
+}
+
+// Practice time is the time quizzes were on screen, feedback pauses and all;
+// a quiz whose time on screen was not measured counts its answering time.
+// Quizzes still waiting for the writer count as they will once written.
+TEST_F(ProgressFigures, PracticeTimeIsTheTimeOnScreen) {
+  progress::FinishedQuiz shown = quiz("+", 5);  // 40 s of answering
+  shown.secondsOnScreen = 61.25;
+  recordAt(kWednesdayNoon, shown);
+  recordAt(kWednesdayNoon, quiz("+", 5));
+  const Figures f = book.figures();
+  EXPECT_DOUBLE_EQ(f.secondsThisWeek, 101.25);
+  EXPECT_DOUBLE_EQ(f.secondsAllTime, 101.25);
+
+  Figures waiting;
+  progress::addQueued(waiting, {{shown, kWednesdayNoon}, {quiz("+", 5), kWednesdayNoon - 9 * kDay}},
+                      progress::startOfWeek(kWednesdayNoon), {},
+                      [](std::string_view) { return std::pair<std::int64_t, std::int64_t>{}; });
+  EXPECT_DOUBLE_EQ(waiting.secondsThisWeek, 61.25);
+  EXPECT_DOUBLE_EQ(waiting.secondsAllTime, 101.25);
 }
 
 TEST(ProgressWeek, StartsOnMondayAtMidnight) {

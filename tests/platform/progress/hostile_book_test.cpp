@@ -22,7 +22,8 @@ void makeBook(const fs::path& file, int quizzes, const std::string& extra = {}) 
   progress::createVersion(db, progress::kSchemaVersion);
   db.exec("WITH RECURSIVE n(i) AS (SELECT 1 WHERE " + std::to_string(quizzes) +
           " > 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(quizzes) +
-          ") INSERT INTO quiz SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
+          ") INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+          "timeouts, seconds) SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
           "WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < 10) "
           "INSERT INTO question SELECT q.id, p.i, '2 + 3 = ', 5, 6, 7, 5, p.i <= 7, 0, 4.0 "
           "FROM quiz q, p;");
@@ -180,7 +181,9 @@ TEST(ProgressStrayLog, TheBooksOwnLogIsPlayedBack) {
     db.exec("PRAGMA journal_mode = wal");
     db.exec("PRAGMA wal_autocheckpoint = 0");
     keepLogOnClose(db);
-    db.exec("INSERT INTO quiz VALUES (6, 1798027200, 1, '+', 7, 3, 0, 40.0)");
+    db.exec(
+        "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+        "timeouts, seconds) VALUES (6, 1798027200, 1, '+', 7, 3, 0, 40.0)");
   }
   ASSERT_GT(fs::file_size(bookIn(dir).string() + "-wal"), 0u);
   Warnings warnings;
@@ -193,7 +196,8 @@ TEST(ProgressStrayLog, TheBooksOwnLogIsPlayedBack) {
 TEST(ProgressBookTexts, AreHeldToWhatAPromptCanBeAndShownEscaped) {
   TempFolder dir;
   makeBook(bookIn(dir), 1,
-           "INSERT INTO quiz VALUES (2, 1798027200, 1, '+', 0, 2, 0, 8.0);"
+           "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+           "timeouts, seconds) VALUES (2, 1798027200, 1, '+', 0, 2, 0, 8.0);"
            "INSERT INTO question VALUES (2, 1, "
            "replace(hex(zeroblob(100000)), '0', 'x'), 5, 6, 7, 5, 0, 0, 4.0);"
            "INSERT INTO question VALUES (2, 2, char(27) || '[2J7 + 1 = ', 5, 6, 7, 5, 0, 0, 4.0);");
@@ -215,7 +219,8 @@ TEST(ProgressBookTexts, AreHeldToWhatAPromptCanBeAndShownEscaped) {
 TEST(ProgressBookNumbers, AreReadWhole) {
   TempFolder dir;
   makeBook(bookIn(dir), 0,
-           "INSERT INTO quiz VALUES (1, 1798027200, 1, '+', 99999999999999, 3, 0, 40.0);"
+           "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+           "timeouts, seconds) VALUES (1, 1798027200, 1, '+', 99999999999999, 3, 0, 40.0);"
            "INSERT INTO question VALUES (1, 1, '2 + 3 = ', 99999999999999, 6, 7, "
            "99999999999999, 0, 0, 4.0);");
   SqliteJournal book(dir.path(), {});

@@ -1,7 +1,10 @@
 #include "platform/progress/sqlite/schema.hpp"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
+#include "in_child.hpp"
 #include "progress_test_support.hpp"
 
 namespace ms::test {
@@ -101,6 +104,55 @@ TEST(ProgressSchema, AVersionTwoBookGetsItsFactsTallied) {
   EXPECT_EQ(progress::storedVersion(db), progress::kSchemaVersion);
   EXPECT_EQ(factsTalliedWrongly(db), 0);
 }
+
+// A version-4 book kept only each quiz's answering time: its quizzes count
+// that as their time on screen, those recorded after count what was measured,
+// and a book the player cannot write (never migrated) still shows its time.
+class ProgressTimeOnScreen : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ProgressTimeOnScreen, AVersionFourBooksQuizzesCountTheirAnsweringTime) {
+  const bool writable = GetParam();
+  TempFolder dir;
+  {
+    Database db(bookIn(dir).string());
+    progress::createVersion(db, 4);
+    db.exec(
+        "INSERT INTO quiz VALUES (1, 100, 1, '+', 1, 0, 0, 40.0);"
+        "INSERT INTO question VALUES (1, 1, '2 + 3 = ', 5, 6, 7, 5, 1, 0, 40.0);");
+  }
+  if (!writable) {
+    // The player may read the folder and the book but write neither.
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(bookIn(dir).c_str(), 0444);
+  }
+  const std::string report = inChild([&] {
+    if (!writable && !actAsPlayer()) return std::string("cannot drop root");
+    if (!writable) ::chmod(dir.path().c_str(), 0555);  // when the tests do not run as root
+    SqliteJournal book(dir.path(), {});
+    const double before = book.figures().secondsAllTime;
+    progress::FinishedQuiz next = quiz("+", 9);  // 40 s of answering
+    next.secondsOnScreen = 75.5;
+    book.record(next);
+    std::string exported;
+    book.forEachQuestion([&](const progress::QuestionRow& row) {
+      if (row.position == 1) exported += " " + std::to_string(row.quizSecondsOnScreen);
+    });
+    return std::to_string(before) + " " + std::to_string(book.figures().secondsAllTime) + exported;
+  });
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(report, writable ? "40.000000 115.500000 40.000000 75.500000"
+                             : "40.000000 115.500000 40.000000");
+  Database db(bookIn(dir).string());
+  EXPECT_EQ(progress::storedVersion(db), writable ? progress::kSchemaVersion : 4);
+  if (writable) {
+    EXPECT_EQ(db.text("SELECT group_concat(coalesce(seconds_on_screen, 'none'), ' ') FROM "
+                      "(SELECT seconds_on_screen FROM quiz ORDER BY id)"),
+              "none 75.5");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressTimeOnScreen, ::testing::Bool(),
+                         [](const auto& c) { return c.param ? "Migrated" : "ReadOnly"; });
 
 // Over many quizzes of many facts the tally stays what counting every
 // question would give.

@@ -64,8 +64,7 @@ void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued, std::time_t we
   if (queued.empty()) return;
   for (const QueuedQuiz& q : queued) {
     ++f.quizzes;
-    double seconds = 0;
-    for (const AnsweredQuestion& a : q.quiz.questions) seconds += a.seconds;
+    const double seconds = timeOnScreen(q.quiz);
     f.secondsAllTime += seconds;
     if (q.endedAt >= weekStart) f.secondsThisWeek += seconds;
     for (std::size_t i = 0; i < kOperations.size(); ++i) {

@@ -32,6 +32,8 @@ struct QuestionRow {
   AnsweredQuestion question;  // answers beyond an int held at the nearest int
   std::array<std::int64_t, 3> answers{};
   std::optional<std::int64_t> pressed;
+  // The quiz's time on screen (its answering time when kept before that was measured).
+  double quizSecondsOnScreen = 0;
 };
 
 // A finished quiz not yet in the book, and when it ended.
