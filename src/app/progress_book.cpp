@@ -19,6 +19,7 @@
 #include "platform/settings/posix_file.hpp"
 #include "platform/settings/printable.hpp"
 #include "quiz/answer_capture.hpp"
+#include "quiz/finished_quiz.hpp"
 
 namespace ms::app {
 namespace {
@@ -41,12 +42,12 @@ std::string twoDecimals(double value) {
   return text;
 }
 
-std::string result(const progress::AnsweredQuestion& q) {
+std::string result(const progress::AnswerRow& q) {
   return q.right ? "right" : q.timedOut ? "timeout" : "wrong";
 }
 
 std::vector<std::string> csvRow(const progress::QuestionRow& row) {
-  const progress::AnsweredQuestion& q = row.question;
+  const progress::AnswerRow& q = row.question;
   return {std::to_string(row.quiz),
           isoTime(row.endedAt),
           std::to_string(row.level),
@@ -87,8 +88,8 @@ void printChart(std::ostream& out, const progress::Figures& f, const progress_te
              tr(engine::N_("Right answers of the last {} quizzes (out of 10, oldest first):")),
              {std::to_string(progress::Figures::kChartQuizzes)})
       << '\n';
-  for (std::size_t i = 0; i < progress::kOperations.size(); ++i) {
-    out << "  " << tr(progress_text::operationLabel(progress::kOperations[i])) << ":";
+  for (std::size_t i = 0; i < quiz::kOperations.size(); ++i) {
+    out << "  " << tr(progress_text::operationLabel(quiz::kOperations[i])) << ":";
     if (f.lastRights[i].empty()) out << ' ' << tr(engine::N_("none yet"));
     for (const int right : f.lastRights[i]) out << ' ' << right;
     out << '\n';
@@ -245,16 +246,16 @@ int printProgress(const Options& options) {
       return 2;
     }
     book->useChild(named.value());
-    printFigures(out, book->figures(), tr, trn);
+    printFigures(out, book->figures(quiz::kOperations), tr, trn);
   } else if (const auto children = book->children(); !children.empty()) {
     // A family's children one after the other, each under their name.
     for (const progress::ChildRecord& c : children) {
       out << (&c == &children.front() ? "" : "\n") << c.name << ":\n";
       book->useChild(c.id);
-      printFigures(out, book->figures(), tr, trn);
+      printFigures(out, book->figures(quiz::kOperations), tr, trn);
     }
   } else {
-    printFigures(out, book->figures(), tr, trn);
+    printFigures(out, book->figures(quiz::kOperations), tr, trn);
   }
   // What the book holds is printed as warnings are: no escape sequence of
   // its own reaches the terminal.

@@ -148,7 +148,7 @@ TEST_F(FamilyTest, RenamingKeepsTheChildAndRemovingAsksFirstAndKeepsTheirRows) {
   addChild("BEN", 5);
   const std::int64_t ben = book.children()[1].id;
   book.useChild(ben);
-  ASSERT_TRUE(book.record(progress::FinishedQuiz{1, "+", 10, 0, {}}));
+  ASSERT_TRUE(book.record(progress::QuizRow{1, "+", 10, 0, {}}));
   book.useChild(progress::kFirstChild);
 
   go("rename1", build::kChildName);

@@ -52,7 +52,7 @@ TEST(ChildrenBook, ABookFromBeforeChildrenBecomesTheFirstChildsAndNothingElseCha
   EXPECT_TRUE(warnings.lines.empty());
   EXPECT_TRUE(book.children().empty()) << "a family that never named a child has none";
   EXPECT_EQ(book.lastChosenChild(), std::nullopt);
-  const progress::Figures first = book.figures();
+  const progress::Figures first = book.figures(kCharted);
   EXPECT_EQ(first.quizzes, 2);
   EXPECT_DOUBLE_EQ(first.secondsAllTime, 16.0);
   EXPECT_EQ(first.lastRights[2], (std::vector<int>{1, 1}));
@@ -67,8 +67,8 @@ TEST(ChildrenBook, ABookFromBeforeChildrenBecomesTheFirstChildsAndNothingElseCha
 
   // A second child starts from nothing.
   book.useChild(2);
-  EXPECT_EQ(book.figures().quizzes, 0);
-  EXPECT_TRUE(book.figures().hardFacts.empty());
+  EXPECT_EQ(book.figures(kCharted).quizzes, 0);
+  EXPECT_TRUE(book.figures(kCharted).hardFacts.empty());
   EXPECT_TRUE(book.facts('x').facts.empty());
 }
 
@@ -85,7 +85,7 @@ TEST(ChildrenBook, EachChildRecordsAndReadsOnlyTheirOwn) {
   ASSERT_TRUE(book.record(quiz("x", 9, "7 x 8 = ")));
   ASSERT_TRUE(book.record(quiz("x", 8, "7 x 8 = ")));
 
-  const progress::Figures benFigures = book.figures();
+  const progress::Figures benFigures = book.figures(kCharted);
   EXPECT_EQ(benFigures.quizzes, 2);
   EXPECT_EQ(benFigures.lastRights[2], (std::vector<int>{9, 8}));
   EXPECT_TRUE(benFigures.lastRights[0].empty());
@@ -93,7 +93,7 @@ TEST(ChildrenBook, EachChildRecordsAndReadsOnlyTheirOwn) {
   EXPECT_EQ(factTexts(book.facts(0)), (std::vector<std::string>{"7 x 8"}));
 
   book.useChild(*ann);
-  const progress::Figures annFigures = book.figures();
+  const progress::Figures annFigures = book.figures(kCharted);
   EXPECT_EQ(annFigures.quizzes, 1);
   EXPECT_EQ(annFigures.lastRights[0], (std::vector<int>{4}));
   EXPECT_EQ(annFigures.hardFacts, (std::vector<progress::HardFact>{{"2 + 3 = ", 6, 10}}));
@@ -101,7 +101,7 @@ TEST(ChildrenBook, EachChildRecordsAndReadsOnlyTheirOwn) {
 
   // The first child, who never played here, has nothing either.
   book.useChild(progress::kFirstChild);
-  EXPECT_EQ(book.figures().quizzes, 0);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 0);
 
   // Made again from the questions, every fact stays its child's.
   Database db(bookIn(dir).string());
@@ -154,7 +154,7 @@ TEST(ChildrenBook, AChildSetAsideKeepsEveryRowOutOfSightAndTheirIdIsNeverReused)
   EXPECT_EQ(benRows, 10) << "the export still holds them";
   EXPECT_EQ(book.everyChild().size(), 3u);
   book.useChild(ben);
-  EXPECT_EQ(book.figures().quizzes, 1) << "their rows are kept, not deleted";
+  EXPECT_EQ(book.figures(kCharted).quizzes, 1) << "their rows are kept, not deleted";
 }
 
 // The book is the family's: a name that is no text the game writes (control

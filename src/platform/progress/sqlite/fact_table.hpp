@@ -35,7 +35,7 @@ CREATE TABLE fact (
 std::int64_t rebuildFacts(Database& db);
 // The facts of the questions of one quiz of `child`, ended at `when`,
 // brought up to date.
-void recordFacts(Database& db, const FinishedQuiz& quiz, std::time_t when,
+void recordFacts(Database& db, const QuizRow& quiz, std::time_t when,
                  std::int64_t child = kFirstChild);
 // The facts of one operation ('+' ... '/'), or of all when `operation` is 0,
 // within `bounds`. Rows the game could not have written are left out and
