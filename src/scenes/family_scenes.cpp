@@ -95,7 +95,7 @@ void addChildRows(Engine& e, ChildrenScreen& screen, GameObject& list) {
   for (std::size_t i = 0; i < children.size(); ++i) {
     const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
     const int x = 40 + column * 520, y = 160 + row * 185;
-    const ChildRecord child = children[i];
+    const ChildRecord& child = children[i];
     const std::string n = std::to_string(i);
     GameObject& face = childFace(e, "rename" + n, {x, y, 300, 150}, child, 110, false, &list);
     // TRANSLATORS: a screen reader's name of a child's row; {} is the name.
