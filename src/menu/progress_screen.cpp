@@ -56,6 +56,10 @@ void ProgressScreen::Facts() {
   static_cast<void>(engine().loadScene(build::kFactGridName));
 }
 
+void ProgressScreen::Countdown() {
+  static_cast<void>(engine().loadScene(build::kCountdownName));
+}
+
 void ProgressScreen::Back() {
   // Nothing was written for the move, so a failed load (logged) leaves nothing to undo.
   static_cast<void>(engine().loadScene(build::kMainMenuName));

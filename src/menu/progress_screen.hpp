@@ -29,6 +29,8 @@ class ProgressScreen final : public engine::Component {
   void Back();
   // The Facts button's action: the grid of every fact.
   void Facts();
+  // The Timer button's action: the choice of the quiz countdown.
+  void Countdown();
 
  private:
   void onStart() override;

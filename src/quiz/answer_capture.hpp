@@ -31,8 +31,7 @@ inline std::array<int, 3> shownAnswers(const LevelRules& level, const QuizState&
 // The open question as answered: `pressedSlot` 1 to 3, or none after a
 // time-out (or a press on no slot); `timeLeft` is the countdown at the answer.
 inline progress::AnsweredQuestion answeredQuestion(const LevelRules& level, const QuizState& q,
-                                                   int pressedSlot, bool right,
-                                                   float questionSeconds) {
+                                                   int pressedSlot, bool right) {
   progress::AnsweredQuestion a;
   a.prompt = q.vypis.value_or("");
   a.shown = shownAnswers(level, q);
@@ -40,8 +39,14 @@ inline progress::AnsweredQuestion answeredQuestion(const LevelRules& level, cons
     a.pressed = a.shown[static_cast<std::size_t>(pressedSlot - 1)];
   }
   a.right = right;
-  a.timedOut = q.timeLeft <= 0.0f && pressedSlot == 0;
-  a.seconds = std::clamp(questionSeconds - std::max(q.timeLeft, 0.0f), 0.0f, questionSeconds);
+  const float from = q.countdownFrom;
+  if (from > 0.0f) {
+    a.timedOut = q.timeLeft <= 0.0f && pressedSlot == 0;
+    a.seconds = std::clamp(from - std::max(q.timeLeft, 0.0f), 0.0f, from);
+  } else {
+    // No countdown: the clock ran down from 0, and nothing times out.
+    a.seconds = std::max(-q.timeLeft, 0.0f);
+  }
   return a;
 }
 

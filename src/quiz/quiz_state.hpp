@@ -15,6 +15,9 @@ namespace ms {
 struct QuizState {
   int randomInstance = -1;  // layout index of the open question; -1 = none drawn
   float timeLeft = 10.0f;
+  // The countdown the open question started from. 0: it has none, and
+  // `timeLeft` runs on below 0 from 0, so the time taken is still measured.
+  float countdownFrom = 10.0f;
   std::optional<std::string> selectedAnswer;
   std::string selectedChoice = "n";  // "y" while a press waits to be judged
   int correctAnswers = 0;

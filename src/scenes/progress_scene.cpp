@@ -113,6 +113,10 @@ void buildProgressScene(Engine& e) {
   // TRANSLATORS: the progress screen's button to the grid of every fact, and its title.
   auto& grid = kit::button(e, "btnFacts", {825, 1520, 215, 180}, kit::N_("Facts"), theme::kSky, 38);
   grid.button()->onClick(screen.action(&ProgressScreen::Facts));
+  constexpr ui::Rect kTimer{40, 1520, 215, 180};
+  // TRANSLATORS: the progress screen's button to the choice of the quiz's countdown.
+  auto& timer = kit::button(e, "btnCountdown", kTimer, kit::N_("Timer"), theme::kSky, 38);
+  timer.button()->onClick(screen.action(&ProgressScreen::Countdown));
 }
 
 }  // namespace ms

@@ -307,6 +307,35 @@ TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
   }
 }
 
+// The parents' choice of the quiz countdown, behind the progress screen:
+// its texts in the player's language, each fitting its place.
+TEST_P(LanguageRun, TheCountdownChoiceSpeaksTheLanguageAndFits) {
+  toMainMenu();
+  const ui::Rect r = h->object("btnParents")->rect;
+  h->engine().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+  h->engine().pressAt(r.x + r.w / 2, r.y + r.h / 2);
+  ASSERT_TRUE(runUntilScene(build::kProgress, 3.0));
+  h->step();
+  EXPECT_EQ(h->text("btnCountdown"), shownFor("Timer"));
+  h->engine().pointerUp();
+  tapShown("btnCountdown");
+  ASSERT_TRUE(runUntilScene(build::kCountdown, 1.0));
+  h->step();
+  EXPECT_EQ(h->text("title"), shownFor("Quiz countdown"));
+  EXPECT_EQ(h->text("countdown20"), progress_text::fill(shownFor("{} s"), {"20"}));
+  EXPECT_EQ(h->text("countdownOff"), shownFor("No limit"));
+  const std::string said =
+      catalogue ? std::string(catalogue->translatePlural("{} second", "{} seconds", 30))
+                : "{} seconds";
+  EXPECT_EQ(h->object("countdown30")->access.name, progress_text::fill(said, {"30"}));
+  for (const engine::GameObject* o : h->engine().liveObjects()) {
+    if (o->text() && !o->text()->value().empty() && o->shown()) {
+      checkFits(o->text()->value(), *o,
+                "countdown " + o->name() + " \"" + o->text()->value() + "\"");
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageRun, ::testing::Values("en", "de", "fr", "es", "cs"),
                          [](const auto& param) { return param.param; });
 
