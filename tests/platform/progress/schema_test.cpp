@@ -41,7 +41,7 @@ TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(book.persistent());
   EXPECT_TRUE(warnings.lines.empty());
-  const progress::Figures f = book.figures();
+  const progress::Figures f = book.figures(kCharted);
   EXPECT_EQ(f.quizzes, 1);
   EXPECT_EQ(f.lastRights[2], std::vector<int>{7});
   ASSERT_EQ(f.hardFacts.size(), 1u);
@@ -89,14 +89,14 @@ TEST(ProgressSchema, AVersionTwoBookGetsItsFactsTallied) {
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(book.persistent());
   EXPECT_TRUE(warnings.lines.empty());
-  EXPECT_EQ(book.figures().hardFacts,
+  EXPECT_EQ(book.figures(kCharted).hardFacts,
             (std::vector<progress::HardFact>{{"7 * 8 = ", 2, 3}, {"9 * 9 = ", 1, 1}}));
 
-  progress::FinishedQuiz next = quiz("x", 0);
+  progress::QuizRow next = quiz("x", 0);
   next.questions = {question("6 * 7 = ", false), question("9 * 9 = ", true),
                     question("3 * 4 = ", false, 10.0f, true), question("7 * 8 = ", true)};
   ASSERT_TRUE(book.record(next));
-  EXPECT_EQ(book.figures().hardFacts,
+  EXPECT_EQ(book.figures(kCharted).hardFacts,
             (std::vector<progress::HardFact>{
                 {"7 * 8 = ", 2, 4}, {"3 * 4 = ", 1, 1}, {"9 * 9 = ", 1, 2}, {"6 * 7 = ", 1, 3}}));
 
@@ -118,15 +118,16 @@ void makeVersionFourBook(const TempFolder& dir) {
 // answering and 75.5 s on screen, then the time on screen the export gives
 // each quiz.
 std::string timesShown(SqliteJournal& book) {
-  const double before = book.figures().secondsAllTime;
-  progress::FinishedQuiz next = quiz("+", 9);
+  const double before = book.figures(kCharted).secondsAllTime;
+  progress::QuizRow next = quiz("+", 9);
   next.secondsOnScreen = 75.5;
   book.record(next);
   std::string exported;
   book.forEachQuestion([&](const progress::QuestionRow& row) {
     if (row.position == 1) exported += " " + std::to_string(row.quizSecondsOnScreen);
   });
-  return std::to_string(before) + " " + std::to_string(book.figures().secondsAllTime) + exported;
+  return std::to_string(before) + " " + std::to_string(book.figures(kCharted).secondsAllTime) +
+         exported;
 }
 
 // Migrated, the old quizzes count their answering time as their time on
@@ -177,7 +178,7 @@ TEST(ProgressSchema, TheFactTallyAgreesWithTheQuestionsRecorded) {
       return (seed >> 16) % below;
     };
     for (int n = 0; n < 60; ++n) {
-      progress::FinishedQuiz q = quiz("+", 0);
+      progress::QuizRow q = quiz("+", 0);
       q.questions.clear();
       for (int i = 0; i < 10; ++i) {
         const bool right = next(3) != 0;
@@ -209,7 +210,7 @@ TEST(ProgressSchema, ABookOfANewerVersionIsLeftAsItIs) {
   ASSERT_EQ(warnings.lines.size(), 1u);
   EXPECT_NE(warnings.lines[0].find("newer version"), std::string::npos) << warnings.lines[0];
   EXPECT_TRUE(book.record(quiz("+", 5)));
-  EXPECT_EQ(book.figures().quizzes, 1);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 1);
   EXPECT_EQ(std::filesystem::file_size(bookIn(dir)), before);
   Database db(bookIn(dir).string());
   EXPECT_EQ(progress::storedVersion(db), 99);
