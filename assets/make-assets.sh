@@ -72,7 +72,7 @@ Keywords[fr]=calcul;maths;opérations;quiz;enfants;
 Exec=math-sprint
 Icon=math-sprint
 Terminal=false
-Categories=Game;KidsGame;
+Categories=Game;KidsGame;Education;Math;
 StartupWMClass=io.github.mathsprint.MathSprint
 ENTRY
 }

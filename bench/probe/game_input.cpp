@@ -7,7 +7,7 @@
 
 #include "names/build_list.hpp"
 #include "platform/headless/harness.hpp"
-#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/window/letterbox.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "scenes/game_scenes.hpp"
 

@@ -27,8 +27,8 @@ int runHeadless(const Options& options) {
     store = std::make_unique<settings::MemoryStore>();
   } else {
     makePrivateFolders(options.dataDir);  // as private as the game's own folder
-    store = std::make_unique<settings::FileStore>(options.dataDir, printWarning,
-                                                  settings::FileStore::Clock{}, isGameKey);
+    store = std::make_unique<settings::FileStore>(
+        options.dataDir, printWarning, settings::FileStore::Clock{}, isGameKey, isGameValue);
   }
   // The bot's quizzes are kept like a child's: in the data folder's book, or in memory.
   const auto book = openProgressBook(options.dataDir);

@@ -8,8 +8,8 @@
 namespace ms::app {
 
 // Where the game in a window keeps its settings: the settings file in the
-// user's data folder on the desktop (window_store_file.cpp), the browser's
-// storage on the web (window_store_web.cpp, where `folder` is not used).
+// user's data folder on the desktop (window_store.cpp), the browser's
+// storage on the web (web_window_store.cpp, where `folder` is not used).
 // The build picks one.
 struct WindowStore {
   std::unique_ptr<settings::SettingsStore> store;

@@ -77,11 +77,11 @@ void FactGridScreen::show(char operation) {
   const auto all = engine().journal().facts(operation).facts.size();
   std::size_t inGrid = 0;
   for (const auto& [fact, record] : known_) inGrid += practice::teachingRank(fact) ? 1u : 0u;
-  outside.setText(
-      all > inGrid
-          ? progress_text::fill(engine().tr(N_("The book also keeps {} facts beyond the grid")),
-                                {std::to_string(all - inGrid)})
-          : "");
+  outside.setText(all > inGrid
+                      ? progress_text::factsBeyondGrid(
+                            all - inGrid, [this](engine::PluralText t,
+                                                 unsigned long n) { return engine().trn(t, n); })
+                      : "");
   engine().touch();
 }
 
@@ -138,7 +138,7 @@ void FactGridScreen::showPractiseNext() {
   }
   practiseNext.setText(due.empty()
                            ? engine().tr(N_("Nothing is due today"))
-                           : progress_text::fill(engine().tr(N_("Practise next: {}")), {due}));
+                           : progress_text::fill(engine().tr(N_("Practice next: {}")), {due}));
 }
 
 void FactGridScreen::tapped(int cell) {

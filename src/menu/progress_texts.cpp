@@ -58,6 +58,12 @@ std::string hardFact(const progress::HardFact& fact, const TranslatePlural& trn)
               {quiz::factText(fact.fact), std::to_string(fact.missed), std::to_string(fact.asked)});
 }
 
+std::string factsBeyondGrid(unsigned long facts, const TranslatePlural& trn) {
+  constexpr engine::PluralText kText = engine::NP_("The book also keeps {} fact beyond the grid",
+                                                   "The book also keeps {} facts beyond the grid");
+  return fill(trn ? trn(kText, facts) : std::string(kText.english(facts)), {std::to_string(facts)});
+}
+
 std::string_view operationLabel(std::string_view operation) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLabels{{
       {"+", "+"},

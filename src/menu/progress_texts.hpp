@@ -22,6 +22,8 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> va
 std::string duration(double seconds, const Translate& tr = {});
 // "7 x 8: missed 4 of 5".
 std::string hardFact(const progress::HardFact& fact, const TranslatePlural& trn = {});
+// "The book also keeps 3 facts beyond the grid" (the parents' grid of facts).
+std::string factsBeyondGrid(unsigned long facts, const TranslatePlural& trn = {});
 // The English label of a chart row: "+", "−", "×", "÷" or "Mix".
 std::string_view operationLabel(std::string_view operation);
 

@@ -32,12 +32,13 @@ void QuizNarrator::onFrame() {
     countdown_.clear();
     engine().say(spoken::question(*q->vypis, tr));
   }
-  if (!open) return;
-  const std::string countdown = quiz::countdownText(q->timeLeft);
-  if (countdown == countdown_) return;
-  countdown_ = countdown;
-  if (countdown == "5s") engine().say(spoken::secondsLeft(5, tr));
-  if (countdown == "0s") engine().say(spoken::secondsLeft(0, tr));
+  const engine::GameObject* shown = countdown.get();
+  if (!open || !shown || !shown->shown()) return;
+  const std::string seconds = quiz::countdownText(q->timeLeft);
+  if (seconds == countdown_) return;
+  countdown_ = seconds;
+  if (seconds == "5s") engine().say(spoken::secondsLeft(5, tr));
+  if (seconds == "0s") engine().say(spoken::secondsLeft(0, tr));
 }
 
 }  // namespace ms

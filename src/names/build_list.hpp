@@ -14,7 +14,8 @@ inline constexpr int kScore = 5;
 inline constexpr int kProgress = 6;  // the parents' progress book
 inline constexpr int kPractice = 7;  // a practice round on the quiz screen
 inline constexpr int kPracticeScore = 8;
-inline constexpr int kFactGrid = 9;  // the parents' grid of facts, behind the progress book
+inline constexpr int kFactGrid = 9;    // the parents' grid of facts, behind the progress book
+inline constexpr int kCountdown = 10;  // the parents' choice of the quiz countdown, behind it too
 
 inline constexpr std::string_view kIntroName = "Intro";
 inline constexpr std::string_view kMainMenuName = "MainMenu";
@@ -26,6 +27,7 @@ inline constexpr std::string_view kProgressName = "Progress";
 inline constexpr std::string_view kPracticeName = "Practice";
 inline constexpr std::string_view kPracticeScoreName = "PracticeScore";
 inline constexpr std::string_view kFactGridName = "FactGrid";
+inline constexpr std::string_view kCountdownName = "Countdown";
 
 // The quiz level of a build index, or 0 when it is no quiz scene.
 constexpr int levelOfScene(int buildIndex) {

@@ -24,11 +24,14 @@ inline constexpr std::string_view kSoundOn = "soundOn";
 inline constexpr std::string_view kSoundOff = "soundOff";
 // 1: a practice round shows the countdown bar and its number (a parents' choice).
 inline constexpr std::string_view kPracticeBar = "practiceBar";
+// The seconds of a quiz question's countdown a parent chose: 10 (also when
+// never chosen), 20 or 30; -1 for none at all.
+inline constexpr std::string_view kQuizCountdown = "quizCountdown";
 
 // Every key above, once: the keys the game itself reads and writes.
-inline constexpr std::array kGameKeys = {kEasy,    kMedium,      kHard,       kPlus,      kMinus,
-                                         kTimes,   kDivide,      kAll,        kLastLevel, kBarLevel,
-                                         kResume,  kPausedScene, kCanvas,     kMusicOn,   kMusicOff,
-                                         kSoundOn, kSoundOff,    kPracticeBar};
+inline constexpr std::array kGameKeys = {
+    kEasy,     kMedium,    kHard,     kPlus,        kMinus,        kTimes,  kDivide,
+    kAll,      kLastLevel, kBarLevel, kResume,      kPausedScene,  kCanvas, kMusicOn,
+    kMusicOff, kSoundOn,   kSoundOff, kPracticeBar, kQuizCountdown};
 
 }  // namespace ms::keys

@@ -1,5 +1,6 @@
 #include "quiz/quiz_controller.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/engine/engine.hpp"
 #include "quiz/answer_capture.hpp"
 #include "quiz/bar.hpp"
+#include "quiz/countdown_choice.hpp"
 #include "quiz/countdown_text.hpp"
 #include "quiz/question_generator.hpp"
 
@@ -25,8 +27,14 @@ int slotNumber(const std::optional<std::string>& name) {
   return 0;
 }
 
-void restartBar(engine::Engine& game) {
+// The longest frame counted as time on screen: a longer one is a stall (a
+// machine waking from sleep, a debugger), not a child looking at the quiz.
+constexpr double kLongestShownFrame = 0.5;
+
+// A question without a countdown leaves the bar's full length as it was.
+void restartBar(engine::Engine& game, float seconds) {
   BarRecord& bar = Bar::record(game);
+  if (seconds > 0.0f) bar.time = seconds;
   bar.timeLeft = bar.time;
 }
 
@@ -43,12 +51,21 @@ void QuizController::Reset(engine::Engine& game, int level) {
   QuizState* record = roundRecord(game, level);
   if (!record) return;
   QuizState& q = *record;
+  const float seconds =
+      quizRecord(game, level) ? quizStyle(game.settings()).questionSeconds : kQuestionSeconds;
   q.correctAnswers = 0;
   q.incorrectAnswers = 0;
-  restartBar(game);
-  q.timeLeft = kQuestionSeconds;
+  restartBar(game, seconds);
+  q.countdownFrom = seconds;
+  q.timeLeft = seconds;
   q.randomInstance = -1;
   q.answered.clear();
+  q.secondsOnScreen = 0;
+}
+
+QuizController::RoundStyle QuizController::quizStyle(const settings::SettingsStore& store) {
+  const float seconds = quiz::countdownSeconds(quiz::chosenCountdown(store));
+  return {.countdown = seconds > 0.0f, .questionSeconds = seconds};
 }
 
 void QuizController::RandomNumbers() {
@@ -56,6 +73,9 @@ void QuizController::RandomNumbers() {
 }
 
 void QuizController::onStart() {
+  // A quiz left on another countdown than the one chosen since: its open
+  // question starts over on the new one.
+  if (QuizState& q = record(); q.countdownFrom != style_.questionSeconds) restartCountdown(q);
   // Only the three levels are kept under "plus" and "bar"; a practice round
   // has a record of its own that nothing stored points to.
   if (!quiz::levelRules(level_.level)) return;
@@ -66,6 +86,8 @@ void QuizController::onStart() {
 void QuizController::onFrame() {
   QuizState& q = record();
   q.timeLeft -= engine().time().delta();
+  q.secondsOnScreen +=
+      std::min(static_cast<double>(engine().time().realDelta()), kLongestShownFrame);
   showQuestionTexts(q);
 
   if (q.timeLeft < 0.0f && style_.countdown) {
@@ -99,7 +121,7 @@ void QuizController::timeOut(QuizState& q) {
   play(audioUnCorrect);
   q.timeLeft = 0.0f;
   ++q.incorrectAnswers;
-  q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false, kQuestionSeconds));
+  q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false));
   source_->answered(false);
   showRevealCopies();
   startFeedbackPause();
@@ -117,8 +139,7 @@ void QuizController::judge(QuizState& q) {
     unmatched(q);
     return;
   }
-  q.answered.push_back(
-      quiz::answeredQuestion(level_, q, pressed, pressed == right, kQuestionSeconds));
+  q.answered.push_back(quiz::answeredQuestion(level_, q, pressed, pressed == right));
   source_->answered(pressed == right);
   if (pressed == right) {
     ++q.correctAnswers;
@@ -138,11 +159,16 @@ void QuizController::judge(QuizState& q) {
 // stays open with a fresh countdown and layout.
 void QuizController::unmatched(QuizState& q) {
   ++q.incorrectAnswers;
-  q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false, kQuestionSeconds));
+  q.answered.push_back(quiz::answeredQuestion(level_, q, 0, false));
   play(audioUnCorrect);
   q.randomInstance = drawLayout();
-  restartBar(engine());
-  q.timeLeft = kQuestionSeconds;
+  restartCountdown(q);
+}
+
+void QuizController::restartCountdown(QuizState& q) {
+  restartBar(engine(), style_.questionSeconds);
+  q.countdownFrom = style_.questionSeconds;
+  q.timeLeft = style_.questionSeconds;
 }
 
 void QuizController::showRevealCopies() {
@@ -183,8 +209,7 @@ bool QuizController::closeFeedbackPause() {
   RandomNumbers();
   engine().log().debug("aaaa");
   engine().setTimeScale(1.0f);
-  restartBar(engine());
-  q.timeLeft = kQuestionSeconds;
+  restartCountdown(q);
   q.randomInstance = drawLayout();
   const bool quizOver = source_->roundOver(q);
   if (quizOver) q.randomInstance = -1;

@@ -6,6 +6,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/sequence.hpp"
+#include "platform/settings/settings_store.hpp"
 #include "quiz/level_rules.hpp"
 #include "quiz/question_source.hpp"
 #include "quiz/quiz_state.hpp"
@@ -21,21 +22,27 @@ namespace ms {
 // another one.
 class QuizController : public engine::Component {
  public:
+  static constexpr float kQuestionSeconds = 10.0f;
+
   // How a round runs besides its questions: the quiz's countdown and score
   // screen, or a practice round measured quietly.
   struct RoundStyle {
     bool countdown = true;  // false: no time-out; the seconds are still measured
+    // Where each question's clock starts; 0: a quiz without a countdown.
+    float questionSeconds = kQuestionSeconds;
     std::string_view endScene = build::kScoreName;
   };
 
-  static constexpr float kQuestionSeconds = 10.0f;
   static constexpr int kAnswersPerQuiz = quiz::kAnswersPerRound;
   static constexpr double kPauseSeconds = 1.0;
 
   explicit QuizController(const quiz::LevelRules& level);
 
-  // A fresh quiz of the level in the game: counts 0, a full countdown, no layout yet.
+  // A fresh quiz of the level in the game: counts 0, a full countdown (the
+  // one a parent chose, for the three levels), no layout yet.
   static void Reset(engine::Engine& game, int level);
+  // The round style of a quiz with the countdown a parent chose.
+  static RoundStyle quizStyle(const settings::SettingsStore& store);
 
   const quiz::LevelRules& level() const { return level_; }
   QuizState& record() { return *roundRecord(engine(), level_.level); }
@@ -75,6 +82,7 @@ class QuizController : public engine::Component {
   void timeOut(QuizState& q);
   void judge(QuizState& q);
   void unmatched(QuizState& q);
+  void restartCountdown(QuizState& q);
   void showRevealCopies();
   void startFeedbackPause();
   bool closeFeedbackPause();  // the record's side; true when the quiz is over

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
-#include "platform/progress/journal.hpp"
+#include "quiz/finished_quiz.hpp"
 
 namespace ms {
 
@@ -15,6 +15,9 @@ namespace ms {
 struct QuizState {
   int randomInstance = -1;  // layout index of the open question; -1 = none drawn
   float timeLeft = 10.0f;
+  // The countdown the open question started from. 0: it has none, and
+  // `timeLeft` runs on below 0 from 0, so the time taken is still measured.
+  float countdownFrom = 10.0f;
   std::optional<std::string> selectedAnswer;
   std::string selectedChoice = "n";  // "y" while a press waits to be judged
   int correctAnswers = 0;
@@ -31,7 +34,10 @@ struct QuizState {
   std::optional<std::string> text;
   // The questions answered so far, for the progress book once the score
   // screen opens; a quiz left and never finished is never kept.
-  std::vector<progress::AnsweredQuestion> answered;
+  std::vector<quiz::AnsweredQuestion> answered;
+  // Real seconds the quiz's scene has been on screen, feedback pauses
+  // included: what a parent counts as time spent practising.
+  double secondsOnScreen = 0;
 };
 
 // The record of a practice round: a fourth, kept apart from the three levels'.

@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.hpp"
 
 #include "names/build_list.hpp"
+#include "scenes/countdown_scene.hpp"
 #include "scenes/fact_grid_scene.hpp"
 #include "scenes/intro_scene.hpp"
 #include "scenes/main_menu_scene.hpp"
@@ -30,6 +31,7 @@ engine::SceneRegistry gameScenes() {
   scenes.add(std::string(build::kPracticeName), buildPracticeScene, kScreenOn);
   scenes.add(std::string(build::kPracticeScoreName), buildPracticeScoreScene);
   scenes.add(std::string(build::kFactGridName), buildFactGridScene);
+  scenes.add(std::string(build::kCountdownName), buildCountdownScene);
   return scenes;
 }
 

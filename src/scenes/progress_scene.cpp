@@ -7,6 +7,7 @@
 #include "menu/practice_bar_switch.hpp"
 #include "menu/progress_screen.hpp"
 #include "menu/progress_texts.hpp"
+#include "quiz/finished_quiz.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace ms {
@@ -46,7 +47,7 @@ void addChart(Engine& e, ProgressScreen& screen) {
              42, theme::kInkSoft);
   for (int row = 0; row < ProgressScreen::kRows; ++row) {
     const int top = kRowTop + row * kRowStep;
-    const auto operation = progress::kOperations[static_cast<std::size_t>(row)];
+    const auto operation = quiz::kOperations[static_cast<std::size_t>(row)];
     const int labelSize = operation == "mix" ? 34 : 88;
     kit::label(e, "lblRow" + std::to_string(row), {30, top, 160, kRowHeight},
                progress_text::operationLabel(operation), labelSize);
@@ -113,6 +114,10 @@ void buildProgressScene(Engine& e) {
   // TRANSLATORS: the progress screen's button to the grid of every fact, and its title.
   auto& grid = kit::button(e, "btnFacts", {825, 1520, 215, 180}, kit::N_("Facts"), theme::kSky, 38);
   grid.button()->onClick(screen.action(&ProgressScreen::Facts));
+  constexpr ui::Rect kTimer{40, 1520, 215, 180};
+  // TRANSLATORS: the progress screen's button to the choice of the quiz's countdown.
+  auto& timer = kit::button(e, "btnCountdown", kTimer, kit::N_("Timer"), theme::kSky, 38);
+  timer.button()->onClick(screen.action(&ProgressScreen::Countdown));
 }
 
 }  // namespace ms

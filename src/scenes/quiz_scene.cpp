@@ -9,6 +9,7 @@
 #include "practice/practice_source.hpp"
 #include "quiz/answer_slot.hpp"
 #include "quiz/bar.hpp"
+#include "quiz/countdown_text.hpp"
 #include "quiz/quiz_controller.hpp"
 #include "scenes/scene_kit.hpp"
 
@@ -69,9 +70,20 @@ void addSlotPair(Engine& e, const quiz::LevelRules& level, int slot, engine::Obj
   reveal = copy;
 }
 
+// The countdown's number and bar, for a round a parent chose to run without them.
+void hideCountdown(Engine& e) {
+  for (const char* quiet : {"txtTime", "bar", "barTrack"}) {
+    if (GameObject* o = e.find(quiet)) o->setShown(false);
+  }
+}
+
 }  // namespace
 
 QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
+  // The countdown a parent chose; a practice round runs its own quiet clock.
+  const QuizController::RoundStyle style = level.level == kPracticeLevel
+                                               ? QuizController::RoundStyle{}
+                                               : QuizController::quizStyle(e.settings());
   kit::backdrop(e);
   auto& menu = kit::button(e, "btnMenu", {36, 36, 250, 150}, kit::N_("Menu"), theme::kLilac, 64);
   if (level.level == kPracticeLevel) {
@@ -104,7 +116,8 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
       "GameController", "GameController2", "GameController3", "PracticeController"};
   auto& ctl = e.createObject(kControllerNames[static_cast<std::size_t>(level.level - 1)])
                   .addComponent<QuizController>(level);
-  e.createObject("QuizNarrator").addComponent<QuizNarrator>().level = level.level;
+  auto& narrator = e.createObject("QuizNarrator").addComponent<QuizNarrator>();
+  narrator.level = level.level;
   ctl.txtDifficulty = kit::label(e, "txtDifficulty", {310, 36, 734, 150}, "", 60, theme::kInkSoft);
 
   // The two counters are one shape, 540 px apart, each about the middle of
@@ -121,7 +134,9 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
   ctl.prompt =
       kit::label(e, level.level == 1 ? "operations" : "txtVypis", {30, 360, 1020, 230}, "", 170);
 
-  ctl.txtTime = kit::label(e, "txtTime", {390, 610, 300, 110}, "10s", 84, theme::kInkSoft);
+  ctl.txtTime = kit::label(e, "txtTime", {390, 610, 300, 110},
+                           quiz::countdownText(style.questionSeconds), 84, theme::kInkSoft);
+  narrator.countdown = ctl.txtTime;
 
   addSlotPair(e, level, 1, ctl.a, ctl.a1);
   addSlotPair(e, level, 2, ctl.b, ctl.b1);
@@ -135,6 +150,10 @@ QuizController& buildQuizScene(Engine& e, const quiz::LevelRules& level) {
 
   ctl.audioCorrect = kit::sound(e, "audioCorrect", "sounds/right.ogg");
   ctl.audioUnCorrect = kit::sound(e, "audioUnCorrect", "sounds/wrong.ogg", {.volume = 0.8f});
+  if (level.level != kPracticeLevel) {
+    ctl.setRoundStyle(style);
+    if (!style.countdown) hideCountdown(e);
+  }
   return ctl;
 }
 
@@ -145,10 +164,7 @@ void buildPracticeScene(Engine& e) {
   ctl.setRoundStyle({.countdown = false, .endScene = build::kPracticeScoreName});
   // The time is measured quietly: no number and no bar to race, unless a
   // parent chose to show them. Either way no question times out.
-  if (practiceShowsBar(e.settings())) return;
-  for (const char* quiet : {"txtTime", "bar", "barTrack"}) {
-    if (GameObject* o = e.find(quiet)) o->setShown(false);
-  }
+  if (!practiceShowsBar(e.settings())) hideCountdown(e);
 }
 
 }  // namespace ms

@@ -41,5 +41,17 @@ TEST(GameKeys, TheListHoldsEveryDeclaredKeyOnce) {
   }
 }
 
+// The quiz countdown holds one of its choices (or 0, never chosen); every
+// other key keeps whatever number it holds, as the selection screen reads it.
+TEST(GameKeys, OnlyTheCountdownRefusesAValueTheGameNeverWrites) {
+  for (const int value : {0, 10, 20, 30, -1}) EXPECT_TRUE(isGameValue("quizCountdown", value));
+  for (const int value : {1, 15, 40, -2, 2147483647}) {
+    EXPECT_FALSE(isGameValue("quizCountdown", value)) << value;
+  }
+  for (const char* key : {"btn_Easy", "practiceBar", "Canvas", "zoom"}) {
+    EXPECT_TRUE(isGameValue(key, 7)) << key;
+  }
+}
+
 }  // namespace
 }  // namespace ms::app

@@ -16,8 +16,8 @@ TEST(DesktopEntryE2e, TheWindowsClassIsTheDesktopEntrysId) {
   const std::string entry =
       testsupport::readBytes(kSourceAssets / (std::string(kDesktopId) + ".desktop"));
   EXPECT_NE(entry.find(std::string("\nStartupWMClass=") + kDesktopId + "\n"), std::string::npos);
-  // A software centre files the game under Education and Math too (the
-  // menu entry keeps one main category, or menus would list it twice).
+  // A menu and a software centre file the game under Education and Math too.
+  EXPECT_NE(entry.find("\nCategories=Game;KidsGame;Education;Math;\n"), std::string::npos);
   const std::string metainfo = testsupport::readBytes(kSourceAssets / ".." / "packaging" /
                                                       (std::string(kDesktopId) + ".metainfo.xml"));
   for (const char* category : {"Game", "KidsGame", "Education", "Math"}) {

@@ -21,7 +21,15 @@ const UnitTable& gameLayers() {
       {"ms_signals", {{"platform/signals"}, {}}},
       {"ms_engine", {{"platform/engine"}, {"ms_base", "ms_settings", "ms_progress"}}},
       {"ms_headless", {{"platform/headless"}, {"ms_engine"}}},
-      {"ms_sdl", {{"platform/sdl"}, {"ms_engine", "ms_signals"}}},
+      {"ms_sdl_core", {{"platform/sdl/core"}, {"ms_engine"}}},
+      {"ms_sdl_caches", {{"platform/sdl/caches"}, {"ms_sdl_core", "ms_engine"}}},
+      {"ms_sdl_audio", {{"platform/sdl/audio"}, {"ms_sdl_core", "ms_engine"}}},
+      {"ms_sdl_window", {{"platform/sdl/window"}, {"ms_sdl_caches", "ms_sdl_core", "ms_engine"}}},
+      {"ms_sdl_clip", {{"platform/sdl/clip"}, {"ms_sdl_window", "ms_sdl_core", "ms_engine"}}},
+      {"ms_sdl",
+       {{"platform/sdl"},
+        {"ms_sdl_clip", "ms_sdl_window", "ms_sdl_audio", "ms_sdl_caches", "ms_sdl_core",
+         "ms_engine", "ms_signals"}}},
       {"ms_sdl_demo", {{"platform/sdl/demo"}, {"ms_sdl"}}},
       {"ms_game_names", {{"names"}, {}}},
       {"ms_game_quiz", {{"quiz"}, {"ms_game_names", "ms_engine"}}},
@@ -49,18 +57,27 @@ TEST(Layers, TableIsALayeringWithPlatformBelowGameBelowScenesBelowApp) {
       "ms_game_intro", "ms_game_menu",     "ms_game",      "ms_app"};
   for (const std::string platform :
        {"ms_base", "ms_settings", "ms_progress", "ms_progress_sqlite", "ms_signals", "ms_engine",
-        "ms_headless", "ms_sdl", "ms_sdl_demo"}) {
+        "ms_headless", "ms_sdl", "ms_sdl_core", "ms_sdl_caches", "ms_sdl_audio", "ms_sdl_window",
+        "ms_sdl_clip", "ms_sdl_demo"}) {
     for (const auto& used : reachable(table, platform)) {
       EXPECT_FALSE(game.contains(used)) << platform << " reaches the game unit " << used;
     }
   }
-  // The back ends stand on the engine and the machine-level pieces beside it.
+  // The back ends stand on the engine, the machine-level pieces beside it and,
+  // for SDL, its own sub-libraries, none of which reaches the whole back end.
+  const std::set<std::string> sdlParts{"ms_sdl_core", "ms_sdl_caches", "ms_sdl_audio",
+                                       "ms_sdl_window", "ms_sdl_clip"};
   const std::set<std::string> belowBackEnds{"ms_engine", "ms_settings", "ms_progress",
                                             "ms_signals"};
   for (const std::string backEnd : {"ms_headless", "ms_sdl"}) {
     for (const auto& used : table.at(backEnd).uses) {
-      EXPECT_TRUE(belowBackEnds.contains(used)) << backEnd << " uses " << used;
+      EXPECT_TRUE(belowBackEnds.contains(used) || (backEnd == "ms_sdl" && sdlParts.contains(used)))
+          << backEnd << " uses " << used;
     }
+  }
+  for (const auto& part : sdlParts) {
+    EXPECT_FALSE(reachable(table, part).contains("ms_sdl")) << part << " reaches the back end";
+    EXPECT_FALSE(reachable(table, part).contains("ms_signals")) << part << " hears the signals";
   }
   EXPECT_TRUE(table.at("ms_base").uses.empty());
   EXPECT_TRUE(table.at("ms_game_names").uses.empty());
@@ -111,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"intro/video_controller.cpp", "names/build_list.hpp", true},
         EdgeCase{"app/run_window.cpp", "platform/settings/file_store.hpp", true},
         EdgeCase{"platform/sdl/demo/sdl_demo.cpp", "platform/sdl/backend.hpp", true},
-        EdgeCase{"platform/sdl/painter.cpp", "platform/engine/ui/look.hpp", true},
+        EdgeCase{"platform/sdl/window/painter.cpp", "platform/engine/ui/look.hpp", true},
+        EdgeCase{"platform/sdl/window/painter.cpp", "platform/sdl/caches/face_raster.hpp", true},
+        EdgeCase{"platform/sdl/clip/clip_player.cpp", "platform/sdl/window/painter.hpp", true},
+        EdgeCase{"platform/sdl/scene_drawer.cpp", "platform/sdl/core/sdl_error.hpp", true},
         EdgeCase{"app/run_headless.cpp", "platform/signals/stop_signals.hpp", true},
         EdgeCase{"platform/sdl/backend.cpp", "platform/signals/stop_signals.hpp", true},
         EdgeCase{"app/options.cpp", "platform/base/result.hpp", true},
@@ -122,11 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"names/build_list.hpp", "quiz/bar.hpp", false},
         EdgeCase{"scenes/quiz_scene.cpp", "app/options.hpp", false},
         EdgeCase{"platform/engine/engine.cpp", "quiz/bar.hpp", false},
-        EdgeCase{"platform/engine/engine.cpp", "platform/sdl/window.hpp", false},
-        EdgeCase{"platform/sdl/window.cpp", "platform/headless/harness.hpp", false},
+        EdgeCase{"platform/engine/engine.cpp", "platform/sdl/window/window.hpp", false},
+        EdgeCase{"platform/sdl/window/window.cpp", "platform/headless/harness.hpp", false},
+        // Inside the SDL back end, no include runs back up its sub-libraries.
+        EdgeCase{"platform/sdl/core/png_file.cpp", "platform/sdl/window/painter.hpp", false},
+        EdgeCase{"platform/sdl/caches/image_cache.cpp", "platform/sdl/scene_drawer.hpp", false},
+        EdgeCase{"platform/sdl/audio/mixer_audio.cpp", "platform/sdl/clip/clip_player.hpp", false},
+        EdgeCase{"platform/sdl/window/painter.cpp", "platform/sdl/clip/clip_player.hpp", false},
+        EdgeCase{"platform/sdl/window/frame_loop.cpp", "platform/sdl/backend.hpp", false},
         EdgeCase{"platform/headless/harness.cpp", "names/settings_keys.hpp", false},
-        EdgeCase{"platform/sdl/painter.cpp", "platform/sdl/demo/demo_scene.hpp", false},
+        EdgeCase{"platform/sdl/window/painter.cpp", "platform/sdl/demo/demo_scene.hpp", false},
         EdgeCase{"quiz/quiz_state.hpp", "platform/progress/journal.hpp", true},
+        EdgeCase{"quiz/finished_quiz.hpp", "platform/progress/journal.hpp", true},
+        EdgeCase{"platform/progress/journal.hpp", "quiz/finished_quiz.hpp", false},
         EdgeCase{"menu/score.cpp", "platform/progress/sqlite/sqlite_journal.hpp", false},
         EdgeCase{"platform/base/result.hpp", "platform/settings/printable.hpp", false},
         // Signals reach the frame loops, never the engine or the game.

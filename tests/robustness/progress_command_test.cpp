@@ -34,7 +34,8 @@ void makeBook(const fs::path& folder, const std::string& extra = {}) {
   progress::createVersion(db, progress::kSchemaVersion);
   db.exec(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
-      "INSERT INTO quiz SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
+      "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+      "timeouts, seconds) SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
       "WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < 10) "
       "INSERT INTO question SELECT q.id, p.i, '2 + 3 = ', 5, 6, 7, 5, p.i <= 7, 0, 4.0 "
       "FROM quiz q, p;");
@@ -133,7 +134,8 @@ TEST(ProgressExport, AKillOrAFullDiskHalfWayLeavesTheOldExportWhole) {
   // Enough questions for a CSV well past the limit below.
   makeBook(data,
            "WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-           "INSERT INTO quiz SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
+           "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+           "timeouts, seconds) SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
            "WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < 10) "
            "INSERT INTO question SELECT q.id, p.i, '2 + 3 = ', 5, 6, 7, 5, 1, 0, 4.0 "
            "FROM quiz q, p WHERE q.id > 5;");
@@ -193,7 +195,8 @@ TEST(ProgressCommandReads, TextsAndNumbersNoGameWritesAreShownSafely) {
   const fs::path data = dir.path() / "data";
   fs::create_directory(data);
   makeBook(data,
-           "INSERT INTO quiz VALUES (6, 9223372036854775807, 1, '+', 0, 10, 0, 1e300);"
+           "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+           "timeouts, seconds) VALUES (6, 9223372036854775807, 1, '+', 0, 10, 0, 1e300);"
            "INSERT INTO question VALUES (6, 1, char(27) || ']0;owned' || char(7) || '9 + 9 = ', "
            "99999999999999, 6, 7, 99999999999999, 0, 0, 4.0);");
   const Outcome summary = run(dir, {"--progress", "--data-dir", data.string()});
@@ -224,7 +227,7 @@ TEST(ProgressCommandReads, TheSummarySpeaksThePlayersLanguage) {
   const Outcome summary = run(dir, {"--progress", "--data-dir", data.string()}, german);
   EXPECT_EQ(summary.status, 0) << summary.output;
   for (const char* line :
-       {"Beendete Quizze: 5\n", "3 Min. 20 Sek. insgesamt\n", "Am häufigsten falsch:\n",
+       {"Beendete Runden: 5\n", "3 min 20 s insgesamt\n", "Am häufigsten falsch:\n",
         "  2 + 3: 15 von 50 falsch\n", "  Gemischt: noch keine\n"}) {
     EXPECT_NE(summary.output.find(line), std::string::npos) << line << "\n" << summary.output;
   }

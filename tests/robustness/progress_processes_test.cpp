@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -69,10 +70,13 @@ TEST(ProgressProcesses, KilledAtAnyMomentTheBookLosesNothingCommitted) {
   for (int round = 0; round < 12; ++round) {
     std::array<testsupport::ChildProcess, 2> games{start(botArgs(dir, 100000, 2 * round + 1), log),
                                                    start(botArgs(dir, 100000, 2 * round + 2), log)};
-    for (testsupport::ChildProcess& g : games) {
-      ::usleep(static_cast<useconds_t>(waitMs(random)) * 1000);
-      g.sendSignal(SIGKILL);
-    }
+    // Each game dies at its own moment after the start; the two wait side by side.
+    const std::array<int, 2> killAtMs{waitMs(random), waitMs(random)};
+    const std::size_t first = killAtMs[0] <= killAtMs[1] ? 0 : 1;
+    ::usleep(static_cast<useconds_t>(killAtMs[first]) * 1000);
+    games[first].sendSignal(SIGKILL);
+    ::usleep(static_cast<useconds_t>(killAtMs[1 - first] - killAtMs[first]) * 1000);
+    games[1 - first].sendSignal(SIGKILL);
     for (testsupport::ChildProcess& g : games) EXPECT_EQ(g.wait(), 128 + SIGKILL);
     const BookCheck c = check(dir);
     ASSERT_EQ(c.integrity, "ok") << "round " << round;
@@ -127,13 +131,23 @@ TEST(ProgressProcesses, ExportAndSummaryReadTheBookWithoutAWindow) {
   ASSERT_EQ(lines.size(), 1u + 30u);
   EXPECT_EQ(lines[0],
             "quiz,ended_at,level,operation,question,prompt,answer_1,answer_2,answer_3,pressed,"
-            "result,seconds");
+            "result,seconds,quiz_seconds_on_screen");
+  std::map<std::string, double> answering;
+  std::map<std::string, double> onScreen;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto f = fields(lines[i]);
-    ASSERT_EQ(f.size(), 12u) << lines[i];
+    ASSERT_EQ(f.size(), 13u) << lines[i];
+    answering[f[0]] += std::stod(f[11]);
+    onScreen[f[0]] = std::stod(f[12]);
     EXPECT_EQ(f[4], std::to_string((i - 1) % 10 + 1)) << lines[i];
     EXPECT_TRUE(f[10] == "right" || f[10] == "wrong" || f[10] == "timeout") << lines[i];
     EXPECT_EQ(f[9].empty(), f[10] == "timeout") << "a time-out presses nothing: " << lines[i];
+  }
+  ASSERT_EQ(onScreen.size(), 3u);
+  for (const auto& [quiz, seconds] : onScreen) {
+    // The bot now and then leaves in a feedback pause, which ends it early;
+    // most of the ten pauses count in full.
+    EXPECT_GT(seconds, answering[quiz] + 5.0) << "quiz " << quiz << ": the feedback pauses count";
   }
   const std::string out = readBytes(log);
   EXPECT_NE(out.find("wrote 30 questions"), std::string::npos) << out;

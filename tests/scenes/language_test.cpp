@@ -280,9 +280,9 @@ TEST_P(LanguageRun, MenuQuizAndScoreSpeakTheLanguageAndFitTheirFaces) {
 // The parents' screen: its patterns filled in the player's language, and
 // every text, the longest fact included, fits its place.
 TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
-  progress::FinishedQuiz q{1, "x", 0, 10, {}};
+  progress::QuizRow q{1, "x", 0, 10, {}};
   for (int i = 0; i < 10; ++i) {
-    progress::AnsweredQuestion a;
+    progress::AnswerRow a;
     a.prompt = "17 * 48 = ";
     a.seconds = 9.0f;
     q.questions.push_back(a);
@@ -303,6 +303,35 @@ TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
     if (o->text() && !o->text()->value().empty() && o->shown()) {
       checkFits(o->text()->value(), *o,
                 "progress " + o->name() + " \"" + o->text()->value() + "\"");
+    }
+  }
+}
+
+// The parents' choice of the quiz countdown, behind the progress screen:
+// its texts in the player's language, each fitting its place.
+TEST_P(LanguageRun, TheCountdownChoiceSpeaksTheLanguageAndFits) {
+  toMainMenu();
+  const ui::Rect r = h->object("btnParents")->rect;
+  h->engine().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+  h->engine().pressAt(r.x + r.w / 2, r.y + r.h / 2);
+  ASSERT_TRUE(runUntilScene(build::kProgress, 3.0));
+  h->step();
+  EXPECT_EQ(h->text("btnCountdown"), shownFor("Timer"));
+  h->engine().pointerUp();
+  tapShown("btnCountdown");
+  ASSERT_TRUE(runUntilScene(build::kCountdown, 1.0));
+  h->step();
+  EXPECT_EQ(h->text("title"), shownFor("Quiz countdown"));
+  EXPECT_EQ(h->text("countdown20"), progress_text::fill(shownFor("{} s"), {"20"}));
+  EXPECT_EQ(h->text("countdownOff"), shownFor("No limit"));
+  const std::string said =
+      catalogue ? std::string(catalogue->translatePlural("{} second", "{} seconds", 30))
+                : "{} seconds";
+  EXPECT_EQ(h->object("countdown30")->access.name, progress_text::fill(said, {"30"}));
+  for (const engine::GameObject* o : h->engine().liveObjects()) {
+    if (o->text() && !o->text()->value().empty() && o->shown()) {
+      checkFits(o->text()->value(), *o,
+                "countdown " + o->name() + " \"" + o->text()->value() + "\"");
     }
   }
 }
@@ -329,23 +358,43 @@ TEST(Catalogues, EachTranslatesTheSameTexts) {
 TEST(Catalogues, CountsTakeTheFormOfEachLanguage) {
   struct Case {
     const char* lang;
-    std::array<const char*, 4> at1_2_5_21;
+    std::array<const char*, 4> missedAt1_2_5_21;
+    std::array<const char*, 4> beyondGridAt1_2_5_21;
   };
   const Case cases[] = {
       {"en",
        {"7 x 8: missed 1 of 30", "7 x 8: missed 2 of 30", "7 x 8: missed 5 of 30",
-        "7 x 8: missed 21 of 30"}},
+        "7 x 8: missed 21 of 30"},
+       {"The book also keeps 1 fact beyond the grid", "The book also keeps 2 facts beyond the grid",
+        "The book also keeps 5 facts beyond the grid",
+        "The book also keeps 21 facts beyond the grid"}},
       {"de",
        {"7 x 8: 1 von 30 falsch", "7 x 8: 2 von 30 falsch", "7 x 8: 5 von 30 falsch",
-        "7 x 8: 21 von 30 falsch"}},
+        "7 x 8: 21 von 30 falsch"},
+       {"Das Heft hat noch 1 Aufgabe au\u00dferhalb der Tabelle",
+        "Das Heft hat noch 2 Aufgaben au\u00dferhalb der Tabelle",
+        "Das Heft hat noch 5 Aufgaben au\u00dferhalb der Tabelle",
+        "Das Heft hat noch 21 Aufgaben au\u00dferhalb der Tabelle"}},
       {"fr",
-       {"7 x 8 : 1 rat\u00e9 sur 30", "7 x 8 : 2 rat\u00e9s sur 30", "7 x 8 : 5 rat\u00e9s sur 30",
-        "7 x 8 : 21 rat\u00e9s sur 30"}},
+       {"7 x 8 : 1 erreur sur 30", "7 x 8 : 2 erreurs sur 30", "7 x 8 : 5 erreurs sur 30",
+        "7 x 8 : 21 erreurs sur 30"},
+       {"Le carnet garde aussi 1 calcul hors de la grille",
+        "Le carnet garde aussi 2 calculs hors de la grille",
+        "Le carnet garde aussi 5 calculs hors de la grille",
+        "Le carnet garde aussi 21 calculs hors de la grille"}},
       {"es",
        {"7 x 8: 1 fallo de 30", "7 x 8: 2 fallos de 30", "7 x 8: 5 fallos de 30",
-        "7 x 8: 21 fallos de 30"}},
+        "7 x 8: 21 fallos de 30"},
+       {"El cuaderno guarda 1 cuenta m\u00e1s fuera de la tabla",
+        "El cuaderno guarda 2 cuentas m\u00e1s fuera de la tabla",
+        "El cuaderno guarda 5 cuentas m\u00e1s fuera de la tabla",
+        "El cuaderno guarda 21 cuentas m\u00e1s fuera de la tabla"}},
       {"cs",
-       {"7 x 8: 1 chyba z 30", "7 x 8: 2 chyby z 30", "7 x 8: 5 chyb z 30", "7 x 8: 21 chyb z 30"}},
+       {"7 x 8: 1 chyba z 30", "7 x 8: 2 chyby z 30", "7 x 8: 5 chyb z 30", "7 x 8: 21 chyb z 30"},
+       {"Se\u0161it m\u00e1 je\u0161t\u011b 1 p\u0159\u00edklad mimo tabulku",
+        "Se\u0161it m\u00e1 je\u0161t\u011b 2 p\u0159\u00edklady mimo tabulku",
+        "Se\u0161it m\u00e1 je\u0161t\u011b 5 p\u0159\u00edklad\u016f mimo tabulku",
+        "Se\u0161it m\u00e1 je\u0161t\u011b 21 p\u0159\u00edklad\u016f mimo tabulku"}},
   };
   for (const Case& c : cases) {
     std::optional<engine::MoCatalogue> catalogue;
@@ -361,7 +410,10 @@ TEST(Catalogues, CountsTakeTheFormOfEachLanguage) {
     const int counts[] = {1, 2, 5, 21};
     for (std::size_t i = 0; i < 4; ++i) {
       const progress::HardFact fact{"7 * 8 = ", counts[i], 30};
-      EXPECT_EQ(progress_text::hardFact(fact, trn), c.at1_2_5_21[i]) << c.lang;
+      EXPECT_EQ(progress_text::hardFact(fact, trn), c.missedAt1_2_5_21[i]) << c.lang;
+      EXPECT_EQ(progress_text::factsBeyondGrid(static_cast<unsigned long>(counts[i]), trn),
+                c.beyondGridAt1_2_5_21[i])
+          << c.lang;
     }
   }
 }

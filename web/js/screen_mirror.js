@@ -1,5 +1,5 @@
 // The screen told to assistive technology (linked into the game with
-// --js-library; the game's side is src/platform/sdl/web_screen_mirror.cpp).
+// --js-library; the game's side is src/platform/sdl/window/web_screen_mirror.cpp).
 // Every target of the screen is a real <button> laid over the canvas where
 // the game draws it: invisible, it lets taps through to the canvas, and it is
 // what Tab reaches, Return and Space press, and a screen reader activates.

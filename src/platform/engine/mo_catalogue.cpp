@@ -54,7 +54,7 @@ std::optional<bool> byteOrder(std::string_view bytes) {
 
 Result<MoCatalogue> MoCatalogue::parse(std::string_view bytes) {
   const auto swapped = byteOrder(bytes);
-  if (!swapped) return fail("not a compiled gettext catalogue (no .mo magic number)");
+  if (!swapped) return fail("not a compiled gettext catalog (no .mo magic number)");
   const Words words(bytes, *swapped);
   const auto revision = words.at(4), count = words.at(8);
   const auto originals = words.at(12), translations = words.at(16);
@@ -95,7 +95,7 @@ Result<MoCatalogue> MoCatalogue::load(const std::filesystem::path& file) {
   bytes.reserve(4096);
   std::istreambuf_iterator<char> it(in), end;
   for (; it != end && bytes.size() <= kMaxFileBytes; ++it) bytes.push_back(*it);
-  if (bytes.size() > kMaxFileBytes) return fail(file.string() + " is too large for a catalogue");
+  if (bytes.size() > kMaxFileBytes) return fail(file.string() + " is too large for a catalog");
   Result<MoCatalogue> catalogue = parse(bytes);
   if (!catalogue) return fail(file.string() + ": " + catalogue.error());
   return catalogue;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/base/result.hpp"
-#include "platform/sdl/options.hpp"
+#include "platform/sdl/window/options.hpp"
 
 namespace ms::engine {
 class Engine;

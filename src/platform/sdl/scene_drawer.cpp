@@ -5,8 +5,8 @@
 
 #include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/sdl/colors.hpp"
-#include "platform/sdl/fill_cut.hpp"
+#include "platform/sdl/window/colors.hpp"
+#include "platform/sdl/window/fill_cut.hpp"
 
 namespace ms::sdl {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/sdl/image_cache.hpp"
-#include "platform/sdl/painter.hpp"
+#include "platform/sdl/caches/image_cache.hpp"
+#include "platform/sdl/caches/text_cache.hpp"
 #include "platform/sdl/sdl_media.hpp"
-#include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/window/painter.hpp"
 
 namespace ms::ads {
 class HouseAds;

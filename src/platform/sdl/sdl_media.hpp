@@ -8,8 +8,8 @@
 
 #include "platform/engine/ids.hpp"
 #include "platform/engine/media/media.hpp"
-#include "platform/sdl/clip_player.hpp"
-#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/audio/mixer_audio.hpp"
+#include "platform/sdl/clip/clip_player.hpp"
 
 namespace ms::engine {
 class Engine;

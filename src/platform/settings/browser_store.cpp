@@ -7,8 +7,8 @@
 
 namespace ms::settings {
 
-BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn)
-    : storage_(storage), warn_(std::move(warn)) {
+BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts)
+    : storage_(storage), warn_(std::move(warn)), accepts_(std::move(accepts)) {
   load();
 }
 
@@ -22,7 +22,7 @@ void BrowserStore::load() {
   }
   if (!item.value()) return;
   const std::string& text = *item.value();
-  ParsedSettings parsed = parseSettings(text);
+  ParsedSettings parsed = parseSettings(text, accepts_);
   if (parsed.clean) return table().loadSaved(std::move(parsed.values));
   // The damaged text goes aside before anything overwrites it.
   const Result<> aside = storage_.put(kBadName, text);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/settings/saving_store.hpp"
+#include "platform/settings/settings_format.hpp"
 #include "platform/settings/web_storage.hpp"
 
 namespace ms::settings {
@@ -18,7 +19,8 @@ class BrowserStore final : public SavingStore {
   static constexpr std::string_view kName = "math-sprint/settings.txt";
   static constexpr std::string_view kBadName = "math-sprint/settings.bad";
 
-  BrowserStore(WebStorage& storage, WarningSink warn);
+  // `accepts` names the values a key may hold, as for the settings file.
+  BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts = {});
 
   // Texts the storage took.
   std::uint64_t writes() const { return savesKept(); }
@@ -31,6 +33,7 @@ class BrowserStore final : public SavingStore {
 
   WebStorage& storage_;
   WarningSink warn_;
+  ValueCheck accepts_;
   bool warned_ = false;
 };
 

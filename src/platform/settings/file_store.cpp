@@ -41,14 +41,15 @@ std::string_view wholeLines(std::string_view bytes) {
 }  // namespace
 
 FileStore::FileStore(std::filesystem::path folder, WarningSink warn, Clock clock,
-                     KeyFilter isGameKey)
+                     KeyFilter isGameKey, ValueCheck accepts)
     : folder_(std::move(folder)),
       file_(folder_ / kFileName),
       tempFile_(folder_ / (std::string(kTempPrefix) + std::to_string(::getpid()))),
       lockFile_(folder_ / kLockName),
       warn_(std::move(warn)),
       clock_(std::move(clock)),
-      isGameKey_(std::move(isGameKey)) {
+      isGameKey_(std::move(isGameKey)),
+      accepts_(std::move(accepts)) {
   if (!prepareFolder()) return;
   // Held through the start, so two games starting at once never both move
   // the same bad file aside, and no live game's save is under way.
@@ -120,7 +121,8 @@ FileStore::DiskValues FileStore::readDisk() const {
     case Kind::kRegular:
       break;
   }
-  ParsedSettings parsed = parseSettings(found.truncated ? wholeLines(found.bytes) : found.bytes);
+  ParsedSettings parsed =
+      parseSettings(found.truncated ? wholeLines(found.bytes) : found.bytes, accepts_);
   if (parsed.clean && !found.truncated) return {State::kClean, std::move(parsed.values), {}};
   if (found.truncated) {
     parsed.warnings.insert(parsed.warnings.begin(), "it is larger than 1 MiB; read only the start");

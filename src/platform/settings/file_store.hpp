@@ -38,8 +38,10 @@ class FileStore final : public SavingStore {
   // Shared by the reader and the writer: a saved file always reads back.
   static constexpr std::size_t kMaxFileBytes = kMaxSettingsFileBytes;
 
+  // `accepts` names the values a key may hold; a file holding another is
+  // not fully understood (moved aside, the rest kept).
   FileStore(std::filesystem::path folder, WarningSink warn, Clock clock = {},
-            KeyFilter isGameKey = {});
+            KeyFilter isGameKey = {}, ValueCheck accepts = {});
   // One owner: the destructor flushes, so a copy would write the file twice.
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
@@ -84,6 +86,7 @@ class FileStore final : public SavingStore {
   WarningSink warn_;
   Clock clock_;
   KeyFilter isGameKey_;
+  ValueCheck accepts_;
   std::set<std::string, std::less<>> warnedKeys_;
   bool warnedOversize_ = false;
 };

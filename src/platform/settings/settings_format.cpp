@@ -54,6 +54,7 @@ std::string preview(std::string_view text) {
 
 class Parser {
  public:
+  explicit Parser(const ValueCheck& accepts) : accepts_(accepts) {}
   ParsedSettings run(std::string_view text);
 
  private:
@@ -63,6 +64,7 @@ class Parser {
   // Checks shared by every line; nullopt when the line passes.
   static std::optional<std::string_view> lineProblem(std::string_view line);
 
+  const ValueCheck& accepts_;
   ParsedSettings result_;
   std::size_t unlistedProblems_ = 0;
 };
@@ -114,6 +116,9 @@ void Parser::readEntry(std::size_t lineNumber, std::string_view line) {
   if (error != std::errc{} || end != valueText.data() + valueText.size()) {
     return warn(lineNumber, "value '" + preview(valueText) + "' is out of the 32-bit range");
   }
+  if (accepts_ && !accepts_(key, value)) {
+    return warn(lineNumber, "'" + std::string(key) + "' cannot be " + std::to_string(value));
+  }
   if (!result_.values.emplace(std::string(key), value).second) {
     warn(lineNumber, "key '" + std::string(key) + "' appears again; the first value stays");
   }
@@ -152,8 +157,8 @@ bool isValidSettingsKey(std::string_view key) {
   return true;
 }
 
-ParsedSettings parseSettings(std::string_view text) {
-  return Parser{}.run(text);
+ParsedSettings parseSettings(std::string_view text, const ValueCheck& accepts) {
+  return Parser{accepts}.run(text);
 }
 
 std::string serialiseSettings(const std::map<std::string, int, std::less<>>& values) {

@@ -36,8 +36,12 @@ struct ParsedSettings {
 
 bool isValidSettingsKey(std::string_view key);
 
+// True when `value` is one that `key` may hold. A line whose value it refuses
+// is a problem like any other, and its key is left out (it reads as never written).
+using ValueCheck = std::function<bool(std::string_view key, int value)>;
+
 // Never throws on bad input, never reads outside `text`, one pass over it.
-[[nodiscard]] ParsedSettings parseSettings(std::string_view text);
+[[nodiscard]] ParsedSettings parseSettings(std::string_view text, const ValueCheck& accepts = {});
 
 // Keys the format cannot hold are left out; the result always parses clean.
 std::string serialiseSettings(const std::map<std::string, int, std::less<>>& values);

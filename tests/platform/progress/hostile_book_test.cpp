@@ -22,7 +22,8 @@ void makeBook(const fs::path& file, int quizzes, const std::string& extra = {}) 
   progress::createVersion(db, progress::kSchemaVersion);
   db.exec("WITH RECURSIVE n(i) AS (SELECT 1 WHERE " + std::to_string(quizzes) +
           " > 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(quizzes) +
-          ") INSERT INTO quiz SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
+          ") INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+          "timeouts, seconds) SELECT i, 1798027200, 1, '+', 7, 3, 0, 40.0 FROM n;"
           "WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < 10) "
           "INSERT INTO question SELECT q.id, p.i, '2 + 3 = ', 5, 6, 7, 5, p.i <= 7, 0, 4.0 "
           "FROM quiz q, p;");
@@ -92,7 +93,7 @@ TEST_P(ProgressPlantedBook, IsMovedAsideWholeAndNothingOfItRuns) {
     SqliteJournal book(dir.path(), warnings.sink());
     EXPECT_TRUE(book.record(quiz("+", 9)));
     EXPECT_TRUE(book.record(quiz("+", 8)));
-    const progress::Figures f = book.figures();
+    const progress::Figures f = book.figures(kCharted);
     EXPECT_EQ(f.quizzes, 2);
     for (const progress::HardFact& fact : f.hardFacts) EXPECT_NE(fact.fact, "planted");
   }
@@ -116,7 +117,7 @@ TEST(ProgressPlantedBook, StatisticsOfTheBookAreNoForeignObject) {
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
-  EXPECT_EQ(book.figures().quizzes, 5);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 5);
 }
 
 // A version past what any integer holds is a newer game's book: kept for it, untouched.
@@ -156,7 +157,7 @@ TEST(ProgressStrayLog, IsSetAsideUnplayedAndTheBookKeepsItsQuizzes) {
   {
     SqliteJournal book(dir.path(), warnings.sink());
     EXPECT_TRUE(book.persistent());
-    EXPECT_EQ(book.figures().quizzes, 5);
+    EXPECT_EQ(book.figures(kCharted).quizzes, 5);
     EXPECT_TRUE(book.record(quiz("+", 9)));
   }
   ASSERT_EQ(warnings.lines.size(), 1u);
@@ -180,25 +181,28 @@ TEST(ProgressStrayLog, TheBooksOwnLogIsPlayedBack) {
     db.exec("PRAGMA journal_mode = wal");
     db.exec("PRAGMA wal_autocheckpoint = 0");
     keepLogOnClose(db);
-    db.exec("INSERT INTO quiz VALUES (6, 1798027200, 1, '+', 7, 3, 0, 40.0)");
+    db.exec(
+        "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+        "timeouts, seconds) VALUES (6, 1798027200, 1, '+', 7, 3, 0, 40.0)");
   }
   ASSERT_GT(fs::file_size(bookIn(dir).string() + "-wal"), 0u);
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
-  EXPECT_EQ(book.figures().quizzes, 6);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 6);
 }
 
 // Texts no game writes: a "fact" of 200 KB, and one that drives the terminal.
 TEST(ProgressBookTexts, AreHeldToWhatAPromptCanBeAndShownEscaped) {
   TempFolder dir;
   makeBook(bookIn(dir), 1,
-           "INSERT INTO quiz VALUES (2, 1798027200, 1, '+', 0, 2, 0, 8.0);"
+           "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+           "timeouts, seconds) VALUES (2, 1798027200, 1, '+', 0, 2, 0, 8.0);"
            "INSERT INTO question VALUES (2, 1, "
            "replace(hex(zeroblob(100000)), '0', 'x'), 5, 6, 7, 5, 0, 0, 4.0);"
            "INSERT INTO question VALUES (2, 2, char(27) || '[2J7 + 1 = ', 5, 6, 7, 5, 0, 0, 4.0);");
   SqliteJournal book(dir.path(), {});
-  const progress::Figures f = book.figures();
+  const progress::Figures f = book.figures(kCharted);
   ASSERT_EQ(f.hardFacts.size(), 2u);
   EXPECT_EQ(f.hardFacts[0].fact, "2 + 3 = ");
   EXPECT_EQ(f.hardFacts[1].fact, "\\x1b[2J7 + 1 = ");
@@ -215,11 +219,12 @@ TEST(ProgressBookTexts, AreHeldToWhatAPromptCanBeAndShownEscaped) {
 TEST(ProgressBookNumbers, AreReadWhole) {
   TempFolder dir;
   makeBook(bookIn(dir), 0,
-           "INSERT INTO quiz VALUES (1, 1798027200, 1, '+', 99999999999999, 3, 0, 40.0);"
+           "INSERT INTO quiz (id, ended_at, level, operation, right_answers, wrong_answers, "
+           "timeouts, seconds) VALUES (1, 1798027200, 1, '+', 99999999999999, 3, 0, 40.0);"
            "INSERT INTO question VALUES (1, 1, '2 + 3 = ', 99999999999999, 6, 7, "
            "99999999999999, 0, 0, 4.0);");
   SqliteJournal book(dir.path(), {});
-  EXPECT_EQ(book.figures().lastRights[0], std::vector<int>{10});
+  EXPECT_EQ(book.figures(kCharted).lastRights[0], std::vector<int>{10});
   std::vector<progress::QuestionRow> rows;
   book.forEachQuestion([&](const progress::QuestionRow& row) { rows.push_back(row); });
   ASSERT_EQ(rows.size(), 1u);

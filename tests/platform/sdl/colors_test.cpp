@@ -1,4 +1,4 @@
-#include "platform/sdl/colors.hpp"
+#include "platform/sdl/window/colors.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/face_cache.hpp"
-#include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/caches/face_cache.hpp"
+#include "platform/sdl/caches/text_cache.hpp"
 
 namespace ms::sdl {
 namespace {

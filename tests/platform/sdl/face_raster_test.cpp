@@ -1,6 +1,6 @@
 // Faces are rasterised a row at a time with the solid middle filled as one
 // run; every pixel must still be what sampling it on its own gives.
-#include "platform/sdl/face_raster.hpp"
+#include "platform/sdl/caches/face_raster.hpp"
 
 #include <gtest/gtest.h>
 

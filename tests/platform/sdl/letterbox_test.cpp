@@ -1,4 +1,4 @@
-#include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/window/letterbox.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The streamed loops must sound exactly like the file played over and over:
 // no gap or click where it wraps, and a pause that keeps the place.
-#include "platform/sdl/loop_stream.hpp"
+#include "platform/sdl/audio/loop_stream.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/streamed_loops.hpp"
+#include "platform/sdl/audio/streamed_loops.hpp"
 
 namespace ms::sdl {
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "platform/headless/harness.hpp"
-#include "platform/sdl/image_cache.hpp"
-#include "platform/sdl/mixer_audio.hpp"
-#include "platform/sdl/painter.hpp"
+#include "platform/sdl/audio/mixer_audio.hpp"
+#include "platform/sdl/caches/image_cache.hpp"
+#include "platform/sdl/caches/text_cache.hpp"
 #include "platform/sdl/scene_drawer.hpp"
 #include "platform/sdl/sdl_media.hpp"
-#include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/window/painter.hpp"
 
 namespace ms::sdl {
 

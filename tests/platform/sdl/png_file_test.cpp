@@ -1,7 +1,7 @@
 // The game's own PNG reading and writing: every asset picture loads, a
 // screenshot written and read back is the same picture, and files that are
 // not PNG are refused with a reason.
-#include "platform/sdl/png_file.hpp"
+#include "platform/sdl/core/png_file.hpp"
 
 #include <gtest/gtest.h>
 

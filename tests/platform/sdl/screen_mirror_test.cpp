@@ -1,4 +1,4 @@
-#include "platform/sdl/screen_mirror.hpp"
+#include "platform/sdl/window/screen_mirror.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/sdl/mixer_audio.hpp"
-#include "platform/sdl/warnings.hpp"
+#include "platform/sdl/audio/mixer_audio.hpp"
+#include "platform/sdl/core/warnings.hpp"
 #include "support/temp_folder.hpp"
 #include "window_run.hpp"
 

@@ -2,8 +2,8 @@
 // read back pixel by pixel, and the redraw-only-on-change rule.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/colors.hpp"
 #include "platform/sdl/demo/demo_scene.hpp"
+#include "platform/sdl/window/colors.hpp"
 #include "window_run.hpp"
 
 namespace ms::sdl::e2e {

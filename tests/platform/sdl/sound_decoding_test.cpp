@@ -1,7 +1,7 @@
 // A sound decoded whole is bounded by how long it lasts, not by its file
 // size: a small file may hold hours of silence, a WAV header may claim more
 // than its file holds, and a file of another format is refused unread.
-#include "platform/sdl/sound_decoding.hpp"
+#include "platform/sdl/core/sound_decoding.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/video_decoder.hpp"
+#include "platform/sdl/clip/video_decoder.hpp"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/ffmpeg_library.hpp"
+#include "platform/sdl/clip/ffmpeg_library.hpp"
 #include "support/temp_folder.hpp"
 
 namespace ms::sdl {

@@ -158,5 +158,21 @@ TEST(BrowserStore, ADamagedTextIsKeptAsideAndWhatCouldBeReadIsUsed) {
   }
 }
 
+// A value its key may not hold makes the text one not fully understood, as
+// in the settings file: kept aside, the rest used.
+TEST(BrowserStore, AValueItsKeyCannotHoldSetsTheTextAside) {
+  FakeStorage storage;
+  const std::string text = "# math-sprint settings v1\nLevel=2\nSteps=17\n";
+  storage.items[std::string(BrowserStore::kName)] = text;
+  Warnings warnings;
+  BrowserStore store(storage, warnings.sink(),
+                     [](std::string_view key, int value) { return key != "Steps" || value < 10; });
+  EXPECT_EQ(store.read("Level"), 2);
+  EXPECT_EQ(store.read("Steps"), 0);
+  EXPECT_EQ(storage.items[std::string(BrowserStore::kBadName)], text);
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_NE(warnings.lines[0].find("'Steps' cannot be 17"), std::string::npos) << warnings.lines[0];
+}
+
 }  // namespace
 }  // namespace ms::settings

@@ -110,6 +110,23 @@ const ParseCase kParseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFormatParse, ::testing::ValuesIn(kParseCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A key whose values are few: one it may not hold is a problem like any
+// other, left out so the key reads as never written; other keys are as read.
+TEST(SettingsFormat, AValueTheKeyCannotHoldIsLeftOutWithAWarning) {
+  const ValueCheck fewSteps = [](std::string_view key, int value) {
+    return key != "step" || value == 1 || value == 2;
+  };
+  const ParsedSettings good = parseSettings(kHeader + "step=2\nother=7\n", fewSteps);
+  EXPECT_TRUE(good.clean);
+  EXPECT_EQ(good.values, (Values{{"other", 7}, {"step", 2}}));
+
+  const ParsedSettings bad = parseSettings(kHeader + "other=7\nstep=3\n", fewSteps);
+  EXPECT_FALSE(bad.clean);
+  EXPECT_EQ(bad.values, (Values{{"other", 7}}));
+  ASSERT_EQ(bad.warnings.size(), 1u);
+  EXPECT_EQ(bad.warnings.front(), "line 3: 'step' cannot be 3");
+}
+
 TEST(SettingsFormat, WarningsNameEveryBadLineUpToTheCap) {
   std::string text = "no header\n";
   for (int i = 0; i < 100; ++i) text += "bad line\n";

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <limits>
 #include <mutex>
+#include <string>
 
 #include "platform/progress/sqlite/fact_table.hpp"
 #include "platform/progress/sqlite/queued_figures.hpp"
+#include "platform/progress/sqlite/schema.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "platform/settings/printable.hpp"
 
@@ -93,23 +95,24 @@ std::time_t startOfWeek(std::time_t now) {
   return std::mktime(&local);
 }
 
-Figures SqliteJournal::bookFigures(Database& db) {
+Figures SqliteJournal::bookFigures(Database& db, std::span<const std::string_view> charted) {
   Figures f;
-  for (std::size_t i = 0; i < kOperations.size(); ++i) {
-    f.lastRights[i] = lastRights(db, kOperations[i]);
-  }
-  Statement all(db, "SELECT count(*), coalesce(sum(seconds), 0) FROM quiz");
+  for (const std::string_view operation : charted) f.lastRights.push_back(lastRights(db, operation));
+  // A quiz kept before its time on screen was measured counts its answering time.
+  const std::string onScreen =
+      bookVersion_ >= kOnScreenTimeVersion ? "coalesce(seconds_on_screen, seconds)" : "seconds";
+  Statement all(db, "SELECT count(*), coalesce(sum(" + onScreen + "), 0) FROM quiz");
   if (all.step()) {
     f.quizzes = all.integer(0);
     f.secondsAllTime = practiceSeconds(all.real(1));
   }
-  Statement week(db, "SELECT coalesce(sum(seconds), 0) FROM quiz WHERE ended_at >= ?1");
+  Statement week(db, "SELECT coalesce(sum(" + onScreen + "), 0) FROM quiz WHERE ended_at >= ?1");
   week.bind(1, std::int64_t{startOfWeek(clock_())});
   if (week.step()) f.secondsThisWeek = practiceSeconds(week.real(0));
   return f;
 }
 
-Figures SqliteJournal::figures() {
+Figures SqliteJournal::readFigures(std::span<const std::string_view> charted) {
   // Under the commit lock: a quiz is either still waiting or in the book.
   const std::lock_guard commit(commitLock_);
   Database& db = reader_ ? *reader_ : *db_;
@@ -120,13 +123,13 @@ Figures SqliteJournal::figures() {
   }
   Figures f;
   try {
-    f = bookFigures(db);
+    f = bookFigures(db, charted);
     const std::vector<HardFact> facts = hardFacts(db, bookVersion_ >= 3, bookFactsNeeded(queued));
     f.hardFacts = facts;
     if (f.hardFacts.size() > static_cast<std::size_t>(Figures::kHardFacts)) {
       f.hardFacts.resize(static_cast<std::size_t>(Figures::kHardFacts));
     }
-    addQueued(f, queued, startOfWeek(clock_()), facts,
+    addQueued(f, queued, charted, startOfWeek(clock_()), facts,
               [&](std::string_view prompt) { return tallyOf(db, bookVersion_ >= 3, prompt); });
   } catch (const SqlFailure& e) {
     warn("progress book " + file_.string() + ": cannot read it (" + e.what() + ")");
@@ -162,11 +165,15 @@ std::string SqliteJournal::pragma(std::string_view name) {
 
 void SqliteJournal::forEachQuestion(const std::function<void(const QuestionRow&)>& visit) {
   // Only the start of a text is read: a file may hold megabytes in one.
+  const std::string onScreen = bookVersion_ >= kOnScreenTimeVersion
+                                   ? "coalesce(q.seconds_on_screen, q.seconds)"
+                                   : "q.seconds";
   Statement s(*db_,
               "SELECT q.id, q.ended_at, q.level, substr(q.operation, 1, 16), a.position, "
               "substr(a.prompt, 1, 128), a.answer1, a.answer2, a.answer3, a.pressed, a.right, "
-              "a.timed_out, a.seconds "
-              "FROM quiz q JOIN question a ON a.quiz_id = q.id ORDER BY q.id, a.position");
+              "a.timed_out, a.seconds, " +
+                  onScreen +
+                  " FROM quiz q JOIN question a ON a.quiz_id = q.id ORDER BY q.id, a.position");
   QuestionRow row;
   while (s.step()) {
     row.quiz = s.integer(0);
@@ -174,7 +181,7 @@ void SqliteJournal::forEachQuestion(const std::function<void(const QuestionRow&)
     row.level = s.integer(2);
     row.operation = boundedText(s.text(3), kMaxOperationBytes);
     row.position = s.integer(4);
-    AnsweredQuestion& q = row.question;
+    AnswerRow& q = row.question;
     q.prompt = boundedText(s.text(5), kMaxPromptBytes);
     for (int slot = 0; slot < 3; ++slot) {
       const auto i = static_cast<std::size_t>(slot);
@@ -186,6 +193,7 @@ void SqliteJournal::forEachQuestion(const std::function<void(const QuestionRow&)
     q.right = s.integer(10) != 0;
     q.timedOut = s.integer(11) != 0;
     q.seconds = static_cast<float>(std::clamp(s.real(12), -1e9, 1e9));
+    row.quizSecondsOnScreen = std::clamp(s.real(13), -1e9, 1e9);
     visit(row);
   }
 }

@@ -16,7 +16,7 @@ struct Migration {
 };
 
 // Never edit a step once released: add the next one.
-constexpr std::array<Migration, 4> kMigrations{{
+constexpr std::array<Migration, 5> kMigrations{{
     {1, R"sql(
 CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version (version) VALUES (0);
@@ -73,6 +73,13 @@ DROP INDEX quiz_by_end;
     // grid: made from every question already kept, then kept in step by the
     // transaction that records each quiz.
     {4, kFactTableSql, rebuildFacts},
+    // The time each quiz was on screen, feedback pauses included; a quiz kept
+    // before it was measured has none and counts its answering time.
+    {kOnScreenTimeVersion, R"sql(
+ALTER TABLE quiz ADD COLUMN seconds_on_screen REAL;
+CREATE INDEX quiz_by_end_with_times ON quiz (ended_at, seconds, seconds_on_screen);
+DROP INDEX quiz_by_end_with_seconds;
+)sql"},
 }};
 static_assert(kMigrations.back().to == kSchemaVersion);
 

@@ -9,8 +9,10 @@ namespace ms::progress {
 // their questions; version 2 adds the indexes the progress screen reads by;
 // version 3 keeps a tally of each fact, so the screen's first frame does not
 // grow with the number of questions ever asked; version 4 keeps each fact's
-// box, due day and last tries for practice.
-inline constexpr int kSchemaVersion = 4;
+// box, due day and last tries for practice; version 5 keeps the time each
+// quiz was on screen beside its answering time.
+inline constexpr int kOnScreenTimeVersion = 5;
+inline constexpr int kSchemaVersion = 5;
 
 // What a file holds before the journal uses it.
 enum class Shape {

@@ -33,7 +33,7 @@ struct SchemaObject {
 // Every object a game of this version or an earlier one creates in its book
 // (SQLite's own index of a primary key among them). A migration that adds an
 // object adds it here; the exact SQL of each is the migrations' own.
-constexpr std::array<SchemaObject, 13> kGameObjects{{
+constexpr std::array<SchemaObject, 14> kGameObjects{{
     {"table", "schema_version"},
     {"table", "quiz"},
     {"table", "question"},
@@ -44,7 +44,8 @@ constexpr std::array<SchemaObject, 13> kGameObjects{{
     {"table", "fact_tally"},
     {"index", "fact_tally_by_missed"},
     {"trigger", "question_tallied"},
-    {"index", "quiz_by_end_with_seconds"},
+    {"index", "quiz_by_end_with_seconds"},  // versions 3 and 4 only
+    {"index", "quiz_by_end_with_times"},
     {"table", "fact", Match::CheckedByTheJournal},
     {"table", "fact_set_aside", Match::SetAside},
 }};

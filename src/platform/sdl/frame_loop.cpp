@@ -1,9 +1,0 @@
-#include "platform/sdl/frame_loop.hpp"
-
-namespace ms::sdl {
-
-void runFrameLoop(const std::function<bool()>& frame, const std::function<void()>& wait) {
-  while (frame()) wait();
-}
-
-}  // namespace ms::sdl

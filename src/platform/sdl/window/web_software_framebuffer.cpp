@@ -1,0 +1,9 @@
+#include "platform/sdl/window/software_framebuffer.hpp"
+
+namespace ms::sdl {
+
+bool softwareFramebufferAtWindowSize() {
+  return true;
+}
+
+}  // namespace ms::sdl
