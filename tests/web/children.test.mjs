@@ -8,7 +8,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, launch, scene, shown, text } from './phone.mjs';
+import { buttons, until } from './accessible.mjs';
+import { Game, engineName, launch, scene, shown, text } from './phone.mjs';
 import { tapOnce } from './quiz.mjs';
 import { layout, out } from './site.mjs';
 import { testSite } from './test_site.mjs';
@@ -95,12 +96,25 @@ test('two children named by a parent, the second picked, and a reload keeps the 
     await tapOnce(game, 'Progress', 'back');
     await awaitMainMenu(game);
     assert.equal(await game.textNow('btnChildName'), 'Ann', 'the menu shows who plays');
+    // A screen reader meets the same targets (Chromium gives the tree).
+    const names = async () => (await buttons(game.page)).map((b) => b.name);
+    if (engineName === 'chromium') {
+      await until(game.page, 'the button of who plays',
+        async () => (await names()).includes('Ann plays: choose who is playing'));
+    }
 
     // (Laid out for a family of two as "MainMenu+btnChild".)
     await tapOnce(game, 'MainMenu+btnChild', 'btnChild');
     await game.await(scene('ChildPicker'));
     await game.await({ event: 'frame' });
     await game.screenshot('child-picker');
+    if (engineName === 'chromium') {
+      await until(game.page, 'the picker\'s buttons in reading order', async () => {
+        const all = await names();
+        return all.indexOf('Ann') >= 0 && all.indexOf('Ann') < all.indexOf('Ben') &&
+          all.indexOf('Ben') < all.indexOf('Back');
+      });
+    }
     await tapOnce(game, 'ChildPicker', 'child1');
     await awaitMainMenu(game);
     assert.equal(await game.textNow('btnChildName'), 'Ben');
