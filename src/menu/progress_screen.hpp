@@ -5,6 +5,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/progress/journal.hpp"
+#include "quiz/finished_quiz.hpp"
 
 namespace ms {
 
@@ -13,7 +14,7 @@ namespace ms {
 // the ten facts most often missed. It reads the progress book once, as it opens.
 class ProgressScreen final : public engine::Component {
  public:
-  static constexpr int kRows = static_cast<int>(progress::kOperations.size());
+  static constexpr int kRows = static_cast<int>(quiz::kOperations.size());
   static constexpr int kBars = progress::Figures::kChartQuizzes;
   static constexpr int kFacts = progress::Figures::kHardFacts;
 

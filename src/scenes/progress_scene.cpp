@@ -7,6 +7,7 @@
 #include "menu/practice_bar_switch.hpp"
 #include "menu/progress_screen.hpp"
 #include "menu/progress_texts.hpp"
+#include "quiz/finished_quiz.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace ms {
@@ -46,7 +47,7 @@ void addChart(Engine& e, ProgressScreen& screen) {
              42, theme::kInkSoft);
   for (int row = 0; row < ProgressScreen::kRows; ++row) {
     const int top = kRowTop + row * kRowStep;
-    const auto operation = progress::kOperations[static_cast<std::size_t>(row)];
+    const auto operation = quiz::kOperations[static_cast<std::size_t>(row)];
     const int labelSize = operation == "mix" ? 34 : 88;
     kit::label(e, "lblRow" + std::to_string(row), {30, top, 160, kRowHeight},
                progress_text::operationLabel(operation), labelSize);

@@ -92,14 +92,14 @@ TEST_F(ParentsGateTest, TheParentsButtonIsLargeAndClearOfEveryOtherButton) {
 // The progress screen shows what the book says about a small set of known quizzes.
 class ProgressScreenTest : public GameFixture {
  protected:
-  static progress::FinishedQuiz quiz(std::string operation, int right, std::string missed) {
-    progress::FinishedQuiz q;
+  static progress::QuizRow quiz(std::string operation, int right, std::string missed) {
+    progress::QuizRow q;
     q.level = 1;
     q.operation = std::move(operation);
     q.right = right;
     q.wrong = 10 - right;
     for (int i = 0; i < 10; ++i) {
-      progress::AnsweredQuestion a;
+      progress::AnswerRow a;
       a.prompt = i < right ? "1 + 1 = " : missed;
       a.right = i < right;
       a.seconds = 6.0f;  // a quiz is a minute

@@ -211,7 +211,10 @@ bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   });
   ++stats.frames;
   if (stats.presented == 1 && !iconSet) {
-    window.setIcon(options, warnings);  // the first frame is on screen
+    // The first frame is on screen: now the icon, and the sound (unless a
+    // sound came first and opened it).
+    window.setIcon(options, warnings);
+    audio->open();
     iconSet = true;
   }
   // A screen's textures freed: the heap they leave goes back to the system.
