@@ -28,7 +28,8 @@ std::vector<Opening> openings(const std::vector<FrameSpan>& frames,
   return out;
 }
 
-// "the first frame of Score (quiz 3)" or "frame 12 of Play1 (quiz 3)".
+// "the first frame of Score (quiz 3)", "frame 12 of Play1 (quiz 3)" or
+// "the first frame of MainMenu (at launch)".
 std::string describe(std::size_t frame, const std::vector<Opening>& opened) {
   const Opening* scene = nullptr;
   int quiz = 0;
@@ -38,7 +39,10 @@ std::string describe(std::size_t frame, const std::vector<Opening>& opened) {
     if (o.name == "Play1") ++quiz;
   }
   if (!scene) return "before the first scene";
-  const std::string where = scene->name + (quiz > 0 ? " (quiz " + std::to_string(quiz) + ")" : "");
+  const std::string n = std::to_string(quiz);
+  const std::string where = scene->name + (quiz == 0                   ? " (at launch)"
+                                           : scene->name == "MainMenu" ? " (after quiz " + n + ")"
+                                                                       : " (quiz " + n + ")");
   if (scene->frame == frame) return "the first frame of " + where;
   return "frame " + std::to_string(frame - scene->frame + 1) + " of " + where;
 }
