@@ -115,7 +115,7 @@ struct Backend::Impl {
   Letterbox letterbox() const {
     int w = 0, h = 0;
     window.outputSize(w, h);
-    return Letterbox::fit(w, h);
+    return Letterbox::fit(w, h, engine::kTallestCanvas);
   }
 };
 
@@ -185,7 +185,9 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
 bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   Running& r = *running;
   r.start = now();
-  if (engine.quitting() || signals::stopSignal() != 0 || pumpEvents(engine, letterbox())) {
+  const Letterbox box = letterbox();
+  engine.setCanvasHeight(box.canvasHeight);  // taps come on the canvas as it is drawn
+  if (engine.quitting() || signals::stopSignal() != 0 || pumpEvents(engine, box)) {
     engine.quit();
     endRun();
     return false;
@@ -263,6 +265,7 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
   const Letterbox box = letterbox();
+  window.beginFrame();
   const PaintList::Outcome drawn = drawer->draw(engine, ads, box, now(), whole);
   if (running) running->mirror.follow(engine, box);
   if (!screenshot.empty()) {
@@ -273,6 +276,7 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   }
   if (drawn.kind == PaintList::Outcome::Kind::Whole) window.present(nullptr);
   if (drawn.kind == PaintList::Outcome::Kind::Part) window.present(&drawn.part);
+  window.endFrame();
   drawnAt = now();
   return true;
 }
