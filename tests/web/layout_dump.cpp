@@ -44,7 +44,8 @@ int main() {
                             {"Progress", "Progress", false},
                             {"Practice", "Practice", false},
                             {"PracticeScore", "PracticeScore", false},
-                            {"FactGrid", "FactGrid", false}};
+                            {"FactGrid", "FactGrid", false},
+                            {"Countdown", "Countdown", false}};
   for (std::size_t i = 0; i < std::size(layouts); ++i) {
     settings::MemoryStore store;
     if (layouts[i].quizLeft) store.write(keys::kResume, 1);

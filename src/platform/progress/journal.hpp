@@ -54,6 +54,9 @@ struct Figures {
   static constexpr int kHardFacts = 10;
   // Per entry of kOperations: right answers of its last 30 quizzes, oldest first.
   std::array<std::vector<int>, kOperations.size()> lastRights;
+  // The level of each of those quizzes, in the same order: 1 easy, 2 medium,
+  // 3 hard, 0 a practice round (anything else the book holds reads as 0).
+  std::array<std::vector<int>, kOperations.size()> lastLevels;
   // Time quizzes were on screen since Monday 00:00 local time (a quiz kept
   // before the game measured that counts its answering time).
   double secondsThisWeek = 0;

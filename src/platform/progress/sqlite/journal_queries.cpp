@@ -37,14 +37,19 @@ std::string boundedText(std::string text, std::size_t bytes) {
   return settings::printable(text);
 }
 
-std::vector<int> lastRights(Database& db, std::string_view operation) {
+// The chart row of one operation: the right answers and the level of its
+// last quizzes, oldest first.
+void readChartRow(Database& db, std::string_view operation, std::vector<int>& rights,
+                  std::vector<int>& levels) {
   Statement s(db,
-              "SELECT right_answers FROM (SELECT id, right_answers FROM quiz "
+              "SELECT right_answers, level FROM (SELECT id, right_answers, level FROM quiz "
               "WHERE operation = ?1 ORDER BY id DESC LIMIT ?2) ORDER BY id");
   s.bind(1, operation).bind(2, std::int64_t{Figures::kChartQuizzes});
-  std::vector<int> rights;
-  while (s.step()) rights.push_back(clampedInt(s.integer(0), 0, 10));
-  return rights;
+  while (s.step()) {
+    rights.push_back(clampedInt(s.integer(0), 0, 10));
+    const std::int64_t level = s.integer(1);
+    levels.push_back(level >= 1 && level <= 3 ? static_cast<int>(level) : 0);
+  }
 }
 
 std::vector<HardFact> hardFacts(Database& db, bool tallied, std::size_t limit) {
@@ -98,7 +103,7 @@ std::time_t startOfWeek(std::time_t now) {
 Figures SqliteJournal::bookFigures(Database& db) {
   Figures f;
   for (std::size_t i = 0; i < kOperations.size(); ++i) {
-    f.lastRights[i] = lastRights(db, kOperations[i]);
+    readChartRow(db, kOperations[i], f.lastRights[i], f.lastLevels[i]);
   }
   // A quiz kept before its time on screen was measured counts its answering time.
   const std::string onScreen =
