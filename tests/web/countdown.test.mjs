@@ -108,9 +108,11 @@ test('the countdown a parent sets: a bad stored value, no limit in a quiz, kept 
   await game.await(scene('Progress'));
   await tapOnce(game, 'Progress', 'back');
   await awaitMainMenu(game);
+  const played = game.cursor;
   await tapOnce(game, 'MainMenu', 'play1_plus');
   await game.awaitAll([scene('Play1'), text('txtTime', '20s')]);
-  assert.ok(await game.showsNow('bar'), 'the bar shows again');
+  await game.await({ event: 'frame' });
+  assert.ok(!(await game.seenSince(played, hidden('bar'))), 'the bar shows again');
   assert.deepEqual(await game.problemsNow(), []);
   await game.page.close();
 });
