@@ -23,6 +23,7 @@
 #include "platform/headless/harness.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "platform/settings/memory_store.hpp"
+#include "quiz/finished_quiz.hpp"
 #include "quiz/quiz_controller.hpp"
 #include "quiz/quiz_state.hpp"
 #include "scenes/game_scenes.hpp"
@@ -49,13 +50,13 @@ void printRow(const char* label, const std::vector<double>& v, int decimals = 2)
 }
 
 // A quiz like a child's: ten questions from a few hundred facts, some missed.
-ms::progress::FinishedQuiz sampleQuiz(std::mt19937& rng) {
+ms::progress::QuizRow sampleQuiz(std::mt19937& rng) {
   static constexpr const char* kOps[] = {"+", "-", "x", "/", "mix"};
-  ms::progress::FinishedQuiz q;
+  ms::progress::QuizRow q;
   q.level = static_cast<int>(rng() % 3) + 1;
   q.operation = kOps[rng() % 5];
   for (int i = 0; i < 10; ++i) {
-    ms::progress::AnsweredQuestion a;
+    ms::progress::AnswerRow a;
     a.prompt = std::to_string(rng() % 20) + " * " + std::to_string(rng() % 20) + " = ";
     a.shown = {static_cast<int>(rng() % 400), static_cast<int>(rng() % 400),
                static_cast<int>(rng() % 400)};
@@ -208,7 +209,7 @@ int main() {
     std::vector<double> figures;
     for (int i = 0; i < 50; ++i) {
       const auto start = Clock::now();
-      [[maybe_unused]] const auto f = book.figures();
+      [[maybe_unused]] const auto f = book.figures(ms::quiz::kOperations);
       figures.push_back(msSince(start));
     }
     printRow("read the figures (book of 11,000)", figures);

@@ -79,30 +79,54 @@ calc() { awk "BEGIN { printf \"$1\", $2 }"; }
 
 # The long sessions first, in the background, each on an X server of its
 # own (they wait on the game most of the time, so they barely load the
-# machine): many quizzes at the default window and at the phone's canvas.
-echo "bench: $quizzes quizzes at 540 x 960 and at 1080 x 1920, side by side, in the background"
-for size in 540x960 1080x1920; do
-  start_xvfb "quizzes-$size"
-  mkdir -p "$work/data-quizzes-$size"
-  DISPLAY=$xvfb_display "$probe" quizzes --quizzes "$quizzes" --window "$size" \
-    --log "$work/game-quizzes-$size.log" -- "$game" --renderer software --window "$size" \
-    --data-dir "$work/data-quizzes-$size" --trace /dev/stdout \
-    >"$work/quizzes-$size" 2>"$work/quizzes-$size.err" &
+# machine): many quizzes at the default window and at the phone's canvas,
+# and once more at the phone's canvas with the frame clock preloaded (so the
+# memory rows do not carry its record of every frame).
+# quizzes_session NAME WINDOW RENDERER [PROBE OPTIONS...]
+quizzes_session() {
+  local name=$1 size=$2 renderer=$3
+  shift 3
+  start_xvfb "quizzes-$name"
+  mkdir -p "$work/data-quizzes-$name"
+  DISPLAY=$xvfb_display "$probe" quizzes --quizzes "$quizzes" --window "$size" "$@" \
+    --log "$work/game-quizzes-$name.log" -- "$game" --renderer "$renderer" --window "$size" \
+    --data-dir "$work/data-quizzes-$name" --trace /dev/stdout \
+    >"$work/quizzes-$name" 2>"$work/quizzes-$name.err" &
   quiz_pids+=("$!")
-done
+}
+# wait_quizzes: waits for every session started so far.
+wait_quizzes() {
+  for i in "${!quiz_pids[@]}"; do
+    if ! wait "${quiz_pids[$i]}"; then
+      echo "bench: a quizzes session failed:" >&2
+      cat "$work"/quizzes-*.err >&2
+      failures=$((failures + 1))
+    fi
+  done
+  quiz_pids=()
+}
+echo "bench: $quizzes quizzes at 540 x 960 and at 1080 x 1920, side by side, in the background"
+quizzes_session 540x960 540x960 software
+quizzes_session 1080x1920 1080x1920 software
+quizzes_session frames-1080x1920 1080x1920 software --frame-clock "$clock"
 
 echo "bench: start-up, $startup_runs runs of each"
-for renderer in software default; do
-  : >"$work/startup-$renderer-game.ms"
-  : >"$work/startup-$renderer-floor.ms"
+# startup NAME RENDERER WINDOW: game and floor alternated, one file of times each.
+startup() {
+  local name=$1 renderer=$2 window=$3
+  : >"$work/startup-$name-game.ms"
+  : >"$work/startup-$name-floor.ms"
   for _ in $(seq "$startup_runs"); do
-    measure floor-once first-frame -- "$floor" --renderer "$renderer" &&
-      get floor-once first_frame_ms >>"$work/startup-$renderer-floor.ms"
+    measure floor-once first-frame -- "$floor" --renderer "$renderer" --window "$window" &&
+      get floor-once first_frame_ms >>"$work/startup-$name-floor.ms"
     measure game-once first-frame --log "$work/game-startup.log" -- "$game" --renderer "$renderer" \
-      --data-dir "$work/data-startup" --trace /dev/stdout --exit-after-frames 1 &&
-      get game-once first_frame_ms >>"$work/startup-$renderer-game.ms"
+      --window "$window" --data-dir "$work/data-startup" --trace /dev/stdout --exit-after-frames 1 &&
+      get game-once first_frame_ms >>"$work/startup-$name-game.ms"
   done
-done
+}
+startup software software 540x960
+startup software-big software 1080x1920
+startup default default 540x960
 
 echo "bench: a whole quiz (menu idle, feedback pauses, disk writes, peak memory)"
 mkdir -p "$work/data-play"
@@ -144,20 +168,25 @@ for size in 540x960 1080x1920; do
   measure "floor-close-$size" close -- "$floor" --renderer software --mode idle --window "$size" ||
     true
 done
-for i in "${!quiz_pids[@]}"; do
-  if ! wait "${quiz_pids[$i]}"; then
-    echo "bench: the quizzes session $i failed:" >&2
-    cat "$work"/quizzes-*.err >&2
-    failures=$((failures + 1))
-  fi
+wait_quizzes
+
+# SDL's default renderer (OpenGL: Mesa's llvmpipe under Xvfb, as on a desktop
+# without a driver of its own): memory only, after the timed figures, as its
+# rendering threads would load the machine under them.
+echo "bench: $quizzes quizzes with the default renderer at both sizes"
+quizzes_session gl-540x960 540x960 default
+quizzes_session gl-1080x1920 1080x1920 default
+for size in 540x960 1080x1920; do
+  measure "floor-close-gl-$size" close -- "$floor" --renderer default --mode idle --window "$size" ||
+    true
 done
-quiz_pids=()
+wait_quizzes
+
+echo "bench: the disk's floor, one fsync'd transaction"
+mkdir -p "$work/data-write-floor"
+measure write-floor write-floor --data-dir "$work/data-write-floor" || true
 
 # ---------------------------------------------------------------- the table
-su_sw_game=$(median <"$work/startup-software-game.ms")
-su_sw_floor=$(median <"$work/startup-software-floor.ms")
-su_df_game=$(median <"$work/startup-default-game.ms")
-su_df_floor=$(median <"$work/startup-default-floor.ms")
 peak_game=$(get play quiz_peak_kb)
 peak_floor=$(get floor-peak peak_kb)
 menu_cpu=$(get play menu_cpu_share)
@@ -175,6 +204,7 @@ autoplay_s=$(calc "%.3f" "$t1 - $t0")
 
 verdict() { awk "BEGIN { print ($1) ? \"yes\" : \"**no**\" }"; }
 ms() { calc "%.1f ms" "$1"; }
+ms2() { calc "%.2f ms" "$1"; }
 pct() { calc "%.2f %%" "$1 * 100"; }
 mb() { calc "%.1f MB" "$1 / 1024"; }
 fget() { sed -n "s/^$2=//p" "$work/frames-$1" 2>/dev/null; }
@@ -182,46 +212,73 @@ fget() { sed -n "s/^$2=//p" "$work/frames-$1" 2>/dev/null; }
 qget() { sed -n "s/^$2=//p" "$work/quizzes-$1" 2>/dev/null | tail -n1; }
 cget() { get "floor-close-$1" "$2"; }
 row() { echo "| $* |"; }
+size_label() { case $1 in *540x960) echo "540 x 960" ;; *) echo "1080 x 1920" ;; esac; }
+# memory_rows SESSION FLOOR-SESSION WHAT: VmRSS after 10 and after the last quiz, game against floor.
+memory_rows() {
+  local session=$1 floor_session=$2 what=$3 f g
+  f=$(cget "$floor_session" rss_kb)
+  for n in 10 "$quizzes"; do
+    g=$(qget "$session" "rss_after_${n}_kb")
+    row "2 | Memory (VmRSS) in the main menu after $n quizzes, $what (after the first: $(mb "$(qget "$session" rss_after_1_kb)"))" \
+      "| $(mb "$g") | $(mb "$f") | $(calc "+%.1f MB" "($g - $f) / 1024") | <= floor + 20 MB" \
+      "| $(verdict "$g - $f <= 20 * 1024")"
+  done
+}
 table=$work/table.md
 {
   echo "| # | Figure | Game | Floor | Game vs floor | Goal | Met |"
   echo "|---|---|---|---|---|---|---|"
-  g=$su_sw_game f=$su_sw_floor
-  row "1 | Start-up, exec to first presented frame, software renderer (median of $startup_runs)" \
-    "| $(ms "$g") | $(ms "$f") | $(calc "%.2f x" "$g / $f") | <= 1.3 x | $(verdict "$g <= 1.3 * $f")"
-  g=$su_df_game f=$su_df_floor
-  row "1 | ... the same, default renderer (diagnosis)" \
+  for name in software software-big; do
+    g=$(median <"$work/startup-$name-game.ms") f=$(median <"$work/startup-$name-floor.ms")
+    label=$([ $name = software ] && echo "540 x 960" || echo "1080 x 1920")
+    row "1 | Start-up, exec to first presented frame, software renderer, $label (median of $startup_runs)" \
+      "| $(ms "$g") | $(ms "$f") | $(calc "%.2f x" "$g / $f") | <= 1.3 x | $(verdict "$g <= 1.3 * $f")"
+  done
+  g=$(median <"$work/startup-default-game.ms") f=$(median <"$work/startup-default-floor.ms")
+  row "1 | ... the same, default renderer, 540 x 960 (diagnosis)" \
     "| $(ms "$g") | $(ms "$f") | $(calc "%.2f x" "$g / $f") | - | -"
   g=$(qget 540x960 launch_to_menu_ms)
   row "1 | Launch to a usable main menu, no tap (intro clip included)" \
     "| $(calc "%.2f s" "$g / 1000") | - | - | <= 2.6 s | $(verdict "$g <= 2600")"
   for size in 540x960 1080x1920; do
-    label=$([ $size = 540x960 ] && echo "540 x 960" || echo "1080 x 1920")
-    g=$(qget $size rss_last_kb) f=$(cget $size rss_kb) one=$(qget $size rss_first_kb)
-    row "2 | Memory (VmRSS) in the main menu after $quizzes quizzes, $label (after the first: $(mb "$one"))" \
-      "| $(mb "$g") | $(mb "$f") | $(calc "+%.1f MB" "($g - $f) / 1024") | <= floor + 20 MB" \
-      "| $(verdict "$g - $f <= 20 * 1024")"
+    memory_rows "$size" "$size" "software renderer, $(size_label $size)"
   done
-  g=$(qget 540x960 hwm_kb) f=$peak_floor
-  row "2 | Peak memory (VmHWM) over a launch and $quizzes quizzes, 540 x 960" \
-    "| $(mb "$g") | $(mb "$f") | $(calc "+%.1f MB" "($g - $f) / 1024") | <= floor + 50 MB" \
-    "| $(verdict "$g - $f <= 50 * 1024")"
+  for size in 540x960 1080x1920; do
+    g=$(qget $size hwm_kb) f=$(cget $size hwm_kb)
+    row "2 | Peak memory (VmHWM) over a launch and $quizzes quizzes, software renderer, $(size_label $size)" \
+      "| $(mb "$g") | $(mb "$f") | $(calc "+%.1f MB" "($g - $f) / 1024") | <= floor + 40 MB" \
+      "| $(verdict "$g - $f <= 40 * 1024")"
+  done
+  for size in 540x960 1080x1920; do
+    memory_rows "gl-$size" "gl-$size" "default renderer (OpenGL), $(size_label $size)"
+  done
+  for size in 540x960 1080x1920; do
+    g=$(qget gl-$size hwm_kb) f=$(cget gl-$size hwm_kb)
+    row "2 | ... peak (VmHWM) over a launch and $quizzes quizzes, default renderer, $(size_label $size) (diagnosis)" \
+      "| $(mb "$g") | $(mb "$f") | $(calc "+%.1f MB" "($g - $f) / 1024") | - | -"
+  done
   row "2 | Peak memory (VmHWM) after one whole quiz, 540 x 960" \
     "| $(mb "$peak_game") | $(mb "$peak_floor") | $(calc "+%.1f MB" "($peak_game - $peak_floor) / 1024") | - | -"
   row "3 | Idle CPU, 10 s in the main menu (share of one core)" \
     "| $(pct "$menu_cpu") | $(pct "$floor_cpu") | $(calc "%+.2f points" "($menu_cpu - $floor_cpu) * 100")" \
-    "| <= floor + 0.2 points | $(verdict "$menu_cpu - $floor_cpu <= 0.002")"
+    "| <= floor + 0.1 points | $(verdict "$menu_cpu - $floor_cpu <= 0.001")"
   row "3 | CPU in a quiz's feedback pauses ($pauses pauses, $(calc "%.1f" "$pause_s") s)" \
     "| $(pct "$pause_cpu") | $(pct "$floor_cpu") | $(calc "%+.2f points" "($pause_cpu - $floor_cpu) * 100") | - | -"
   for v in small plain; do
     label=$([ $v = small ] && echo "540 x 960" || echo "1080 x 1920")
     g=$(fget "$v-game" cpu_share) f=$(fget "$v-floor" cpu_share)
     row "3 | CPU while a question's countdown runs, software renderer, $label (floor: a cleared frame each tick)" \
-      "| $(pct "$g") | $(pct "$f") | $(calc "%+.2f points" "($g - $f) * 100") | <= floor" \
-      "| $(verdict "$g <= $f")"
+      "| $(pct "$g") | $(pct "$f") | $(calc "%.2f x" "$g / $f") | <= 0.6 x" \
+      "| $(verdict "$g <= 0.6 * $f")"
   done
   row "4 | Settings-file writes over 10 s idle in the main menu (after the $first_saves saves on entering it)" \
     "| $idle_writes writes, $idle_saves saves | 0 | - | 0 | $(verdict "$idle_writes + $idle_saves == 0")"
+  f=$(get write-floor transaction_bytes)
+  for size in 540x960 1080x1920; do
+    g=$(qget $size written_bytes_per_quiz)
+    row "4 | Bytes written to disk per finished quiz (settings and book, /proc/PID/io write_bytes), $(size_label $size)" \
+      "| $(calc "%.0f" "$g") B | $f B (one fsync'd SQLite transaction of one row) | $(calc "%.1f x" "$g / $f") | reported | -"
+  done
   row "5 | One headless quiz frame, engine + game, slowest level (Google Benchmark median)" \
     "| $(calc "%.2f us" "$quiz_ns / 1000") | $(calc "%.3f us" "$empty_ns / 1000") (empty scene)" \
     "| $(calc "%.0f x" "$quiz_ns / $empty_ns") | < 5 us | $(verdict "$quiz_ns < 5000")"
@@ -239,11 +296,18 @@ table=$work/table.md
     gp50=$(fget "$v-game" frame_p50_ms) gp99=$(fget "$v-game" frame_p99_ms)
     fp50=$(fget "$v-floor" frame_p50_ms) fp99=$(fget "$v-floor" frame_p99_ms)
     goal="-" met="-"
-    [ $v = plain ] && goal="p99 < 2 ms" && met=$(verdict "$gp99 < 2")
+    [ $v = plain ] && goal="p99 < 1 ms" && met=$(verdict "$gp99 < 1")
     row "6 | $label ($(fget "$v-game" frames) frames)" \
-      "| p50 $(ms "$gp50"), p99 $(ms "$gp99") | p50 $(ms "$fp50"), p99 $(ms "$fp99")" \
+      "| p50 $(ms2 "$gp50"), p99 $(ms2 "$gp99") | p50 $(ms2 "$fp50"), p99 $(ms2 "$fp99")" \
       "| $(calc "%.1f x" "$gp99 / $fp99") (p99) | $goal | $met"
   done
+  s=frames-1080x1920
+  g=$(qget $s score_frame_p99_ms)
+  row "6 | The frame the score screen opens in (the quiz is recorded), software renderer, 1080 x 1920, $(qget $s score_frames) quizzes" \
+    "| p50 $(ms2 "$(qget $s score_frame_p50_ms)"), p99 $(ms2 "$g") | - | - | p99 < 2 ms | $(verdict "$g < 2")"
+  g=$(qget $s worst_frame_ms)
+  row "6 | Slowest frame from the menu's first frame to the ${quizzes}th score screen, 1080 x 1920 ($(qget $s session_frames) frames, $(qget $s session_frames_over_8ms) over 8 ms): $(qget $s worst_frame_what)" \
+    "| $(ms2 "$g") | - | - | <= 8 ms | $(verdict "$g <= 8")"
   g=$(qget 540x960 menu_stall_launch_ms)
   row "7 | Stall entering the main menu (scene loaded to its first frame), at launch" \
     "| $(ms "$g") | - | - | < 20 ms | $(verdict "$g < 20")"
@@ -251,10 +315,9 @@ table=$work/table.md
   row "7 | ... coming back from the score screen, worst of $quizzes (median $(ms "$m"))" \
     "| $(ms "$g") | - | - | < 20 ms | $(verdict "$g < 20")"
   for size in 540x960 1080x1920; do
-    label=$([ $size = 540x960 ] && echo "540 x 960" || echo "1080 x 1920")
     g=$(qget $size close_window_ms) f=$(cget $size close_window_ms)
     gp=$(qget $size close_process_ms) fp=$(cget $size close_process_ms)
-    row "8 | Window closed (WM_DELETE_WINDOW) to the window gone, $label (process gone: game $(ms "$gp"), floor $(ms "$fp"))" \
+    row "8 | Window closed (WM_DELETE_WINDOW) to the window gone, $(size_label $size) (process gone: game $(ms "$gp"), floor $(ms "$fp"))" \
       "| $(ms "$g") | $(ms "$f") | $(calc "%+.1f ms" "$g - $f") | <= 20 ms | $(verdict "$g <= 20")"
   done
 } >"$table"

@@ -9,15 +9,45 @@ const BUILD = '@BUILD_VERSION@';
 const FILES = [/* @BUILD_FILES@ */];
 const CACHE = 'math-sprint-' + BUILD;
 
+// What the page loaded on this visit, as it got it (app.js keeps it here
+// before it starts the worker): some browsers keep no copy the worker's own
+// requests can be confirmed from, and would download every file twice.
+const STAGED = 'staged-math-sprint';
+
+// One file for the cache. A copy the page staged is confirmed by the server
+// (a "not modified" instead of the file again) and taken; a changed or
+// missing one comes whole. Confirmed, not taken from the browser's HTTP
+// cache unasked.
+function fetchOnce(file, staged) {
+  return staged.match(file, { ignoreVary: true }).then(function (kept) {
+    const tag = kept && kept.headers.get('ETag');
+    if (!tag) return fetch(new Request(file, { cache: 'no-cache' }));
+    return fetch(new Request(file, { cache: 'no-store', headers: { 'If-None-Match': tag } }))
+      .then(function (answer) {
+        return answer.status === 304 ? kept : answer;
+      });
+  }).then(function (response) {
+    if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+    return response;
+  });
+}
+
 self.addEventListener('install', function (event) {
   event.waitUntil(
-    caches.open(CACHE).then(function (cache) {
-      // Confirmed by the server, not taken from the browser's HTTP cache
-      // unasked: the files the page has just loaded come back as "not
-      // modified" instead of a second download; a changed one comes whole.
-      return cache.addAll(FILES.map(function (file) {
-        return new Request(file, { cache: 'no-cache' });
-      }));
+    Promise.all([caches.open(CACHE), caches.open(STAGED)]).then(function (opened) {
+      const cache = opened[0];
+      const staged = opened[1];
+      // Every file first, then all of them in: a failed download leaves the
+      // install undone, as a whole.
+      return Promise.all(FILES.map(function (file) {
+        return fetchOnce(file, staged);
+      })).then(function (responses) {
+        return Promise.all(responses.map(function (response, i) {
+          return cache.put(FILES[i], response);
+        }));
+      });
+    }).then(function () {
+      return caches.delete(STAGED);
     }).then(function () {
       // The first build on this device starts at once: no page runs another.
       return caches.keys().then(function (names) {

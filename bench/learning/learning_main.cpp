@@ -63,7 +63,7 @@ class Session {
   bool ask(const Fact& fact, std::time_t when) {
     const double day = static_cast<double>(when - start_) / 86400.0;
     const ms::learning::ModelAnswer a = child_.answer(fact, day);
-    ms::progress::AnsweredQuestion q;
+    ms::progress::AnswerRow q;
     q.right = a.right;
     q.timedOut = a.seconds > kQuizSeconds;
     q.seconds = std::min(a.seconds, kQuizSeconds);

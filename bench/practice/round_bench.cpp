@@ -35,11 +35,11 @@ std::unique_ptr<ms::progress::SqliteJournal> bigBook(const std::filesystem::path
   static constexpr const char* kSigns[] = {" + ", " - ", " * ", " / "};
   for (int n = 0; n < kQuizzes; ++n) {
     clock += 3 * 3600;
-    ms::progress::FinishedQuiz quiz;
+    ms::progress::QuizRow quiz;
     quiz.level = n % 2 == 0 ? 0 : 3;
     quiz.operation = "x";
     for (int i = 0; i < 10; ++i) {
-      ms::progress::AnsweredQuestion q;
+      ms::progress::AnswerRow q;
       if (quiz.level == 0) {
         q.prompt = std::to_string(next(11)) + " * " + std::to_string(next(11)) + " = ";
       } else {

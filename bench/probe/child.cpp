@@ -69,6 +69,9 @@ std::optional<std::string> Child::readLine(double secs) {
     if (const auto newline = buffer_.find('\n'); newline != std::string::npos) {
       std::string line = buffer_.substr(0, newline);
       buffer_.erase(0, newline + 1);
+      if (line.find("\"event\":\"scene\"") != std::string::npos) {
+        scenes_.push_back({monotonicNs(), line});
+      }
       return line;
     }
     const std::uint64_t now = monotonicNs();

@@ -31,6 +31,14 @@ class Child {
   // Waits for it to end by itself; SIGKILL after `seconds`. The exit status.
   int wait(double seconds);
 
+  // The trace's scene lines read so far, with the monotonic time each was
+  // read: which screen a slow frame belonged to.
+  struct SceneLine {
+    std::uint64_t at = 0;
+    std::string line;
+  };
+  const std::vector<SceneLine>& sceneLines() const { return scenes_; }
+
   pid_t pid() const { return pid_; }
   std::uint64_t startNs() const { return startNs_; }
   long maxRssKb() const { return maxRssKb_; }  // after it ended
@@ -41,6 +49,7 @@ class Child {
   pid_t pid_ = -1;
   int out_ = -1;
   std::string buffer_;
+  std::vector<SceneLine> scenes_;
   std::uint64_t startNs_ = 0;
   long maxRssKb_ = 0;
 };

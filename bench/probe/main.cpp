@@ -5,8 +5,9 @@
 //   ms-bench-probe idle        [opts] --seconds S -- PROGRAM ARGS...
 //   ms-bench-probe frames      [opts] --seconds S --frame-clock LIB [--quiz] -- PROGRAM ARGS...
 //   ms-bench-probe play        [opts] --seconds S --data-dir DIR -- GAME ARGS...
-//   ms-bench-probe quizzes     [opts] --quizzes N -- GAME ARGS...
+//   ms-bench-probe quizzes     [opts] --quizzes N [--frame-clock LIB] -- GAME ARGS...
 //   ms-bench-probe close       [opts] -- PROGRAM ARGS...
+//   ms-bench-probe write-floor --data-dir DIR
 //
 // opts: --log FILE (the program's stderr), --window WxH (for clicks).
 // The program must write trace lines on stdout (the game: --trace /dev/stdout).
@@ -57,7 +58,15 @@ bool parse(int argc, char** argv, Command& c) {
     }
   }
   for (++i; i < argc; ++i) c.launch.argv.emplace_back(argv[i]);
-  return !c.launch.argv.empty();
+  return !c.launch.argv.empty() || c.name == "write-floor";
+}
+
+// The frame clock goes into the program; the log it will write at exit.
+std::string preloadFrameClock(Command& c) {
+  const std::string log = "/tmp/ms-frame-clock-" + std::to_string(getpid()) + ".log";
+  c.launch.env.push_back("LD_PRELOAD=" + c.frameClock);
+  c.launch.env.push_back("MS_FRAME_CLOCK_LOG=" + log);
+  return log;
 }
 
 int run(Command& c) {
@@ -66,16 +75,19 @@ int run(Command& c) {
   if (c.name == "peak") return measurePeak(c.launch);
   if (c.name == "close") return measureClose(c.launch);
   if (c.name == "quizzes" && c.quizzes > 0) {
-    return measureQuizzes(c.launch, c.quizzes, c.windowW, c.windowH);
+    QuizzesOptions options{c.quizzes, c.windowW, c.windowH, {}};
+    if (!c.frameClock.empty()) options.frameLog = preloadFrameClock(c);
+    const int status = measureQuizzes(c.launch, options);
+    if (!options.frameLog.empty()) std::remove(options.frameLog.c_str());
+    return status;
   }
+  if (c.name == "write-floor" && !c.dataDir.empty()) return measureWriteFloor(c.dataDir);
   if (c.name == "idle") return measureIdle(c.launch, c.seconds);
   if (c.name == "play" && !c.dataDir.empty()) {
     return measurePlay(c.launch, c.seconds, c.windowW, c.windowH, c.dataDir);
   }
   if (c.name == "frames" && !c.frameClock.empty()) {
-    const std::string log = "/tmp/ms-frame-clock-" + std::to_string(getpid()) + ".log";
-    c.launch.env.push_back("LD_PRELOAD=" + c.frameClock);
-    c.launch.env.push_back("MS_FRAME_CLOCK_LOG=" + log);
+    const std::string log = preloadFrameClock(c);
     const int status = measureFrames(c.launch, c.seconds, c.quiz, c.windowW, c.windowH, log);
     std::remove(log.c_str());
     return status;
@@ -91,7 +103,7 @@ int main(int argc, char** argv) {
   if (status == 2) {
     std::fprintf(
         stderr,
-        "usage: ms-bench-probe first-frame|peak|idle|frames|play|quizzes|close [--log FILE] "
+        "usage: ms-bench-probe first-frame|peak|idle|frames|play|quizzes|close|write-floor [--log FILE] "
         "[--window WxH] [--seconds S] [--frame-clock LIB] [--quiz] [--data-dir DIR] "
         "[--quizzes N] "
         "-- PROGRAM ARGS...\n");

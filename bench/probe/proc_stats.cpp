@@ -40,6 +40,15 @@ long vmRssKb(pid_t pid) {
   return statusKb(pid, "VmRSS:");
 }
 
+long long writeBytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("write_bytes:", 0) == 0) return std::stoll(line.substr(12));
+  }
+  return -1;
+}
+
 FolderWatch::FolderWatch(const std::filesystem::path& folder) {
   fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fd_ < 0) return;

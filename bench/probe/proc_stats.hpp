@@ -13,6 +13,10 @@ std::uint64_t cpuNs(pid_t pid);
 long vmHwmKb(pid_t pid);
 // Its resident memory now (VmRSS), in KiB; 0 when it is gone.
 long vmRssKb(pid_t pid);
+// Bytes it has caused to be written to storage so far, all its threads
+// (write_bytes of /proc/PID/io: what reaches the disk, not what a write
+// call asked for); -1 when it is gone.
+long long writeBytes(pid_t pid);
 
 // Counts what happens to the files of one folder (inotify), so disk writes
 // are seen from outside the game without slowing it down.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "frame_log.hpp"
 #include "proc_stats.hpp"
+#include "quiz_frames.hpp"
 #include "quiz_driver.hpp"
 #include "session_kit.hpp"
 #include "sessions.hpp"
@@ -60,17 +62,22 @@ bool closeWindow(Child& child, CloseTimes& out) {
 
 }  // namespace
 
-int measureQuizzes(const Launch& launch, int quizzes, int windowW, int windowH) {
+// Resident memory in the menu once it has settled, after these quizzes.
+bool memoryReadAfter(int quiz, int quizzes) {
+  return quiz == 1 || quiz == 10 || quiz == quizzes;
+}
+
+int measureQuizzes(const Launch& launch, const QuizzesOptions& options) {
   Child child;
   if (!start(child, launch)) return 1;
   MenuEntry first;
   if (!awaitMenu(child, first)) return 1;
   const double launchMs = seconds(child.startNs(), first.frameAt) * 1e3;
   drainFor(child, kSettle);
-  const GameInput input(windowW, windowH);
+  const long long writtenBefore = writeBytes(child.pid());
+  const GameInput input(options.windowW, options.windowH);
   std::vector<double> stalls;
-  long rssFirst = 0;
-  for (int q = 1; q <= quizzes; ++q) {
+  for (int q = 1; q <= options.quizzes; ++q) {
     if (!input.clickMenuObject("play1_plus")) return fail("cannot click Play (xdotool)");
     if (!waitForScene(child, "Play1")) return 1;
     PauseTotals unused;
@@ -85,10 +92,11 @@ int measureQuizzes(const Launch& launch, int quizzes, int windowW, int windowH) 
     if (!GameInput::finishKey(escape)) return fail("cannot press Escape (xdotool)");
     if (!back) return 1;
     stalls.push_back(entry.stallMs());
-    drainFor(child, q == 1 || q == quizzes ? kMenuSettle : 0.3);
-    if (q == 1) rssFirst = vmRssKb(child.pid());
+    const bool readMemory = memoryReadAfter(q, options.quizzes);
+    drainFor(child, readMemory ? kMenuSettle : 0.3);
+    if (readMemory) std::printf("rss_after_%d_kb=%ld\n", q, vmRssKb(child.pid()));
   }
-  const long rssLast = vmRssKb(child.pid());
+  const long long written = writeBytes(child.pid()) - writtenBefore;
   const long hwm = vmHwmKb(child.pid());
   CloseTimes close;
   if (!closeWindow(child, close)) return 1;
@@ -96,9 +104,13 @@ int measureQuizzes(const Launch& launch, int quizzes, int windowW, int windowH) 
   std::printf("menu_stall_launch_ms=%.2f\n", first.stallMs());
   std::printf("menu_stall_median_ms=%.2f\nmenu_stall_max_ms=%.2f\n", median(stalls),
               stalls.empty() ? 0.0 : *std::max_element(stalls.begin(), stalls.end()));
-  std::printf("quizzes=%d\nrss_first_kb=%ld\nrss_last_kb=%ld\nhwm_kb=%ld\n", quizzes, rssFirst,
-              rssLast, hwm);
+  std::printf("quizzes=%d\nhwm_kb=%ld\n", options.quizzes, hwm);
+  std::printf("written_bytes_per_quiz=%.0f\n",
+              static_cast<double>(written) / static_cast<double>(options.quizzes));
   std::printf("close_window_ms=%.2f\nclose_process_ms=%.2f\n", close.windowMs, close.processMs);
+  if (!options.frameLog.empty()) {
+    printQuizFrames(readFrameLog(options.frameLog), child.sceneLines(), first.frameAt);
+  }
   return 0;
 }
 
@@ -107,10 +119,10 @@ int measureClose(const Launch& launch) {
   if (!start(child, launch)) return 1;
   if (!child.waitForLine("\"event\":\"frame\"", kPatience)) return fail("no frame was presented");
   drainFor(child, kSettle);
-  const long rss = vmRssKb(child.pid());
+  const long rss = vmRssKb(child.pid()), hwm = vmHwmKb(child.pid());
   CloseTimes close;
   if (!closeWindow(child, close)) return 1;
-  std::printf("rss_kb=%ld\n", rss);
+  std::printf("rss_kb=%ld\nhwm_kb=%ld\n", rss, hwm);
   std::printf("close_window_ms=%.2f\nclose_process_ms=%.2f\n", close.windowMs, close.processMs);
   return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
+#include "frame_log.hpp"
 #include "game_input.hpp"
 #include "proc_stats.hpp"
 #include "session_kit.hpp"
@@ -24,13 +24,9 @@ struct Percentiles {
 
 // The frame clock's frames that started and ended between `from` and `to`.
 Percentiles frameTimes(const std::filesystem::path& log, std::uint64_t from, std::uint64_t to) {
-  std::ifstream in(log);
   std::vector<double> ms;
-  unsigned long long start = 0, end = 0;
-  while (in >> start >> end) {
-    if (start >= from && end <= to && end > start) {
-      ms.push_back(static_cast<double>(end - start) / 1e6);
-    }
+  for (const FrameSpan& f : readFrameLog(log)) {
+    if (f.start >= from && f.end <= to) ms.push_back(f.ms());
   }
   Percentiles p;
   p.count = ms.size();

@@ -32,11 +32,23 @@ int measureFrames(const Launch& launch, double seconds, bool driveToQuiz, int wi
 int measurePlay(const Launch& launch, double seconds, int windowW, int windowH,
                 const std::filesystem::path& dataDir);
 
-// `quizzes` whole quizzes from the main menu and back: launch to the usable
-// menu, the stall of each menu entry, memory in the menu after the first and
-// the last, the peak, then the window closed as its close box would.
-int measureQuizzes(const Launch& launch, int quizzes, int windowW, int windowH);
-// A program's resident memory once its first frame is up, then its close.
+struct QuizzesOptions {
+  int quizzes = 30;
+  int windowW = 540, windowH = 960;
+  std::filesystem::path frameLog;  // the frame clock's, when it is preloaded
+};
+// Whole quizzes from the main menu and back: launch to the usable menu, the
+// stall of each menu entry, memory in the menu after the 1st, 10th and last,
+// the peak, the bytes written per quiz, then the window closed as its close
+// box would. With the frame clock: the score screens' first frames and the
+// slowest frame from the menu's first to the last score screen.
+int measureQuizzes(const Launch& launch, const QuizzesOptions& options);
+// A program's resident memory (and its peak) once its first frame is up,
+// then its close.
 int measureClose(const Launch& launch);
+// The floor of the disk figure: the bytes one small fsync'd SQLite
+// transaction writes (WAL, synchronous FULL, as the progress book commits),
+// in a fresh database in `folder`.
+int measureWriteFloor(const std::filesystem::path& folder);
 
 }  // namespace ms::bench

@@ -18,6 +18,7 @@
 #include "platform/settings/posix_file.hpp"
 #include "platform/settings/printable.hpp"
 #include "quiz/answer_capture.hpp"
+#include "quiz/finished_quiz.hpp"
 
 namespace ms::app {
 namespace {
@@ -40,12 +41,12 @@ std::string twoDecimals(double value) {
   return text;
 }
 
-std::string result(const progress::AnsweredQuestion& q) {
+std::string result(const progress::AnswerRow& q) {
   return q.right ? "right" : q.timedOut ? "timeout" : "wrong";
 }
 
 std::vector<std::string> csvRow(const progress::QuestionRow& row) {
-  const progress::AnsweredQuestion& q = row.question;
+  const progress::AnswerRow& q = row.question;
   return {std::to_string(row.quiz),
           isoTime(row.endedAt),
           std::to_string(row.level),
@@ -86,8 +87,8 @@ void printChart(std::ostream& out, const progress::Figures& f, const progress_te
              tr(engine::N_("Right answers of the last {} quizzes (out of 10, oldest first):")),
              {std::to_string(progress::Figures::kChartQuizzes)})
       << '\n';
-  for (std::size_t i = 0; i < progress::kOperations.size(); ++i) {
-    out << "  " << tr(progress_text::operationLabel(progress::kOperations[i])) << ":";
+  for (std::size_t i = 0; i < quiz::kOperations.size(); ++i) {
+    out << "  " << tr(progress_text::operationLabel(quiz::kOperations[i])) << ":";
     if (f.lastRights[i].empty()) out << ' ' << tr(engine::N_("none yet"));
     for (const int right : f.lastRights[i]) out << ' ' << right;
     out << '\n';
@@ -169,7 +170,7 @@ int exportProgress(const Options& options) {
 int printProgress(const Options& options) {
   const auto book = existingBook(options);
   if (!book) return 1;
-  const progress::Figures f = book->figures();
+  const progress::Figures f = book->figures(quiz::kOperations);
   // In the player's language, as the progress screen is.
   const PlayerLanguage language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
   const engine::Translator* words = language.translator();

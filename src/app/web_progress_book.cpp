@@ -33,8 +33,10 @@ class LateBook final : public progress::Journal {
     if (waiting() == this) waiting() = nullptr;
   }
 
-  bool record(const progress::FinishedQuiz& quiz) override { return book().record(quiz); }
-  progress::Figures figures() override { return book().figures(); }
+  bool record(const progress::QuizRow& quiz) override { return book().record(quiz); }
+  progress::Figures readFigures(std::span<const std::string_view> charted) override {
+    return book().figures(charted);
+  }
   progress::FactSheet facts(char operation, progress::FactBounds bounds) override {
     return book().facts(operation, bounds);
   }

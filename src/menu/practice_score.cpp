@@ -18,7 +18,7 @@ constexpr std::size_t kLearningShown = 5;
 // The round's facts in the order asked, and the operations they belong to.
 std::vector<progress::Fact> askedFacts(const QuizState& q, std::set<char>& operations) {
   std::vector<progress::Fact> facts;
-  for (const progress::AnsweredQuestion& a : q.answered) {
+  for (const quiz::AnsweredQuestion& a : q.answered) {
     if (const auto fact = progress::factOf(a.prompt)) {
       facts.push_back(*fact);
       operations.insert(fact->operation);
@@ -51,7 +51,7 @@ void PracticeScore::onStart() {
   const std::vector<char> operations(chosen.begin(), chosen.end());
   progress::Journal& book = engine().journal();
   const progress::FactSheet before = practice::teachingFacts(book, operations);
-  book.record(quiz::finishedQuiz(*q, 0));
+  book.record(quiz::bookRow(quiz::finishedQuiz(*q, 0)));
   q->answered.clear();
   const progress::FactSheet after = practice::teachingFacts(book, operations);
   const practice::RoundOutcome outcome = practice::roundOutcome(before, after, asked, operations);

@@ -11,7 +11,7 @@ namespace ms {
 
 void ProgressScreen::onStart() {
   menuPanel.setShown(false);
-  const progress::Figures f = engine().journal().figures();
+  const progress::Figures f = engine().journal().figures(quiz::kOperations);
   showChart(f);
   const progress_text::Translate tr = [this](std::string_view english) {
     return engine().tr(english);

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/ui/look.hpp"
 #include "platform/progress/journal.hpp"
+#include "quiz/finished_quiz.hpp"
 
 namespace ms {
 
@@ -15,7 +16,7 @@ namespace ms {
 // opens.
 class ProgressScreen final : public engine::Component {
  public:
-  static constexpr int kRows = static_cast<int>(progress::kOperations.size());
+  static constexpr int kRows = static_cast<int>(quiz::kOperations.size());
   static constexpr int kBars = progress::Figures::kChartQuizzes;
   static constexpr int kFacts = progress::Figures::kHardFacts;
 

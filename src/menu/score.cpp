@@ -29,7 +29,8 @@ void Score::Operations() {
 // The quiz just finished goes into the progress book once, as the screen opens.
 void Score::keepInProgressBook(QuizState& q) {
   if (q.answered.empty()) return;
-  engine().journal().record(quiz::finishedQuiz(q, engine().settings().read(keys::kLastLevel)));
+  engine().journal().record(
+      quiz::bookRow(quiz::finishedQuiz(q, engine().settings().read(keys::kLastLevel))));
   q.answered.clear();
 }
 

@@ -21,10 +21,10 @@ std::string_view operationOf(std::string_view prompt) {
   return {};
 }
 
-std::string quizOperation(const std::vector<progress::AnsweredQuestion>& questions) {
+std::string quizOperation(const std::vector<AnsweredQuestion>& questions) {
   if (questions.empty()) return "mix";
   const std::string_view first = operationOf(questions.front().prompt);
-  for (const progress::AnsweredQuestion& q : questions) {
+  for (const AnsweredQuestion& q : questions) {
     if (operationOf(q.prompt) != first) return "mix";
   }
   return first.empty() ? "mix" : std::string(first);
@@ -37,8 +37,8 @@ std::string factText(std::string_view prompt) {
   return text;
 }
 
-progress::FinishedQuiz finishedQuiz(const QuizState& q, int level) {
-  progress::FinishedQuiz quiz;
+FinishedQuiz finishedQuiz(const QuizState& q, int level) {
+  FinishedQuiz quiz;
   quiz.level = level;
   quiz.right = q.correctAnswers;
   quiz.wrong = q.incorrectAnswers;

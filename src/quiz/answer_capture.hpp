@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/progress/journal.hpp"
+#include "quiz/finished_quiz.hpp"
 #include "quiz/level_rules.hpp"
 #include "quiz/quiz_state.hpp"
 
@@ -30,9 +30,9 @@ inline std::array<int, 3> shownAnswers(const LevelRules& level, const QuizState&
 
 // The open question as answered: `pressedSlot` 1 to 3, or none after a
 // time-out (or a press on no slot); `timeLeft` is the countdown at the answer.
-inline progress::AnsweredQuestion answeredQuestion(const LevelRules& level, const QuizState& q,
-                                                   int pressedSlot, bool right) {
-  progress::AnsweredQuestion a;
+inline AnsweredQuestion answeredQuestion(const LevelRules& level, const QuizState& q,
+                                         int pressedSlot, bool right) {
+  AnsweredQuestion a;
   a.prompt = q.vypis.value_or("");
   a.shown = shownAnswers(level, q);
   if (pressedSlot >= 1 && pressedSlot <= 3) {
@@ -54,12 +54,12 @@ inline progress::AnsweredQuestion answeredQuestion(const LevelRules& level, cons
 std::string_view operationOf(std::string_view prompt);
 
 // The operation a quiz is filed under: the one all its questions share, or "mix".
-std::string quizOperation(const std::vector<progress::AnsweredQuestion>& questions);
+std::string quizOperation(const std::vector<AnsweredQuestion>& questions);
 
 // A prompt as a parent reads it: "7 * 8 = " becomes "7 x 8".
 std::string factText(std::string_view prompt);
 
 // The finished quiz of a level's record, for the progress book.
-progress::FinishedQuiz finishedQuiz(const QuizState& q, int level);
+FinishedQuiz finishedQuiz(const QuizState& q, int level);
 
 }  // namespace ms::quiz

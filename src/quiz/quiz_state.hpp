@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
-#include "platform/progress/journal.hpp"
+#include "quiz/finished_quiz.hpp"
 
 namespace ms {
 
@@ -34,7 +34,7 @@ struct QuizState {
   std::optional<std::string> text;
   // The questions answered so far, for the progress book once the score
   // screen opens; a quiz left and never finished is never kept.
-  std::vector<progress::AnsweredQuestion> answered;
+  std::vector<quiz::AnsweredQuestion> answered;
   // Real seconds the quiz's scene has been on screen, feedback pauses
   // included: what a parent counts as time spent practising.
   double secondsOnScreen = 0;

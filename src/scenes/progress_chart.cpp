@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menu/progress_texts.hpp"
+#include "quiz/finished_quiz.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace ms {
@@ -62,7 +63,7 @@ GameObject& barText(Engine& e, std::string name, int index, int y, int h, int si
 void addRow(Engine& e, ProgressScreen& screen, int row) {
   const int top = kRowTop + row * kRowStep;
   const auto at = static_cast<std::size_t>(row);
-  const auto operation = progress::kOperations[at];
+  const auto operation = quiz::kOperations[at];
   const int labelSize = operation == "mix" ? 34 : 88;
   kit::label(e, "lblRow" + std::to_string(row), {30, top, 160, kRowHeight},
              progress_text::operationLabel(operation), labelSize);

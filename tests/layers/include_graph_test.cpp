@@ -130,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"platform/sdl/demo/sdl_demo.cpp", "platform/sdl/backend.hpp", true},
         EdgeCase{"platform/sdl/window/painter.cpp", "platform/engine/ui/look.hpp", true},
         EdgeCase{"platform/sdl/window/painter.cpp", "platform/sdl/caches/face_raster.hpp", true},
-        EdgeCase{"platform/sdl/clip/clip_player.cpp", "platform/sdl/window/painter.hpp",
-                 true},
+        EdgeCase{"platform/sdl/clip/clip_player.cpp", "platform/sdl/window/painter.hpp", true},
         EdgeCase{"platform/sdl/scene_drawer.cpp", "platform/sdl/core/sdl_error.hpp", true},
         EdgeCase{"app/run_headless.cpp", "platform/signals/stop_signals.hpp", true},
         EdgeCase{"platform/sdl/backend.cpp", "platform/signals/stop_signals.hpp", true},
@@ -154,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"platform/headless/harness.cpp", "names/settings_keys.hpp", false},
         EdgeCase{"platform/sdl/window/painter.cpp", "platform/sdl/demo/demo_scene.hpp", false},
         EdgeCase{"quiz/quiz_state.hpp", "platform/progress/journal.hpp", true},
+        EdgeCase{"quiz/finished_quiz.hpp", "platform/progress/journal.hpp", true},
+        EdgeCase{"platform/progress/journal.hpp", "quiz/finished_quiz.hpp", false},
         EdgeCase{"menu/score.cpp", "platform/progress/sqlite/sqlite_journal.hpp", false},
         EdgeCase{"platform/base/result.hpp", "platform/settings/printable.hpp", false},
         // Signals reach the frame loops, never the engine or the game.

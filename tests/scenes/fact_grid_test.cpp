@@ -7,8 +7,8 @@
 namespace ms::test {
 namespace {
 
-progress::AnsweredQuestion asked(const char* prompt, bool right, float seconds, int pressed) {
-  progress::AnsweredQuestion q;
+progress::AnswerRow asked(const char* prompt, bool right, float seconds, int pressed) {
+  progress::AnswerRow q;
   q.prompt = prompt;
   q.right = right;
   q.pressed = pressed;
@@ -21,7 +21,7 @@ class FactGrid : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     journal = &book;
-    progress::FinishedQuiz q{1, "x", 0, 0, {}};
+    progress::QuizRow q{1, "x", 0, 0, {}};
     q.questions = {asked("7 * 8 = ", true, 1.5f, 56),  asked("7 * 8 = ", false, 4.0f, 54),
                    asked("7 * 8 = ", true, 2.5f, 56),  asked("7 * 8 = ", true, 2.0f, 56),
                    asked("6 * 7 = ", false, 3.0f, 48), asked("45 * 67 = ", true, 9.0f, 3015)};

@@ -280,9 +280,9 @@ TEST_P(LanguageRun, MenuQuizAndScoreSpeakTheLanguageAndFitTheirFaces) {
 // The parents' screen: its patterns filled in the player's language, and
 // every text, the longest fact included, fits its place.
 TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
-  progress::FinishedQuiz q{1, "x", 0, 10, {}};
+  progress::QuizRow q{1, "x", 0, 10, {}};
   for (int i = 0; i < 10; ++i) {
-    progress::AnsweredQuestion a;
+    progress::AnswerRow a;
     a.prompt = "17 * 48 = ";
     a.seconds = 9.0f;
     q.questions.push_back(a);

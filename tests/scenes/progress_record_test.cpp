@@ -9,12 +9,12 @@ namespace {
 // Keeps every quiz the game hands to the progress book.
 class KeptQuizzes final : public progress::Journal {
  public:
-  bool record(const progress::FinishedQuiz& quiz) override {
+  bool record(const progress::QuizRow& quiz) override {
     quizzes.push_back(quiz);
     return true;
   }
-  progress::Figures figures() override { return {}; }
-  std::vector<progress::FinishedQuiz> quizzes;
+  progress::Figures readFigures(std::span<const std::string_view>) override { return {}; }
+  std::vector<progress::QuizRow> quizzes;
 };
 
 class ProgressRecording : public GameFixture {
@@ -59,14 +59,14 @@ TEST_F(ProgressRecording, AFinishedQuizIsKeptOnceAsTheChildPlayedIt) {
   h->run(2.0);
 
   ASSERT_EQ(kept.quizzes.size(), 1u);
-  const progress::FinishedQuiz& q = kept.quizzes[0];
+  const progress::QuizRow& q = kept.quizzes[0];
   EXPECT_EQ(q.level, 1);
   EXPECT_EQ(q.operation, "+");
   EXPECT_EQ(q.right, 6);
   EXPECT_EQ(q.wrong, 4) << "two wrong taps, one time-out";
   ASSERT_EQ(q.questions.size(), 10u);
   for (std::size_t i = 0; i < 10; ++i) {
-    const progress::AnsweredQuestion& a = q.questions[i];
+    const progress::AnswerRow& a = q.questions[i];
     EXPECT_EQ(a.prompt, shown[i].prompt) << i;
     EXPECT_EQ(a.shown, shown[i].faces) << i;
     if (i == 3) {
@@ -137,7 +137,7 @@ TEST_F(ProgressRecording, AQuizKeepsItsTimeOnScreen) {
   h->step();
 
   ASSERT_EQ(kept.quizzes.size(), 1u);
-  const progress::FinishedQuiz& q = kept.quizzes[0];
+  const progress::QuizRow& q = kept.quizzes[0];
   // 2 s reading, 0.5 s of the stall, ten answers of 1.1 s each (pauses
   // included); the 30 s in the menu are not there.
   EXPECT_NEAR(q.secondsOnScreen, 13.5, 0.2);

@@ -93,14 +93,14 @@ TEST_F(ParentsGateTest, TheParentsButtonIsLargeAndClearOfEveryOtherButton) {
 // The progress screen shows what the book says about a small set of known quizzes.
 class ProgressScreenTest : public GameFixture {
  protected:
-  static progress::FinishedQuiz quiz(std::string operation, int right, std::string missed) {
-    progress::FinishedQuiz q;
+  static progress::QuizRow quiz(std::string operation, int right, std::string missed) {
+    progress::QuizRow q;
     q.level = 1;
     q.operation = std::move(operation);
     q.right = right;
     q.wrong = 10 - right;
     for (int i = 0; i < 10; ++i) {
-      progress::AnsweredQuestion a;
+      progress::AnswerRow a;
       a.prompt = i < right ? "1 + 1 = " : missed;
       a.right = i < right;
       a.seconds = 6.0f;  // a quiz is a minute
@@ -158,7 +158,7 @@ TEST_F(ProgressScreenTest, EachBarCarriesItsRightAnswersAndItsLevel) {
   };
   const Bar bars[] = {{1, 7, "E"}, {2, 3, "M"}, {3, 10, "H"}, {0, 5, "P"}, {1, 0, "E"}};
   for (const Bar& b : bars) {
-    progress::FinishedQuiz q = quiz("+", b.right, "2 + 2 = ");
+    progress::QuizRow q = quiz("+", b.right, "2 + 2 = ");
     q.level = b.level;
     book.record(q);
   }

@@ -401,7 +401,8 @@ export async function launch(name = engineName) {
       try {
         await browser.close();
       } finally {
-        rmSync(profile, { recursive: true, force: true });
+        // WebKit's processes may still be writing their caches as they go.
+        rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
       }
     },
   };

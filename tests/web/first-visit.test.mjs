@@ -11,6 +11,7 @@ import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, engineName, launch, scene } from './phone.mjs';
 import { layout, out, site } from './site.mjs';
+import { canvasBox } from './tall.mjs';
 
 let server;
 let chromium;
@@ -94,9 +95,10 @@ async function bannerStrip(game) {
     const r = c.getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   });
-  const scale = Math.min(box.width / 1080, box.height / 1920);
-  const top = box.y + (box.height - 1920 * scale) / 2 + 1750 * scale;
-  return game.page.screenshot({ clip: { x: box.x, y: top, width: box.width, height: 150 * scale } });
+  // The strip keeps to the foot of a canvas of any height.
+  const fit = canvasBox(box.width, box.height);
+  const top = box.y + fit.offY + (fit.height - 170) * fit.scale;
+  return game.page.screenshot({ clip: { x: box.x, y: top, width: box.width, height: 150 * fit.scale } });
 }
 
 test('only the player\'s banner comes with the page; a Czech page offline shows its own', onlyChromium, async () => {

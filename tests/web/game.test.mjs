@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { request } from 'node:http';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, canvasSize, engineName, hidden, launch, press, scene, shown, sound, soundStarts, text } from './phone.mjs';
+import { Game, engineName, hidden, launch, press, scene, shown, sound, soundStarts, text } from './phone.mjs';
 import { readQuestion as readQuestionOf, slots, tapOnce } from './quiz.mjs';
 import { layout, out } from './site.mjs';
 import { testSite } from './test_site.mjs';
@@ -305,7 +305,7 @@ test('a site without the clip goes from the intro to the main menu, saying once 
   }
 });
 
-test('without WebGL the picture fills the canvas and a tap on Play Easy plays Easy', async () => {
+test('without WebGL the picture fills the canvas at its device pixels and a tap on Play Easy plays Easy', async () => {
   const ownServer = await serve(served.folder);
   const other = await Game.open(browser, layout, out);
   try {
@@ -313,15 +313,20 @@ test('without WebGL the picture fills the canvas and a tap on Play Easy plays Ea
     await other.await(scene('MainMenu'));
     await other.await(shown('play1_plus'));
     await other.await({ event: 'frame' });
-    // Inside the drawn Play button, left of its text, in the canvas's own pixels.
-    const rect = (await other.layoutOf('MainMenu')).play1_plus;
-    const colour = await other.page.evaluate((r, size) => {
+    // Drawn as sharp as with WebGL: a canvas pixel to each of the device's
+    // (to within the CSS pixel SDL rounds the canvas's width down to).
+    const sharp = await other.page.evaluate(() => {
       const c = document.getElementById('canvas');
-      const scale = Math.min(c.width / size.w, c.height / size.h);
-      const x = Math.round((c.width - size.w * scale) / 2 + (r[0] + r[2] * 0.08) * scale);
-      const y = Math.round((c.height - size.h * scale) / 2 + (r[1] + r[3] / 2) * scale);
-      return Array.from(c.getContext('2d').getImageData(x, y, 1, 1).data);
-    }, rect, canvasSize);
+      const css = c.getBoundingClientRect().width;
+      return { pixels: c.width, css, ratio: devicePixelRatio };
+    });
+    assert.ok(sharp.ratio >= 2 && Math.abs(sharp.pixels - sharp.css * sharp.ratio) <= sharp.ratio,
+      JSON.stringify(sharp));
+    // Inside the drawn Play button, left of its text, in the canvas's own pixels.
+    const { pixels: r } = await other.drawnAt('MainMenu', 'play1_plus');
+    const colour = await other.page.evaluate((x, y) => Array.from(
+      document.getElementById('canvas').getContext('2d').getImageData(x, y, 1, 1).data),
+    Math.round(r[0] + r[2] * 0.08), Math.round(r[1] + r[3] / 2));
     const [red, green, blue] = colour;
     assert.ok(green > red + 40 && green > blue + 20, `the Play button's green there: ${colour}`);
     await other.screenshot('main-menu-without-webgl');

@@ -4,9 +4,9 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { engineName, launch, phone, soundStarts, tabIn } from './engines.mjs';
+import { canvasBox, canvasSize, placed, shownSince } from './tall.mjs';
 
-export { engineName, launch, phone, soundStarts };
-export const canvasSize = { w: 1080, h: 1920 };
+export { canvasSize, engineName, launch, phone, soundStarts };
 
 // A match is an object whose every field the trace event must have; a field
 // named "<name>Prefix" asks only for the start of <name>.
@@ -163,25 +163,32 @@ export class Game {
     return this.layout[sceneName];
   }
 
-  // The middle of a scene's object in CSS pixels: the game's own letterbox of
-  // its 1080 x 1920 canvas in the page's canvas element.
-  async placeOf(sceneName, object) {
+  // Where a scene's object is drawn: its rect [x, y, w, h] in the canvas's
+  // device pixels, and its middle in CSS pixels (tall.mjs places it).
+  async drawnAt(sceneName, object) {
     const layout = await this.layoutOf(sceneName);
-    const rect = layout && layout[object];
-    if (!rect) throw new Error(`no ${object} in ${sceneName}`);
+    if (!layout || !layout[object]) throw new Error(`no ${object} in ${sceneName}`);
     const box = await this.page.evaluate(() => {
       const c = document.getElementById('canvas');
       const r = c.getBoundingClientRect();
       return { w: c.width, h: c.height, left: r.left, top: r.top, cssW: r.width };
     });
-    const scale = Math.min(box.w / canvasSize.w, box.h / canvasSize.h);
-    const offX = Math.round((box.w - canvasSize.w * scale) / 2);
-    const offY = Math.round((box.h - canvasSize.h * scale) / 2);
+    const fit = canvasBox(box.w, box.h);
+    const rect = placed(layout, object, fit.height, shownSince(await this.trace()));
+    const pixels = [fit.offX + rect[0] * fit.scale, fit.offY + rect[1] * fit.scale,
+      rect[2] * fit.scale, rect[3] * fit.scale];
     const css = box.cssW / box.w;
     return {
-      x: box.left + (offX + (rect[0] + rect[2] / 2) * scale) * css,
-      y: box.top + (offY + (rect[1] + rect[3] / 2) * scale) * css,
+      pixels,
+      x: box.left + (pixels[0] + pixels[2] / 2) * css,
+      y: box.top + (pixels[1] + pixels[3] / 2) * css,
     };
+  }
+
+  // The middle of a scene's object in CSS pixels.
+  async placeOf(sceneName, object) {
+    const { x, y } = await this.drawnAt(sceneName, object);
+    return { x, y };
   }
 
   // A finger's tap (touch start and end) on the object.

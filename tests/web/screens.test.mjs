@@ -1,7 +1,9 @@
 // The web build on screens of every shape: the game's own background fills
 // the whole page (no dark bands beside the game) at six phone, tablet and
 // laptop sizes, each kept as a screenshot (the main menu; on the phone held
-// sideways, the picture asking for it upright); a phone held sideways gets a
+// sideways, the picture asking for it upright); on a tall phone the game
+// spreads over the whole height; with a notch and a home bar nothing is
+// drawn or tappable under them; a phone held sideways gets a
 // picture asking for it upright, with the game paused behind it until it is
 // turned back; a tablet held the same way plays on.
 //
@@ -9,9 +11,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { engineName, Game, launch, scene } from './phone.mjs';
+import { engineName, Game, launch, press, scene } from './phone.mjs';
 import { button, buttons } from './accessible.mjs';
-import { out, site } from './site.mjs';
+import { layout, out, site } from './site.mjs';
 
 // The accessibility tree comes from Chromium's DevTools protocol: the other
 // engines' drivers give none.
@@ -63,7 +65,7 @@ async function colours(png, points, scale) {
 }
 
 async function openAt(viewport) {
-  const game = await Game.open(chromium.browser, {}, out);
+  const game = await Game.open(chromium.browser, layout, out);
   await game.page.setViewport(viewport);
   await game.load(server.url + '?trace');
   return game;
@@ -128,6 +130,119 @@ test('a phone held sideways asks to be turned upright and the game waits until i
     await new Promise((done) => setTimeout(done, 500));
     assert.equal((await turn()).shown, false);
     assert.ok(!(await game.seenSince(game.cursor, { event: 'paused' })), 'a tablet plays on');
+    assert.deepEqual(game.problems, []);
+  } finally {
+    await game.page.close();
+  }
+});
+
+// The CSS pixels of a point of an object's drawn rect: (fx, fy) in fractions of it.
+async function pointOf(game, sceneName, object, fx = 0.5, fy = 0.5) {
+  const { pixels } = await game.drawnAt(sceneName, object);
+  const css = await game.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, per: r.width / c.width };
+  });
+  return [css.left + (pixels[0] + pixels[2] * fx) * css.per, css.top + (pixels[1] + pixels[3] * fy) * css.per];
+}
+
+test('a tall phone\'s whole height holds the game: the top row at the top, the sound switches near the foot', onlyChromium, async () => {
+  for (const [width, height] of [[412, 915], [430, 932]]) {
+    const game = await openAt(screen(width, height));
+    try {
+      await game.await(scene('MainMenu'));
+      await game.await({ event: 'frame' });
+      await new Promise((done) => setTimeout(done, 300));
+      const png = await game.page.screenshot({ path: `${out}/tall-${width}x${height}.png` });
+      // Near the left end of each face (clear of its text): the Practice
+      // button in what a 9:16 picture left as a band above the game, the
+      // music switch low on the screen.
+      const practice = await pointOf(game, 'MainMenu', 'btnPractice', 0.06);
+      const play = await pointOf(game, 'MainMenu', 'play1_plus', 0.06);
+      const music = await pointOf(game, 'MainMenu', 'toggle', 0.04);
+      // Against a 9:16 picture in the middle with a band above and below:
+      // the top row moves up into the upper band, the foot down into the
+      // lower one, the middle stays near the middle.
+      const band = (height - width * 16 / 9) / 2;
+      const letterboxed = (y) => band + y * width / 1080;
+      const rows = layout.MainMenu;
+      assert.ok(practice[1] < band && practice[1] < letterboxed(rows.btnPractice[1] + 75) - band * 0.9,
+        `the Practice button at ${practice[1]}, the band ${band} high`);
+      assert.ok(Math.abs(play[1] - letterboxed(rows.play1_plus[1] + 100)) < band * 0.4,
+        `Play at ${play[1]} left the middle`);
+      assert.ok(music[1] > letterboxed(rows.toggle[1] + 75) + band * 0.6,
+        `the music switch at ${music[1]} stayed up, the band ${band} high`);
+      const [top, low] = await colours(png, [practice, music], 2);
+      assert.ok(!near(top, background), `the Practice button is drawn where it is placed: ${top}`);
+      assert.ok(!near(low, background), `the music switch is drawn where it is placed: ${low}`);
+      // And a tap there presses it.
+      await game.tap('MainMenu', 'medium');
+      await game.await(press('medium'));
+      assert.deepEqual(game.problems, []);
+    } finally {
+      await game.page.close();
+    }
+  }
+});
+
+// A notch and a home bar: the page takes the insets from env(), which a
+// headless browser cannot set, into its own variables; the test sets those.
+test('nothing is drawn or tappable under a notch or the home bar', onlyChromium, async () => {
+  const [width, height] = [412, 915];
+  const inset = { top: 47, bottom: 34 };
+  const game = await openAt(screen(width, height));
+  try {
+    const page = game.page;
+    await game.await(scene('MainMenu'));
+    await game.await({ event: 'frame' });
+    await page.evaluate((i) => {
+      const root = document.documentElement.style;
+      root.setProperty('--inset-top', i.top + 'px');
+      root.setProperty('--inset-bottom', i.bottom + 'px');
+      window.dispatchEvent(new Event('resize'));
+    }, inset);
+    await page.waitForFunction((i, h) => {
+      const c = document.getElementById('canvas');
+      return c.getBoundingClientRect().top === i.top &&
+        Math.abs(c.height - (h - i.top - i.bottom) * devicePixelRatio) <= devicePixelRatio;
+    }, { timeout: 10000 }, inset, height);
+    await game.await({ event: 'frame' });
+    await new Promise((done) => setTimeout(done, 500));
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas').getBoundingClientRect();
+      return [c.left, c.top, c.width, c.height];
+    });
+    assert.deepEqual(canvas, [0, inset.top, width, height - inset.top - inset.bottom]);
+    const png = await page.screenshot({ path: `${out}/safe-area-${width}x${height}.png` });
+    const under = [];
+    for (const x of [4, width / 4, width / 2, width * 3 / 4, width - 4]) {
+      under.push([x, 2], [x, inset.top - 2], [x, height - inset.bottom + 2], [x, height - 2]);
+    }
+    const seen = await colours(png, under, 2);
+    seen.forEach((colour, i) => assert.ok(near(colour, background),
+      `${JSON.stringify(under[i])} under an inset is ${colour}, not the page's background`));
+    const targets = await page.$$eval('button.target', (list) => list.map((b) => {
+      const r = b.getBoundingClientRect();
+      return { name: b.textContent, top: r.top, bottom: r.bottom };
+    }));
+    assert.ok(targets.length > 5, `the menu's targets: ${JSON.stringify(targets)}`);
+    for (const t of targets) {
+      assert.ok(t.top >= inset.top - 0.5 && t.bottom <= height - inset.bottom + 0.5,
+        `${t.name} reaches under an inset: ${t.top}..${t.bottom}`);
+    }
+    // Under the notch, where the Practice and Parents buttons would be
+    // without it, and on the home bar: no press. Inside, a tap still lands.
+    const from = game.cursor;
+    const practice = await pointOf(game, 'MainMenu', 'btnPractice');
+    const parents = await pointOf(game, 'MainMenu', 'btnParents');
+    for (const [x, y] of [[practice[0], inset.top / 2], [parents[0], inset.top / 2], [width / 2, height - inset.bottom / 2]]) {
+      await page.touchscreen.tap(x, y);
+    }
+    await new Promise((done) => setTimeout(done, 600));
+    assert.ok(!(await game.seenSince(from, { event: 'press' })), 'a tap under an inset pressed something');
+    await game.tap('MainMenu', 'medium');
+    await game.await(press('medium'));
     assert.deepEqual(game.problems, []);
   } finally {
     await game.page.close();

@@ -15,6 +15,24 @@
     status.hidden = text === '';
   }
 
+  // The files this page fetched itself, kept as they came for the service
+  // worker's install (see stageLoadedFiles), so no browser downloads them twice.
+  const stagedName = 'staged-math-sprint';
+  const teed = new Set();
+  function stage(path, response) {
+    const served = 'serviceWorker' in navigator && navigator.serviceWorker.controller;
+    if (!window.caches || !window.isSecureContext || !response.ok || served) return response;
+    path = new URL(path, window.location.href).pathname;
+    teed.add(path);
+    const copy = response.clone();
+    caches.open(stagedName).then(function (staged) {
+      return staged.put(path, copy);
+    }).catch(function () {
+      teed.delete(path);  // staged later from the browser's cache, if it can
+    });
+    return response;
+  }
+
   // The title screen's bar: the bytes of the code and the packed assets
   // received, of the total the build wrote on it (their sizes as unpacked,
   // which is what a page can count whatever the server compressed).
@@ -83,9 +101,10 @@
   let bannerBytes = null;
   function fetchLanguageBanner() {
     if (banners.indexOf(languageCode) < 0) return;
-    bannerBytes = fetch('assets/images/' + bannerName).then(function (response) {
+    const path = 'assets/images/' + bannerName;
+    bannerBytes = fetch(path).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.arrayBuffer();
+      return stage(path, response).arrayBuffer();
     });
   }
   function addLanguageBanner() {
@@ -119,7 +138,7 @@
         return fetch(path);
       }).then(function (response) {
         if (!response.ok) throw new Error('not found (HTTP ' + response.status + ')');
-        return response.blob();
+        return stage(path, response).blob();
       }).then(function (blob) {
         entry.result = { blob: blob };
       }, function (error) {
@@ -140,7 +159,9 @@
   // compiled once it is all here.
   const wasmFile = 'math-sprint.wasm';
   const download = function () {
-    return fetch(wasmFile, { credentials: 'same-origin' }).then(counted);
+    return fetch(wasmFile, { credentials: 'same-origin' }).then(function (response) {
+      return counted(stage(wasmFile, response));
+    });
   };
   let compiled = null;
   function compileWasm() {
@@ -300,9 +321,36 @@
   // workers only on this machine (localhost); elsewhere the page needs HTTPS.
   // The worker keeps every file, so it starts once the game runs and the clip
   // has come: what the page loaded is then only confirmed, never fetched twice.
+  // What the page loaded is staged for the worker's install (sw.js), taken
+  // from the browser's cache as the page got it: the worker then has the
+  // server confirm each file instead of downloading it again, in every
+  // browser (some keep no copy its own requests can be confirmed from).
+  function stageLoadedFiles() {
+    if (!window.caches) return Promise.resolve();
+    const here = window.location.origin;
+    const loaded = new Set([new URL('./', window.location.href).pathname]);
+    performance.getEntriesByType('resource').forEach(function (entry) {
+      const url = new URL(entry.name);
+      if (url.origin === here && url.search === '' && !teed.has(url.pathname)) loaded.add(url.pathname);
+    });
+    return caches.open(stagedName).then(function (staged) {
+      return Promise.all(Array.from(loaded).map(function (path) {
+        return fetch(path, { cache: 'force-cache' }).then(function (response) {
+          if (response.status === 200 && response.headers.get('ETag')) return staged.put(path, response);
+          return undefined;
+        });
+      }));
+    }).catch(function (error) {
+      console.warn('math-sprint: the offline copy downloads the files again: ' + error);
+    });
+  }
+
   if ('serviceWorker' in navigator && window.isSecureContext) {
     running.then(function () {
       return clipsFetched;
+    }).then(function () {
+      // A page the worker already serves has nothing to stage.
+      return navigator.serviceWorker.controller ? undefined : stageLoadedFiles();
     }).then(function () {
       navigator.serviceWorker.register('sw.js').catch(function (error) {
         console.warn('math-sprint: no offline copy: ' + error);

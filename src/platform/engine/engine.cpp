@@ -196,12 +196,31 @@ void Engine::videoFailed(ObjectId player, std::string message) {
 
 GameObject* Engine::hitTest(int canvasX, int canvasY) const {
   GameObject* best = nullptr;
+  if (canvasHeight_ > ui::kCanvasHeight) return hitTest(placement(), canvasX, canvasY);
   for (GameObject* o : order_) {
     if (!o->alive_ || !o->pressable() || !o->shown() || !o->rect.contains(canvasX, canvasY))
       continue;
     if (!best || o->look.z >= best->look.z) best = o;  // later wins a tie: drawn on top
   }
   return best;
+}
+
+GameObject* Engine::hitTest(const TallCanvas& placed, int canvasX, int canvasY) const {
+  GameObject* best = nullptr;
+  for (GameObject* o : order_) {
+    if (!o->alive_ || !o->pressable() || !o->shown() ||
+        !placed.place(*o).contains(canvasX, canvasY))
+      continue;
+    if (!best || o->look.z >= best->look.z) best = o;  // later wins a tie: drawn on top
+  }
+  return best;
+}
+
+void Engine::setCanvasHeight(int height) {
+  const int clamped = std::clamp(height, ui::kCanvasHeight, kTallestCanvas);
+  if (clamped == canvasHeight_) return;
+  canvasHeight_ = clamped;
+  touch();
 }
 
 void Engine::pointerDown(int canvasX, int canvasY) {

@@ -17,6 +17,7 @@
 #include "platform/engine/scenes.hpp"
 #include "platform/engine/sequence.hpp"
 #include "platform/engine/services.hpp"
+#include "platform/engine/tall_canvas.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/trace.hpp"
 #include "platform/engine/translator.hpp"
@@ -110,7 +111,10 @@ class Engine {
   void pressObject(ObjectId id);
   void videoEnded(ObjectId player);
   void videoFailed(ObjectId player, std::string message);
+  // The shown object that takes a press at a point of the canvas as placed
+  // on the screen (see canvasHeight()).
   GameObject* hitTest(int canvasX, int canvasY) const;
+  GameObject* hitTest(const TallCanvas& placed, int canvasX, int canvasY) const;
   // The finger or mouse button is down on a point / came up: the object
   // under it (one that takes presses now) is held, so the back end can draw it
   // pressed in until the finger lifts. The press itself still goes through
@@ -128,6 +132,12 @@ class Engine {
   // The keyboard's focus on this screen (cleared when a scene loads).
   Focus& focus() { return focus_; }
   const Focus& focus() const { return focus_; }
+  // How tall the screen's canvas is (1920 unless the screen is taller than
+  // 9:16; the back end sets it before each frame's input): points of input
+  // and of hit tests are on that canvas, objects placed on it by placement().
+  void setCanvasHeight(int height);
+  int canvasHeight() const { return canvasHeight_; }
+  TallCanvas placement() const { return {liveObjects(), canvasHeight_}; }
   // Which presses count (a double tap, a new screen, a frame's second press).
   void setPressRules(PressRules rules) { guard_.setRules(rules); }
 
@@ -198,6 +208,7 @@ class Engine {
   ObjectId held_;
   std::vector<ObjectId> pausedAudio_;  // sources the pause silenced
   unsigned long revision_ = 0;
+  int canvasHeight_ = ui::kCanvasHeight;
 };
 
 }  // namespace ms::engine

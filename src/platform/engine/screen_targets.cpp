@@ -31,10 +31,11 @@ std::string nameOf(const GameObject& o) {
 
 std::vector<ScreenTarget> screenTargets(const Engine& engine) {
   std::vector<ScreenTarget> targets;
+  const TallCanvas placed = engine.placement();
   for (const GameObject* o : engine.liveObjects()) {
     if (!o->pressable() || !o->shown() || o->rect.w <= 0 || o->rect.h <= 0) continue;
-    const ui::Rect& r = o->rect;
-    if (engine.hitTest(r.x + r.w / 2, r.y + r.h / 2) != o) continue;
+    const ui::Rect r = placed.place(*o);
+    if (engine.hitTest(placed, r.x + r.w / 2, r.y + r.h / 2) != o) continue;
     targets.push_back({o->id(), nameOf(*o), r, pressedOf(*o), enabledOf(*o)});
   }
   std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) {

@@ -93,7 +93,7 @@ char operationSign(std::string_view name) {
   return 0;
 }
 
-void FactRecord::apply(const AnsweredQuestion& question, std::time_t when) {
+void FactRecord::apply(const AnswerRow& question, std::time_t when) {
   Try t;
   t.result = question.right      ? Try::Result::Right
              : question.timedOut ? Try::Result::TimedOut
@@ -131,9 +131,9 @@ float FactRecord::medianSeconds() const {
   return times.size() % 2 == 1 ? times[mid] : (times[mid - 1] + times[mid]) / 2;
 }
 
-void applyFacts(std::vector<FactRecord>& facts, const FinishedQuiz& quiz, std::time_t when,
+void applyFacts(std::vector<FactRecord>& facts, const QuizRow& quiz, std::time_t when,
                 char operation, FactBounds bounds) {
-  for (const AnsweredQuestion& q : quiz.questions) {
+  for (const AnswerRow& q : quiz.questions) {
     const std::optional<Fact> fact = factOf(q.prompt);
     if (!fact || (operation != 0 && fact->operation != operation)) continue;
     if (fact->first > bounds.largestFirst || fact->second > bounds.largestSecond) continue;

@@ -12,7 +12,7 @@
 // recorded questions alone, so it can always be rebuilt from them.
 namespace ms::progress {
 
-struct AnsweredQuestion;
+struct AnswerRow;
 
 // A fact as shown: "7 x 8" is {'x', 7, 8}, "56 / 8" is {'/', 56, 8}.
 struct Fact {
@@ -62,7 +62,7 @@ struct FactRecord {
   // One more try, answered at `when`: right and fast moves the fact up a
   // box, right but slow keeps it where it is, wrong or timed out sends it
   // back to box 1.
-  void apply(const AnsweredQuestion& question, std::time_t when);
+  void apply(const AnswerRow& question, std::time_t when);
   // Right within kFluentSeconds in at least 2 of the last 3 tries.
   bool fluent() const;
   bool due(std::time_t now) const { return dueAt <= now; }
@@ -84,10 +84,10 @@ struct FactSheet {
   int unreadable = 0;  // rows left out: not written by this game
 };
 
-struct FinishedQuiz;
+struct QuizRow;
 // The questions of `quiz`, answered at `when`, applied to `facts` (those of
 // `operation`, 0 for all, within `bounds`), as the book applies them.
-void applyFacts(std::vector<FactRecord>& facts, const FinishedQuiz& quiz, std::time_t when,
+void applyFacts(std::vector<FactRecord>& facts, const QuizRow& quiz, std::time_t when,
                 char operation, FactBounds bounds);
 
 // When a fact last tried at `when` and now in `box` is due again: box 1 at

@@ -2,13 +2,13 @@
 
 namespace ms::progress {
 
-double answeringSeconds(const FinishedQuiz& quiz) {
+double answeringSeconds(const QuizRow& quiz) {
   double seconds = 0;
-  for (const AnsweredQuestion& q : quiz.questions) seconds += q.seconds;
+  for (const AnswerRow& q : quiz.questions) seconds += q.seconds;
   return seconds;
 }
 
-double timeOnScreen(const FinishedQuiz& quiz) {
+double timeOnScreen(const QuizRow& quiz) {
   return quiz.secondsOnScreen > 0 ? quiz.secondsOnScreen : answeringSeconds(quiz);
 }
 

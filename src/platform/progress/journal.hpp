@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,11 @@
 
 namespace ms::progress {
 
-// One question of a finished quiz, as the child saw and answered it.
-struct AnsweredQuestion {
+// The book's rows: what it keeps, not what a quiz means. The game fills them
+// from its own record of a quiz (quiz/finished_quiz.hpp).
+
+// One answer row: a question as shown and the answer to it.
+struct AnswerRow {
   std::string prompt;          // as shown, e.g. "7 * 8 = "
   std::array<int, 3> shown{};  // the three answers, slot 1 to 3
   std::optional<int> pressed;  // the answer pressed; none after a time-out
@@ -20,25 +24,22 @@ struct AnsweredQuestion {
   float seconds = 0.0f;  // from the question showing to the answer (or the time-out)
 };
 
-// The operations a quiz is filed under: one of the four, or a mix of them.
-inline constexpr std::array<std::string_view, 5> kOperations{"+", "-", "x", "/", "mix"};
-
-// A quiz that reached the score screen.
-struct FinishedQuiz {
+// One quiz row and its answer rows.
+struct QuizRow {
   int level = 0;          // 1 easy, 2 medium, 3 hard
-  std::string operation;  // one of kOperations
+  std::string operation;  // the name the quiz is filed under, e.g. "x" or "mix"
   int right = 0;
   int wrong = 0;  // time-outs included, as on the score screen
-  std::vector<AnsweredQuestion> questions;
+  std::vector<AnswerRow> questions;
   // From the first question showing to the score screen, feedback pauses
   // included and time in the menu left out; 0 when not measured.
   double secondsOnScreen = 0;
 };
 
 // The seconds a quiz's questions were open, answering or timing out.
-double answeringSeconds(const FinishedQuiz& quiz);
+double answeringSeconds(const QuizRow& quiz);
 // The time a quiz was on screen, or its answering time when that was not measured.
-double timeOnScreen(const FinishedQuiz& quiz);
+double timeOnScreen(const QuizRow& quiz);
 
 // A fact the child finds hard: "7 x 8" missed (wrong or timed out) 4 of 5 times.
 struct HardFact {
@@ -52,11 +53,12 @@ struct HardFact {
 struct Figures {
   static constexpr int kChartQuizzes = 30;
   static constexpr int kHardFacts = 10;
-  // Per entry of kOperations: right answers of its last 30 quizzes, oldest first.
-  std::array<std::vector<int>, kOperations.size()> lastRights;
+  // Per operation charted (in the order asked for): the right answers of its
+  // last 30 quizzes, oldest first.
+  std::vector<std::vector<int>> lastRights;
   // The level of each of those quizzes, in the same order: 1 easy, 2 medium,
   // 3 hard, 0 a practice round (anything else the book holds reads as 0).
-  std::array<std::vector<int>, kOperations.size()> lastLevels;
+  std::vector<std::vector<int>> lastLevels;
   // Time quizzes were on screen since Monday 00:00 local time (a quiz kept
   // before the game measured that counts its answering time).
   double secondsThisWeek = 0;
@@ -76,8 +78,18 @@ class Journal {
   virtual ~Journal() = default;
 
   // False when the quiz could not be kept (already warned about).
-  virtual bool record(const FinishedQuiz& quiz) = 0;
-  virtual Figures figures() = 0;
+  virtual bool record(const QuizRow& quiz) = 0;
+  // The figures, with a chart of each operation in `charted` (the names its
+  // quiz rows are filed under): lastRights[i] is charted[i]'s, empty when no
+  // quiz of it was kept.
+  Figures figures(std::span<const std::string_view> charted = {}) {
+    Figures f = readFigures(charted);
+    f.lastRights.resize(charted.size());
+    f.lastLevels.resize(charted.size());
+    return f;
+  }
+  // What figures() reads from the book (a book that keeps it overrides this).
+  virtual Figures readFigures(std::span<const std::string_view> charted) = 0;
   // What the book knows of each fact of one operation ('+' ... '/'; 0 for
   // all four) whose numbers are within `bounds`. A book that keeps nothing
   // knows no fact.
@@ -91,8 +103,8 @@ class Journal {
 // Keeps nothing: for builds and tests without a progress book.
 class NullJournal final : public Journal {
  public:
-  bool record(const FinishedQuiz&) override { return false; }
-  Figures figures() override { return {}; }
+  bool record(const QuizRow&) override { return false; }
+  Figures readFigures(std::span<const std::string_view>) override { return {}; }
 };
 
 }  // namespace ms::progress

@@ -115,7 +115,7 @@ struct Backend::Impl {
   Letterbox letterbox() const {
     int w = 0, h = 0;
     window.outputSize(w, h);
-    return Letterbox::fit(w, h);
+    return Letterbox::fit(w, h, engine::kTallestCanvas);
   }
 };
 
@@ -185,7 +185,9 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
 bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   Running& r = *running;
   r.start = now();
-  if (engine.quitting() || signals::stopSignal() != 0 || pumpEvents(engine, letterbox())) {
+  const Letterbox box = letterbox();
+  engine.setCanvasHeight(box.canvasHeight);  // taps come on the canvas as it is drawn
+  if (engine.quitting() || signals::stopSignal() != 0 || pumpEvents(engine, box)) {
     engine.quit();
     endRun();
     return false;
@@ -209,7 +211,10 @@ bool Backend::Impl::frame(engine::Engine& engine, const ads::HouseAds& ads) {
   });
   ++stats.frames;
   if (stats.presented == 1 && !iconSet) {
-    window.setIcon(options, warnings);  // the first frame is on screen
+    // The first frame is on screen: now the icon, and the sound (unless a
+    // sound came first and opened it).
+    window.setIcon(options, warnings);
+    audio->open();
     iconSet = true;
   }
   // A screen's textures freed: the heap they leave goes back to the system.
@@ -260,6 +265,7 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   drawnRevision = engine.revision();
   drawnBanner = ads.revision();
   const Letterbox box = letterbox();
+  window.beginFrame();
   const PaintList::Outcome drawn = drawer->draw(engine, ads, box, now(), whole);
   if (running) running->mirror.follow(engine, box);
   if (!screenshot.empty()) {
@@ -270,6 +276,7 @@ bool Backend::Impl::drawIfNeeded(const engine::Engine& engine, const ads::HouseA
   }
   if (drawn.kind == PaintList::Outcome::Kind::Whole) window.present(nullptr);
   if (drawn.kind == PaintList::Outcome::Kind::Part) window.present(&drawn.part);
+  window.endFrame();
   drawnAt = now();
   return true;
 }

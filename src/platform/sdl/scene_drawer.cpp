@@ -68,14 +68,17 @@ PaintList::Outcome SceneDrawer::draw(const engine::Engine& engine, const ads::Ho
   // screen of another shape.
   painter_.begin(box, canvas, canvas);
   held_ = engine.held();
+  const engine::TallCanvas placed(engine.liveObjects(), box.canvasHeight);
+  placed_ = &placed;
   for (auto it = first; it != shown.end(); ++it) drawObject(**it);
   if (const engine::GameObject* focused = engine.focus().current()) drawFocusRing(*focused);
   if (ads.shownBanner()) drawBanner();
+  placed_ = nullptr;
   return painter_.finish(whole);
 }
 
 void SceneDrawer::drawFocusRing(const engine::GameObject& o) {
-  const ui::Rect& r = o.rect;
+  const ui::Rect r = placed_->place(o);
   const int out = kFocusGap + kFocusWidth;
   const SDL_FRect ring =
       painter_.toOutput(ui::Rect{r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out});
@@ -85,7 +88,7 @@ void SceneDrawer::drawFocusRing(const engine::GameObject& o) {
 }
 
 void SceneDrawer::drawObject(const engine::GameObject& o) {
-  SDL_FRect r = painter_.toOutput(o.rect);
+  SDL_FRect r = painter_.toOutput(placed_->place(o));
   if (r.w <= 0 || r.h <= 0) return;
   // Held under a finger: pressed in, a little smaller and darker, so the
   // child sees the tap landed.
@@ -233,7 +236,7 @@ void SceneDrawer::drawBanner() {
   const ImageCache::Image* banner = images_.get(bannerImage_);
   if (!banner) banner = images_.get("banner.png");
   if (!banner) return;
-  const SDL_FRect strip = painter_.toOutput(ui::kBannerStrip);
+  const SDL_FRect strip = painter_.toOutput(placed_->place(ui::kBannerStrip));
   painter_.texture(
       banner->texture.get(), nullptr,
       fitInside(strip, static_cast<float>(banner->width), static_cast<float>(banner->height)));

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/engine/tall_canvas.hpp"
 #include "platform/sdl/caches/image_cache.hpp"
 #include "platform/sdl/caches/text_cache.hpp"
 #include "platform/sdl/sdl_media.hpp"
@@ -61,8 +62,9 @@ class SceneDrawer {
   const SdlMedia& media_;
   std::string bannerImage_ = "banner.png";
   int homeScene_ = -1;
-  const engine::GameObject* held_ = nullptr;  // under the finger this frame
-  bool pressedNow_ = false;                   // the object being drawn is held
+  const engine::GameObject* held_ = nullptr;    // under the finger this frame
+  const engine::TallCanvas* placed_ = nullptr;  // where objects go this frame
+  bool pressedNow_ = false;                     // the object being drawn is held
 };
 
 }  // namespace ms::sdl

@@ -40,7 +40,7 @@ TEST(ProgressRollbackBook, TheFileAloneHoldsEveryCommittedQuiz) {
   std::filesystem::copy_file(bookIn(dir), bookIn(copy));
 
   SqliteJournal copied(copy.path(), warnings.sink(), {}, LogMode::Rollback);
-  EXPECT_EQ(copied.figures().lastRights[2], (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(copied.figures(kCharted).lastRights[2], (std::vector<int>{4, 5, 6}));
   EXPECT_TRUE(warnings.lines.empty());
 }
 
@@ -90,7 +90,7 @@ TEST_P(ProgressBrowserBook, OpensWhereThePageKeepsItAndAsksForACopyAfterEachQuiz
     EXPECT_EQ(book.journal().persistent(), c.persistent);
     ASSERT_TRUE(book.record(quiz("+", 8)));
     ASSERT_TRUE(book.record(quiz("+", 9)));
-    EXPECT_EQ(book.figures().lastRights[0], (std::vector<int>{8, 9}))
+    EXPECT_EQ(book.figures(kCharted).lastRights[0], (std::vector<int>{8, 9}))
         << "the session's quizzes are shown whatever the storage";
     if (c.persistent) {
       EXPECT_EQ(book.journal().pragma("journal_mode"), "delete");
@@ -106,7 +106,7 @@ TEST_P(ProgressBrowserBook, OpensWhereThePageKeepsItAndAsksForACopyAfterEachQuiz
       c.state == BrowserStorage::State::Ready ? storageFolder.path() : fallback.path();
   if (c.persistent) {
     SqliteJournal reopened(kept, {});
-    EXPECT_EQ(reopened.figures().quizzes, 2);
+    EXPECT_EQ(reopened.figures(kCharted).quizzes, 2);
   }
 }
 

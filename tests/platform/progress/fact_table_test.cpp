@@ -15,15 +15,15 @@ using progress::SqliteJournal;
 
 // Seeded quizzes of a few multiplication facts, answered fast, slow, wrong
 // or not at all, a few hours or days apart; a foreign prompt among them.
-std::vector<progress::FinishedQuiz> someQuizzes(int count) {
+std::vector<progress::QuizRow> someQuizzes(int count) {
   unsigned seed = 11;
   auto next = [&seed](unsigned below) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) % below;
   };
-  std::vector<progress::FinishedQuiz> quizzes;
+  std::vector<progress::QuizRow> quizzes;
   for (int n = 0; n < count; ++n) {
-    progress::FinishedQuiz q = quiz("x", 0);
+    progress::QuizRow q = quiz("x", 0);
     q.questions.clear();
     for (int i = 0; i < 10; ++i) {
       const unsigned kind = next(4);
@@ -44,7 +44,7 @@ std::time_t endOf(std::size_t quizIndex) {
 
 // The version-3 book those quizzes would have left, written as SQL.
 void writeVersionThreeBook(const std::filesystem::path& file,
-                           const std::vector<progress::FinishedQuiz>& quizzes) {
+                           const std::vector<progress::QuizRow>& quizzes) {
   Database db(file.string());
   progress::createVersion(db, 3);
   for (std::size_t n = 0; n < quizzes.size(); ++n) {
@@ -52,7 +52,7 @@ void writeVersionThreeBook(const std::filesystem::path& file,
     db.exec("INSERT INTO quiz VALUES (" + id + ", " + std::to_string(endOf(n)) +
             ", 1, 'x', 0, 10, 0, 40.0)");
     for (std::size_t i = 0; i < quizzes[n].questions.size(); ++i) {
-      const progress::AnsweredQuestion& q = quizzes[n].questions[i];
+      const progress::AnswerRow& q = quizzes[n].questions[i];
       db.exec("INSERT INTO question VALUES (" + id + ", " + std::to_string(i + 1) + ", '" +
               q.prompt + "', 5, 6, 7, " + (q.pressed ? std::to_string(*q.pressed) : "NULL") + ", " +
               std::to_string(int{q.right}) + ", " + std::to_string(int{q.timedOut}) + ", " +
@@ -178,7 +178,7 @@ TEST(FactTable, ADamagedOrForeignTableIsSetAsideAndRebuilt) {
     EXPECT_NE(warnings.lines[0].find("table of facts"), std::string::npos) << warnings.lines[0];
     EXPECT_NE(warnings.lines[0].find("fact_set_aside"), std::string::npos) << warnings.lines[0];
     EXPECT_EQ(factRows(bookIn(dir)), rows);
-    EXPECT_EQ(book.figures().quizzes, 2);
+    EXPECT_EQ(book.figures(kCharted).quizzes, 2);
     Database db(bookIn(dir).string());
     EXPECT_EQ(db.integer("SELECT count(*) FROM fact_set_aside"), before);
   }

@@ -39,8 +39,8 @@ TEST(FactIdentity, PromptsBecomeFactsAndAnythingElseDoesNot) {
   EXPECT_EQ((Fact{'/', 56, 8}).answer(), 7);
 }
 
-AnsweredQuestion answer(char result, float seconds) {
-  AnsweredQuestion q;
+AnswerRow answer(char result, float seconds) {
+  AnswerRow q;
   q.right = result == 'r';
   q.timedOut = result == 't';
   if (result != 't') q.pressed = q.right ? 56 : 54;

@@ -1,5 +1,8 @@
+#include <array>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "platform/progress/sqlite/queued_figures.hpp"
 #include "progress_test_support.hpp"
@@ -26,7 +29,7 @@ class ProgressFigures : public ::testing::Test {
     ::tzset();
   }
   // Records a quiz as if it ended at `when`.
-  void recordAt(std::time_t when, const progress::FinishedQuiz& q) {
+  void recordAt(std::time_t when, const progress::QuizRow& q) {
     now = when;
     ASSERT_TRUE(book.record(q));
     now = kWednesdayNoon;
@@ -37,11 +40,24 @@ class ProgressFigures : public ::testing::Test {
 };
 
 TEST_F(ProgressFigures, AnEmptyBookShowsNothing) {
-  const Figures f = book.figures();
+  const Figures f = book.figures(kCharted);
   EXPECT_EQ(f.quizzes, 0);
   EXPECT_EQ(f.secondsAllTime, 0);
   EXPECT_TRUE(f.hardFacts.empty());
+  ASSERT_EQ(f.lastRights.size(), kCharted.size());
   for (const auto& rights : f.lastRights) EXPECT_TRUE(rights.empty());
+}
+
+// One chart per operation asked for, in that order, from a book that keeps
+// nothing as well.
+TEST_F(ProgressFigures, ChartsComeOnePerOperationAskedInThatOrder) {
+  recordAt(kWednesdayNoon, quiz("x", 4));
+  recordAt(kWednesdayNoon, quiz("+", 7));
+  constexpr std::array<std::string_view, 3> asked{"x", "mix", "+"};
+  EXPECT_EQ(book.figures(asked).lastRights, (std::vector<std::vector<int>>{{4}, {}, {7}}));
+  EXPECT_TRUE(book.figures().lastRights.empty());
+  progress::NullJournal none;
+  EXPECT_EQ(none.figures(asked).lastRights, (std::vector<std::vector<int>>(3)));
 }
 
 TEST_F(ProgressFigures, TheChartHoldsEachOperationsLast30QuizzesOldestFirst) {
@@ -49,7 +65,7 @@ TEST_F(ProgressFigures, TheChartHoldsEachOperationsLast30QuizzesOldestFirst) {
   recordAt(kWednesdayNoon, quiz("x", 4));
   recordAt(kWednesdayNoon, quiz("mix", 8));
   recordAt(kWednesdayNoon, quiz("x", 6));
-  const Figures f = book.figures();
+  const Figures f = book.figures(kCharted);
   std::vector<int> expectedPlus;
   for (int i = 5; i < 35; ++i) expectedPlus.push_back(i % 11);
   EXPECT_EQ(f.lastRights[0], expectedPlus);
@@ -65,7 +81,7 @@ TEST_F(ProgressFigures, TheChartHoldsEachOperationsLast30QuizzesOldestFirst) {
 TEST_F(ProgressFigures, EachBarOfTheChartKnowsItsQuizsLevel) {
   std::vector<int> expectedLevels, expectedRights;
   for (int i = 0; i < 33; ++i) {
-    progress::FinishedQuiz q = quiz("-", i % 11);
+    progress::QuizRow q = quiz("-", i % 11);
     q.level = i % 4;
     recordAt(kWednesdayNoon, q);
     if (i >= 3) {
@@ -73,7 +89,7 @@ TEST_F(ProgressFigures, EachBarOfTheChartKnowsItsQuizsLevel) {
       expectedRights.push_back(i % 11);
     }
   }
-  const Figures f = book.figures();
+  const Figures f = book.figures(kCharted);
   EXPECT_EQ(f.lastLevels[1], expectedLevels);
   EXPECT_EQ(f.lastRights[1], expectedRights);
   EXPECT_TRUE(f.lastLevels[0].empty());
@@ -85,29 +101,29 @@ TEST_F(ProgressFigures, PracticeTimeThisWeekAndAllTime) {
   recordAt(mondayStart - 60, quiz("+", 5, "1 + 1 = ", 3.0f));  // Sunday 23:59: 30 s
   recordAt(mondayStart, quiz("+", 5, "1 + 1 = ", 2.5f));       // Monday 00:00: 25 s
   recordAt(kWednesdayNoon, quiz("-", 5, "3 - 1 = ", 6.0f));    // 60 s
-  const Figures f = book.figures();
+  const Figures f = book.figures(kCharted);
   EXPECT_DOUBLE_EQ(f.secondsThisWeek, 85.0);
   EXPECT_DOUBLE_EQ(f.secondsAllTime, 115.0);
 
   now = kWednesdayNoon + 5 * kDay;  // the next Monday
-  EXPECT_DOUBLE_EQ(book.figures().secondsThisWeek, 0.0);
+  EXPECT_DOUBLE_EQ(book.figures(kCharted).secondsThisWeek, 0.0);
 }
 
 // Practice time is the time quizzes were on screen, feedback pauses and all;
 // a quiz whose time on screen was not measured counts its answering time.
 // Quizzes still waiting for the writer count as they will once written.
 TEST_F(ProgressFigures, PracticeTimeIsTheTimeOnScreen) {
-  progress::FinishedQuiz shown = quiz("+", 5);  // 40 s of answering
+  progress::QuizRow shown = quiz("+", 5);  // 40 s of answering
   shown.secondsOnScreen = 61.25;
   recordAt(kWednesdayNoon, shown);
   recordAt(kWednesdayNoon, quiz("+", 5));
-  const Figures f = book.figures();
+  const Figures f = book.figures(kCharted);
   EXPECT_DOUBLE_EQ(f.secondsThisWeek, 101.25);
   EXPECT_DOUBLE_EQ(f.secondsAllTime, 101.25);
 
   Figures waiting;
   progress::addQueued(waiting, {{shown, kWednesdayNoon}, {quiz("+", 5), kWednesdayNoon - 9 * kDay}},
-                      progress::startOfWeek(kWednesdayNoon), {},
+                      kCharted, progress::startOfWeek(kWednesdayNoon), {},
                       [](std::string_view) { return std::pair<std::int64_t, std::int64_t>{}; });
   EXPECT_DOUBLE_EQ(waiting.secondsThisWeek, 61.25);
   EXPECT_DOUBLE_EQ(waiting.secondsAllTime, 101.25);
@@ -133,7 +149,7 @@ TEST(ProgressWeek, StartsOnMondayAtMidnight) {
 // Missed means wrong or timed out; most missed first, then the larger share,
 // then the fact; facts never missed are not listed; at most ten.
 TEST_F(ProgressFigures, HardFactsAreTheTenMostMissed) {
-  progress::FinishedQuiz q = quiz("x", 0);
+  progress::QuizRow q = quiz("x", 0);
   q.questions.clear();
   auto add = [&q](const std::string& prompt, int missed, int asked, bool timeOuts = false) {
     for (int i = 0; i < asked; ++i) {
@@ -148,7 +164,7 @@ TEST_F(ProgressFigures, HardFactsAreTheTenMostMissed) {
   for (int n = 1; n <= 9; ++n) add(std::to_string(n) + " * 1 = ", 1, 2);
   recordAt(kWednesdayNoon, q);
 
-  const Figures f = book.figures();
+  const Figures f = book.figures(kCharted);
   const std::vector<HardFact> expected{{"7 * 8 = ", 4, 5}, {"6 * 7 = ", 3, 3}, {"9 * 9 = ", 3, 6},
                                        {"1 * 1 = ", 1, 2}, {"2 * 1 = ", 1, 2}, {"3 * 1 = ", 1, 2},
                                        {"4 * 1 = ", 1, 2}, {"5 * 1 = ", 1, 2}, {"6 * 1 = ", 1, 2},
@@ -158,7 +174,7 @@ TEST_F(ProgressFigures, HardFactsAreTheTenMostMissed) {
 
 // Every question comes back as recorded, in order, with its quiz's fields.
 TEST_F(ProgressFigures, EachQuestionIsKeptAsAnswered) {
-  progress::FinishedQuiz q = quiz("/", 1, "8 / 2 = ", 2.25f);
+  progress::QuizRow q = quiz("/", 1, "8 / 2 = ", 2.25f);
   q.level = 3;
   q.questions[1] = question("9 / 3 = ", false, 10.0f, true);
   recordAt(kWednesdayNoon - 60, q);

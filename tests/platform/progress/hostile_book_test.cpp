@@ -93,7 +93,7 @@ TEST_P(ProgressPlantedBook, IsMovedAsideWholeAndNothingOfItRuns) {
     SqliteJournal book(dir.path(), warnings.sink());
     EXPECT_TRUE(book.record(quiz("+", 9)));
     EXPECT_TRUE(book.record(quiz("+", 8)));
-    const progress::Figures f = book.figures();
+    const progress::Figures f = book.figures(kCharted);
     EXPECT_EQ(f.quizzes, 2);
     for (const progress::HardFact& fact : f.hardFacts) EXPECT_NE(fact.fact, "planted");
   }
@@ -117,7 +117,7 @@ TEST(ProgressPlantedBook, StatisticsOfTheBookAreNoForeignObject) {
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
-  EXPECT_EQ(book.figures().quizzes, 5);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 5);
 }
 
 // A version past what any integer holds is a newer game's book: kept for it, untouched.
@@ -157,7 +157,7 @@ TEST(ProgressStrayLog, IsSetAsideUnplayedAndTheBookKeepsItsQuizzes) {
   {
     SqliteJournal book(dir.path(), warnings.sink());
     EXPECT_TRUE(book.persistent());
-    EXPECT_EQ(book.figures().quizzes, 5);
+    EXPECT_EQ(book.figures(kCharted).quizzes, 5);
     EXPECT_TRUE(book.record(quiz("+", 9)));
   }
   ASSERT_EQ(warnings.lines.size(), 1u);
@@ -189,7 +189,7 @@ TEST(ProgressStrayLog, TheBooksOwnLogIsPlayedBack) {
   Warnings warnings;
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
-  EXPECT_EQ(book.figures().quizzes, 6);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 6);
 }
 
 // Texts no game writes: a "fact" of 200 KB, and one that drives the terminal.
@@ -202,7 +202,7 @@ TEST(ProgressBookTexts, AreHeldToWhatAPromptCanBeAndShownEscaped) {
            "replace(hex(zeroblob(100000)), '0', 'x'), 5, 6, 7, 5, 0, 0, 4.0);"
            "INSERT INTO question VALUES (2, 2, char(27) || '[2J7 + 1 = ', 5, 6, 7, 5, 0, 0, 4.0);");
   SqliteJournal book(dir.path(), {});
-  const progress::Figures f = book.figures();
+  const progress::Figures f = book.figures(kCharted);
   ASSERT_EQ(f.hardFacts.size(), 2u);
   EXPECT_EQ(f.hardFacts[0].fact, "2 + 3 = ");
   EXPECT_EQ(f.hardFacts[1].fact, "\\x1b[2J7 + 1 = ");
@@ -224,7 +224,7 @@ TEST(ProgressBookNumbers, AreReadWhole) {
            "INSERT INTO question VALUES (1, 1, '2 + 3 = ', 99999999999999, 6, 7, "
            "99999999999999, 0, 0, 4.0);");
   SqliteJournal book(dir.path(), {});
-  EXPECT_EQ(book.figures().lastRights[0], std::vector<int>{10});
+  EXPECT_EQ(book.figures(kCharted).lastRights[0], std::vector<int>{10});
   std::vector<progress::QuestionRow> rows;
   book.forEachQuestion([&](const progress::QuestionRow& row) { rows.push_back(row); });
   ASSERT_EQ(rows.size(), 1u);

@@ -54,7 +54,7 @@ TEST_P(ProgressBadBook, IsMovedAsideAndAFreshBookStarted) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(std::filesystem::file_size(aside[0]), badSize) << "the bad file is kept whole";
   SqliteJournal reopened(dir.path(), warnings.sink());
-  EXPECT_EQ(reopened.figures().quizzes, 1);
+  EXPECT_EQ(reopened.figures(kCharted).quizzes, 1);
   EXPECT_EQ(warnings.lines.size(), 1u) << "the fresh book opens quietly";
 }
 
@@ -109,7 +109,7 @@ TEST_P(ProgressReadOnlyFolder, WarnsOnceAndKeepsTheSessionInMemory) {
     const bool recorded = book.record(quiz("x", 9)) && first;
     return "persistent=" + std::to_string(book.persistent()) +
            " recorded=" + std::to_string(recorded) +
-           " quizzes=" + std::to_string(book.figures().quizzes) +
+           " quizzes=" + std::to_string(book.figures(kCharted).quizzes) +
            " warnings=" + std::to_string(warnings.lines.size());
   });
   EXPECT_EQ(report, GetParam() ? "persistent=0 recorded=0 quizzes=3 warnings=1"
@@ -156,7 +156,7 @@ TEST(ProgressTwoGames, BothRecordInTheSameBook) {
     ASSERT_TRUE(second.record(quiz("-", 4)));
   }
   EXPECT_TRUE(warnings.lines.empty());
-  const progress::Figures f = first.figures();
+  const progress::Figures f = first.figures(kCharted);
   EXPECT_EQ(f.quizzes, 40);
   EXPECT_EQ(f.lastRights[1].size(), 20u) << "the first game sees the second's quizzes";
 }
@@ -189,7 +189,7 @@ TEST(ProgressTwoGames, AWriterWaitsForTheOthersTransaction) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(book.figures().quizzes, 1);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 1);
 }
 
 // Two games starting at once: while one sets the fresh book up (its write
@@ -235,7 +235,7 @@ TEST(ProgressRecordFailure, WarnsOncePerRunOfFailures) {
   EXPECT_FALSE(book.record(quiz("+", 4)));
   EXPECT_EQ(warnings.lines.size(), 2u);
   locker.exec("COMMIT");
-  EXPECT_EQ(book.figures().lastRights[0], (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(book.figures(kCharted).lastRights[0], (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(locker.text("SELECT group_concat(right_answers, ' ') FROM quiz"), "1 2 3");
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/progress/journal.hpp"
@@ -13,15 +15,18 @@ namespace ms::test {
 
 using testsupport::TempFolder;
 
+// The operation names the tests' quizzes are filed under, charted in this order.
+inline constexpr std::array<std::string_view, 5> kCharted{"+", "-", "x", "/", "mix"};
+
 // Where the progress book lies in `dir`.
 inline std::filesystem::path bookIn(const TempFolder& dir) {
   return dir.path() / progress::SqliteJournal::kFileName;
 }
 
 // One question: "a op b = ", answered right or wrong (or timed out) after `seconds`.
-inline progress::AnsweredQuestion question(std::string prompt, bool right, float seconds = 4.0f,
-                                           bool timedOut = false) {
-  progress::AnsweredQuestion q;
+inline progress::AnswerRow question(std::string prompt, bool right, float seconds = 4.0f,
+                                    bool timedOut = false) {
+  progress::AnswerRow q;
   q.prompt = std::move(prompt);
   q.shown = {5, 6, 7};
   if (!timedOut) q.pressed = right ? 6 : 5;
@@ -32,9 +37,9 @@ inline progress::AnsweredQuestion question(std::string prompt, bool right, float
 }
 
 // A quiz of ten questions of one prompt, `right` of them answered right.
-inline progress::FinishedQuiz quiz(std::string operation, int right,
-                                   std::string prompt = "2 + 3 = ", float seconds = 4.0f) {
-  progress::FinishedQuiz f;
+inline progress::QuizRow quiz(std::string operation, int right,
+                              std::string prompt = "2 + 3 = ", float seconds = 4.0f) {
+  progress::QuizRow f;
   f.level = 1;
   f.operation = std::move(operation);
   f.right = right;

@@ -37,12 +37,12 @@ TEST(ProgressQueuedQuizzes, AFullDiskKeepsEveryQuizAndWritesThemWhenThereIsRoom)
     ::setrlimit(RLIMIT_FSIZE, &full);
     int kept = 0;
     for (int i = 0; i < 100; ++i) kept += book.record(quiz("+", i % 11)) ? 1 : 0;
-    const auto shownWhileFull = book.figures().quizzes;
+    const auto shownWhileFull = book.figures(kCharted).quizzes;
     ::setrlimit(RLIMIT_FSIZE, &saved);  // room again
     const bool writtenAfter = book.record(quiz("+", 5));
     return std::to_string(kept < 100) + " " + std::to_string(shownWhileFull) + " " +
-           std::to_string(writtenAfter) + " " + std::to_string(book.figures().quizzes) + " " +
-           std::to_string(warnings.lines.size());
+           std::to_string(writtenAfter) + " " + std::to_string(book.figures(kCharted).quizzes) +
+           " " + std::to_string(warnings.lines.size());
   });
   EXPECT_EQ(report, "1 100 1 101 1") << "disk filled, all shown, all written, one warning";
   std::string expected;
@@ -61,9 +61,10 @@ TEST(ProgressQueuedQuizzes, AnotherGamesLockDelaysTheWriterNotTheGame) {
   other.exec("BEGIN IMMEDIATE");
   EXPECT_TRUE(book->record(quiz("+", 4)));
   EXPECT_TRUE(book->record(quiz("+", 6)));
-  EXPECT_EQ(book->figures().quizzes, 2) << "read while the other game holds the book";
-  EXPECT_EQ(book->figures().lastRights[0], (std::vector<int>{4, 6}));
-  EXPECT_EQ(book->figures().lastLevels[0], (std::vector<int>{1, 1})) << "each with its level";
+  EXPECT_EQ(book->figures(kCharted).quizzes, 2) << "read while the other game holds the book";
+  EXPECT_EQ(book->figures(kCharted).lastRights[0], (std::vector<int>{4, 6}));
+  EXPECT_EQ(book->figures(kCharted).lastLevels[0], (std::vector<int>{1, 1}))
+      << "each with its level";
   other.exec("COMMIT");
   book.reset();
   EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();

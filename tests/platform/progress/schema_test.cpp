@@ -41,7 +41,7 @@ TEST(ProgressSchema, AVersionOneBookIsMigratedKeepingItsQuizzes) {
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(book.persistent());
   EXPECT_TRUE(warnings.lines.empty());
-  const progress::Figures f = book.figures();
+  const progress::Figures f = book.figures(kCharted);
   EXPECT_EQ(f.quizzes, 1);
   EXPECT_EQ(f.lastRights[2], std::vector<int>{7});
   ASSERT_EQ(f.hardFacts.size(), 1u);
@@ -89,14 +89,14 @@ TEST(ProgressSchema, AVersionTwoBookGetsItsFactsTallied) {
   SqliteJournal book(dir.path(), warnings.sink());
   EXPECT_TRUE(book.persistent());
   EXPECT_TRUE(warnings.lines.empty());
-  EXPECT_EQ(book.figures().hardFacts,
+  EXPECT_EQ(book.figures(kCharted).hardFacts,
             (std::vector<progress::HardFact>{{"7 * 8 = ", 2, 3}, {"9 * 9 = ", 1, 1}}));
 
-  progress::FinishedQuiz next = quiz("x", 0);
+  progress::QuizRow next = quiz("x", 0);
   next.questions = {question("6 * 7 = ", false), question("9 * 9 = ", true),
                     question("3 * 4 = ", false, 10.0f, true), question("7 * 8 = ", true)};
   ASSERT_TRUE(book.record(next));
-  EXPECT_EQ(book.figures().hardFacts,
+  EXPECT_EQ(book.figures(kCharted).hardFacts,
             (std::vector<progress::HardFact>{
                 {"7 * 8 = ", 2, 4}, {"3 * 4 = ", 1, 1}, {"9 * 9 = ", 1, 2}, {"6 * 7 = ", 1, 3}}));
 
@@ -105,54 +105,66 @@ TEST(ProgressSchema, AVersionTwoBookGetsItsFactsTallied) {
   EXPECT_EQ(factsTalliedWrongly(db), 0);
 }
 
-// A version-4 book kept only each quiz's answering time: its quizzes count
-// that as their time on screen, those recorded after count what was measured,
-// and a book the player cannot write (never migrated) still shows its time.
-class ProgressTimeOnScreen : public ::testing::TestWithParam<bool> {};
-
-TEST_P(ProgressTimeOnScreen, AVersionFourBooksQuizzesCountTheirAnsweringTime) {
-  const bool writable = GetParam();
-  TempFolder dir;
-  {
-    Database db(bookIn(dir).string());
-    progress::createVersion(db, 4);
-    db.exec(
-        "INSERT INTO quiz VALUES (1, 100, 1, '+', 1, 0, 0, 40.0);"
-        "INSERT INTO question VALUES (1, 1, '2 + 3 = ', 5, 6, 7, 5, 1, 0, 40.0);");
-  }
-  if (!writable) {
-    // The player may read the folder and the book but write neither.
-    ::chmod(dir.path().c_str(), 0755);
-    ::chmod(bookIn(dir).c_str(), 0444);
-  }
-  const std::string report = inChild([&] {
-    if (!writable && !actAsPlayer()) return std::string("cannot drop root");
-    if (!writable) ::chmod(dir.path().c_str(), 0555);  // when the tests do not run as root
-    SqliteJournal book(dir.path(), {});
-    const double before = book.figures().secondsAllTime;
-    progress::FinishedQuiz next = quiz("+", 9);  // 40 s of answering
-    next.secondsOnScreen = 75.5;
-    book.record(next);
-    std::string exported;
-    book.forEachQuestion([&](const progress::QuestionRow& row) {
-      if (row.position == 1) exported += " " + std::to_string(row.quizSecondsOnScreen);
-    });
-    return std::to_string(before) + " " + std::to_string(book.figures().secondsAllTime) + exported;
-  });
-  ::chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(report, writable ? "40.000000 115.500000 40.000000 75.500000"
-                             : "40.000000 115.500000 40.000000");
+// A version-4 book kept only each quiz's answering time.
+void makeVersionFourBook(const TempFolder& dir) {
   Database db(bookIn(dir).string());
-  EXPECT_EQ(progress::storedVersion(db), writable ? progress::kSchemaVersion : 4);
-  if (writable) {
-    EXPECT_EQ(db.text("SELECT group_concat(coalesce(seconds_on_screen, 'none'), ' ') FROM "
-                      "(SELECT seconds_on_screen FROM quiz ORDER BY id)"),
-              "none 75.5");
-  }
+  progress::createVersion(db, 4);
+  db.exec(
+      "INSERT INTO quiz VALUES (1, 100, 1, '+', 1, 0, 0, 40.0);"
+      "INSERT INTO question VALUES (1, 1, '2 + 3 = ', 5, 6, 7, 5, 1, 0, 40.0);");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProgressTimeOnScreen, ::testing::Bool(),
-                         [](const auto& c) { return c.param ? "Migrated" : "ReadOnly"; });
+// What the book shows of practice time before and after a quiz of 40 s of
+// answering and 75.5 s on screen, then the time on screen the export gives
+// each quiz.
+std::string timesShown(SqliteJournal& book) {
+  const double before = book.figures(kCharted).secondsAllTime;
+  progress::QuizRow next = quiz("+", 9);
+  next.secondsOnScreen = 75.5;
+  book.record(next);
+  std::string exported;
+  book.forEachQuestion([&](const progress::QuestionRow& row) {
+    if (row.position == 1) exported += " " + std::to_string(row.quizSecondsOnScreen);
+  });
+  return std::to_string(before) + " " + std::to_string(book.figures(kCharted).secondsAllTime) +
+         exported;
+}
+
+// Migrated, the old quizzes count their answering time as their time on
+// screen, and those recorded after count what was measured.
+TEST(ProgressSchema, AVersionFourBooksQuizzesCountTheirAnsweringTimeOnScreen) {
+  TempFolder dir;
+  makeVersionFourBook(dir);
+  {
+    SqliteJournal book(dir.path(), {});
+    EXPECT_EQ(timesShown(book), "40.000000 115.500000 40.000000 75.500000");
+  }
+  Database db(bookIn(dir).string());
+  EXPECT_EQ(progress::storedVersion(db), progress::kSchemaVersion);
+  EXPECT_EQ(db.text("SELECT group_concat(coalesce(seconds_on_screen, 'none'), ' ') FROM "
+                    "(SELECT seconds_on_screen FROM quiz ORDER BY id)"),
+            "none 75.5");
+}
+
+// A version-4 book the player cannot write is never migrated: it still shows
+// its quizzes' time, and this session's quiz counts its time on screen.
+TEST(ProgressOldReadOnlyBook, ShowsItsAnsweringTimeBesideThisSessionsTimeOnScreen) {
+  TempFolder dir;
+  makeVersionFourBook(dir);
+  // The player may read the folder and the book but write neither.
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod(bookIn(dir).c_str(), 0444);
+  const std::string report = inChild([&] {
+    if (!actAsPlayer()) return std::string("cannot drop root");
+    ::chmod(dir.path().c_str(), 0555);  // when the tests do not run as root
+    SqliteJournal book(dir.path(), {});
+    return timesShown(book);
+  });
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(report, "40.000000 115.500000 40.000000") << "the waiting quiz is not in the book";
+  Database db(bookIn(dir).string());
+  EXPECT_EQ(progress::storedVersion(db), 4);
+}
 
 // Over many quizzes of many facts the tally stays what counting every
 // question would give.
@@ -166,7 +178,7 @@ TEST(ProgressSchema, TheFactTallyAgreesWithTheQuestionsRecorded) {
       return (seed >> 16) % below;
     };
     for (int n = 0; n < 60; ++n) {
-      progress::FinishedQuiz q = quiz("+", 0);
+      progress::QuizRow q = quiz("+", 0);
       q.questions.clear();
       for (int i = 0; i < 10; ++i) {
         const bool right = next(3) != 0;
@@ -198,7 +210,7 @@ TEST(ProgressSchema, ABookOfANewerVersionIsLeftAsItIs) {
   ASSERT_EQ(warnings.lines.size(), 1u);
   EXPECT_NE(warnings.lines[0].find("newer version"), std::string::npos) << warnings.lines[0];
   EXPECT_TRUE(book.record(quiz("+", 5)));
-  EXPECT_EQ(book.figures().quizzes, 1);
+  EXPECT_EQ(book.figures(kCharted).quizzes, 1);
   EXPECT_EQ(std::filesystem::file_size(bookIn(dir)), before);
   Database db(bookIn(dir).string());
   EXPECT_EQ(progress::storedVersion(db), 99);

@@ -99,5 +99,43 @@ TEST(LetterboxTest, OffsetsAreWholePixels) {
   EXPECT_EQ(box.offsetY, static_cast<float>(static_cast<int>(box.offsetY)));
 }
 
+// A screen taller than 9:16 gets a taller canvas that it fills from side to
+// side (no bands on a phone); 9:16 and wider screens fit as before, and a
+// screen taller than the tallest canvas keeps bands for the rest.
+TEST(LetterboxTest, ATallScreenGetsATallerCanvasFilledSideToSide) {
+  struct Case {
+    int w, h;
+    int canvasHeight;
+    float offsetY;
+  };
+  const Case cases[] = {
+      {1082, 2403, 2398, 0},   // a 412 x 915 phone at 2.625 device pixels
+      {430, 932, 2340, 0},     // 430 x 932
+      {540, 960, 1920, 0},     // 9:16 as it was
+      {1920, 1080, 1920, 0},   // landscape as it was
+      {500, 1500, 2560, 157},  // past the tallest: bands for the rest
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const Letterbox tall = Letterbox::fit(c.w, c.h, 2560);
+    const Letterbox plain = Letterbox::fit(c.w, c.h);
+    EXPECT_EQ(tall.canvasHeight, c.canvasHeight);
+    EXPECT_FLOAT_EQ(tall.offsetY, c.offsetY);
+    if (c.canvasHeight == 1920) {
+      EXPECT_FLOAT_EQ(tall.scale, plain.scale);
+      EXPECT_FLOAT_EQ(tall.offsetX, plain.offsetX);
+      EXPECT_FLOAT_EQ(tall.offsetY, plain.offsetY);
+      continue;
+    }
+    EXPECT_FLOAT_EQ(tall.scale, static_cast<float>(c.w) / kCanvasWidth);
+    // The whole height takes presses, down to the canvas's last row.
+    const auto last = tall.toCanvas(static_cast<float>(c.w) / 2,
+                                    tall.toOutputY(static_cast<float>(c.canvasHeight) - 0.5f));
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->y, c.canvasHeight - 1, 1);
+    EXPECT_FALSE(tall.toCanvas(1, tall.toOutputY(static_cast<float>(c.canvasHeight)) + 1));
+  }
+}
+
 }  // namespace
 }  // namespace ms::sdl

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/sdl/audio/mixer_audio.hpp"
+#include "platform/sdl/core/warnings.hpp"
 #include "support/temp_folder.hpp"
 #include "window_run.hpp"
 
@@ -139,6 +141,20 @@ TEST(SdlAudioTest, PlayedSoundReachesTheDeviceAndProblemsAreSaidOnce) {
       EXPECT_TRUE(w.log.lines().empty()) << c.name << ": " << w.log.lines().front().text;
     }
   }
+}
+
+// The device (and SDL2_mixer with it) opens when the back end asks, once the
+// first frame is on screen, never when the audio is made, so nothing of it
+// holds the first frame back. (A sound before that opens it itself: the
+// chime above plays from its creation, before the first frame is shown.)
+TEST(SdlAudioTest, TheDeviceOpensWhenAskedNotBefore) {
+  Warnings warnings;
+  MixerAudio audio(kAssets, true, warnings);
+  EXPECT_FALSE(audio.enabled());
+  audio.open();
+  EXPECT_TRUE(audio.enabled());
+  audio.open();  // once open, asking again changes nothing
+  EXPECT_TRUE(audio.enabled());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // book at each version, with and without quizzes).
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform/progress/sqlite/schema.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
@@ -40,13 +42,13 @@ void writeFile(const fs::path& path, const std::uint8_t* data, std::size_t size)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-ms::progress::FinishedQuiz oneQuiz() {
-  ms::progress::FinishedQuiz quiz;
+ms::progress::QuizRow oneQuiz() {
+  ms::progress::QuizRow quiz;
   quiz.level = 2;
   quiz.operation = "x";
   quiz.right = 1;
   quiz.wrong = 0;
-  ms::progress::AnsweredQuestion q;
+  ms::progress::AnswerRow q;
   q.prompt = "7 * 8 = ";
   q.shown = {56, 57, 58};
   q.pressed = 56;
@@ -86,7 +88,8 @@ void checkFigures(const ms::progress::Figures& f) {
 }
 
 void readEverything(SqliteJournal& book) {
-  checkFigures(book.figures());
+  static constexpr std::array<std::string_view, 5> kCharted{"+", "-", "x", "/", "mix"};
+  checkFigures(book.figures(kCharted));
   try {
     book.forEachQuestion([](const ms::progress::QuestionRow& row) {
       if (row.question.prompt.size() > 4 * SqliteJournal::kMaxPromptBytes ||

@@ -36,14 +36,14 @@ BrowserBook::BrowserBook(const BrowserStorage& storage, const std::filesystem::p
   }
 }
 
-bool BrowserBook::record(const FinishedQuiz& quiz) {
+bool BrowserBook::record(const QuizRow& quiz) {
   const bool recorded = journal_->record(quiz);
   if (recorded && keep_) keep_();
   return recorded;
 }
 
-Figures BrowserBook::figures() {
-  return journal_->figures();
+Figures BrowserBook::readFigures(std::span<const std::string_view> charted) {
+  return journal_->figures(charted);
 }
 
 FactSheet BrowserBook::facts(char operation, FactBounds bounds) {

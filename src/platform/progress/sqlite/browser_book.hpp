@@ -34,8 +34,8 @@ class BrowserBook final : public Journal {
   BrowserBook(const BrowserStorage& storage, const std::filesystem::path& fallbackFolder,
               const WarningSink& warn, Keep keep, Clock clock = {});
 
-  bool record(const FinishedQuiz& quiz) override;
-  Figures figures() override;
+  bool record(const QuizRow& quiz) override;
+  Figures readFigures(std::span<const std::string_view> charted) override;
   FactSheet facts(char operation, FactBounds bounds = {}) override;
   SqliteJournal& journal() { return *journal_; }
 

@@ -58,7 +58,7 @@ std::int64_t rebuildFacts(Database& db) {
   Statement questions(db,
                       "SELECT a.prompt, a.pressed, a.right, a.timed_out, a.seconds, q.ended_at "
                       "FROM quiz q JOIN question a ON a.quiz_id = q.id ORDER BY q.id, a.position");
-  AnsweredQuestion answered;
+  AnswerRow answered;
   while (questions.step()) {
     const auto fact = factOf(questions.text(0));
     if (!fact) continue;  // another program's row: kept, but no fact of ours
@@ -77,12 +77,12 @@ std::int64_t rebuildFacts(Database& db) {
   return static_cast<std::int64_t>(facts.size());
 }
 
-void recordFacts(Database& db, const FinishedQuiz& quiz, std::time_t when) {
+void recordFacts(Database& db, const QuizRow& quiz, std::time_t when) {
   Statement find(db, "SELECT " + std::string(kColumns) +
                          " FROM fact WHERE child = ?1 AND operation = ?2 AND first = ?3 AND "
                          "second = ?4");
   Statement upsert = upsertStatement(db);
-  for (const AnsweredQuestion& q : quiz.questions) {
+  for (const AnswerRow& q : quiz.questions) {
     const auto fact = factOf(q.prompt);
     if (!fact) continue;
     find.bind(1, kFirstChild).bind(2, operationName(fact->operation));

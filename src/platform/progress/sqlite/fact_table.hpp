@@ -36,7 +36,7 @@ CREATE TABLE fact (
 // Returns the number of facts.
 std::int64_t rebuildFacts(Database& db);
 // The facts of the questions of one quiz, ended at `when`, brought up to date.
-void recordFacts(Database& db, const FinishedQuiz& quiz, std::time_t when);
+void recordFacts(Database& db, const QuizRow& quiz, std::time_t when);
 // The facts of one operation ('+' ... '/'), or of all when `operation` is 0,
 // within `bounds`. Rows the game could not have written are left out and
 // counted in `skipped`.

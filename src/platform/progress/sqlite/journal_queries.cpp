@@ -100,10 +100,12 @@ std::time_t startOfWeek(std::time_t now) {
   return std::mktime(&local);
 }
 
-Figures SqliteJournal::bookFigures(Database& db) {
+Figures SqliteJournal::bookFigures(Database& db, std::span<const std::string_view> charted) {
   Figures f;
-  for (std::size_t i = 0; i < kOperations.size(); ++i) {
-    readChartRow(db, kOperations[i], f.lastRights[i], f.lastLevels[i]);
+  f.lastRights.resize(charted.size());
+  f.lastLevels.resize(charted.size());
+  for (std::size_t i = 0; i < charted.size(); ++i) {
+    readChartRow(db, charted[i], f.lastRights[i], f.lastLevels[i]);
   }
   // A quiz kept before its time on screen was measured counts its answering time.
   const std::string onScreen =
@@ -119,7 +121,7 @@ Figures SqliteJournal::bookFigures(Database& db) {
   return f;
 }
 
-Figures SqliteJournal::figures() {
+Figures SqliteJournal::readFigures(std::span<const std::string_view> charted) {
   // Under the commit lock: a quiz is either still waiting or in the book.
   const std::lock_guard commit(commitLock_);
   Database& db = reader_ ? *reader_ : *db_;
@@ -130,13 +132,13 @@ Figures SqliteJournal::figures() {
   }
   Figures f;
   try {
-    f = bookFigures(db);
+    f = bookFigures(db, charted);
     const std::vector<HardFact> facts = hardFacts(db, bookVersion_ >= 3, bookFactsNeeded(queued));
     f.hardFacts = facts;
     if (f.hardFacts.size() > static_cast<std::size_t>(Figures::kHardFacts)) {
       f.hardFacts.resize(static_cast<std::size_t>(Figures::kHardFacts));
     }
-    addQueued(f, queued, startOfWeek(clock_()), facts,
+    addQueued(f, queued, charted, startOfWeek(clock_()), facts,
               [&](std::string_view prompt) { return tallyOf(db, bookVersion_ >= 3, prompt); });
   } catch (const SqlFailure& e) {
     warn("progress book " + file_.string() + ": cannot read it (" + e.what() + ")");
@@ -188,7 +190,7 @@ void SqliteJournal::forEachQuestion(const std::function<void(const QuestionRow&)
     row.level = s.integer(2);
     row.operation = boundedText(s.text(3), kMaxOperationBytes);
     row.position = s.integer(4);
-    AnsweredQuestion& q = row.question;
+    AnswerRow& q = row.question;
     q.prompt = boundedText(s.text(5), kMaxPromptBytes);
     for (int slot = 0; slot < 3; ++slot) {
       const auto i = static_cast<std::size_t>(slot);

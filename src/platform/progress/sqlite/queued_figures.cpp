@@ -17,7 +17,7 @@ std::map<std::string, std::pair<std::int64_t, std::int64_t>> queuedTally(
     const std::vector<QueuedQuiz>& queued) {
   std::map<std::string, std::pair<std::int64_t, std::int64_t>> tally;
   for (const QueuedQuiz& q : queued) {
-    for (const AnsweredQuestion& a : q.quiz.questions) {
+    for (const AnswerRow& a : q.quiz.questions) {
       auto& [asked, missed] = tally[a.prompt];
       ++asked;
       missed += a.right ? 0 : 1;
@@ -59,7 +59,8 @@ std::size_t bookFactsNeeded(const std::vector<QueuedQuiz>& queued) {
   return static_cast<std::size_t>(Figures::kHardFacts) + queuedTally(queued).size();
 }
 
-void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued, std::time_t weekStart,
+void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued,
+               std::span<const std::string_view> charted, std::time_t weekStart,
                const std::vector<HardFact>& bookFacts, const TallyLookup& tallyOf) {
   if (queued.empty()) return;
   for (const QueuedQuiz& q : queued) {
@@ -67,8 +68,10 @@ void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued, std::time_t we
     const double seconds = timeOnScreen(q.quiz);
     f.secondsAllTime += seconds;
     if (q.endedAt >= weekStart) f.secondsThisWeek += seconds;
-    for (std::size_t i = 0; i < kOperations.size(); ++i) {
-      if (kOperations[i] != q.quiz.operation) continue;
+    f.lastRights.resize(charted.size());
+    f.lastLevels.resize(charted.size());
+    for (std::size_t i = 0; i < charted.size(); ++i) {
+      if (charted[i] != q.quiz.operation) continue;
       std::vector<int>& rights = f.lastRights[i];
       std::vector<int>& levels = f.lastLevels[i];
       rights.push_back(q.quiz.right);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,10 +21,12 @@ using TallyLookup = std::function<std::pair<std::int64_t, std::int64_t>(std::str
 std::size_t bookFactsNeeded(const std::vector<QueuedQuiz>& queued);
 
 // Adds the quizzes waiting in memory to the figures `f` the book gave: the
-// count, the practice time (this week's from `weekStart`), the chart and the
+// count, the practice time (this week's from `weekStart`), the charts of the
+// operations `charted` (f.lastRights, one per operation, in order) and the
 // most missed facts, ranked among `bookFacts` (the book's most missed, at
 // least bookFactsNeeded() of them) and the tallies `tallyOf` finds.
-void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued, std::time_t weekStart,
+void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued,
+               std::span<const std::string_view> charted, std::time_t weekStart,
                const std::vector<HardFact>& bookFacts, const TallyLookup& tallyOf);
 
 }  // namespace ms::progress

@@ -254,7 +254,7 @@ void SqliteJournal::openInMemory(const std::string& why) {
   statements_ = std::make_unique<Statements>(*db_);
 }
 
-bool SqliteJournal::record(const FinishedQuiz& quiz) {
+bool SqliteJournal::record(const QuizRow& quiz) {
   {
     const std::lock_guard queue(queueLock_);
     waiting_.push_back({quiz, clock_()});
@@ -314,9 +314,9 @@ void SqliteJournal::writeOne(const QueuedQuiz& next) {
 }
 
 void SqliteJournal::writeQuiz(const QueuedQuiz& queued) {
-  const FinishedQuiz& quiz = queued.quiz;
+  const QuizRow& quiz = queued.quiz;
   int timeouts = 0;
-  for (const AnsweredQuestion& q : quiz.questions) timeouts += q.timedOut ? 1 : 0;
+  for (const AnswerRow& q : quiz.questions) timeouts += q.timedOut ? 1 : 0;
   const std::time_t endedAt = queued.endedAt;
   Statement& s = statements_->quiz;
   s.bind(1, std::int64_t{endedAt}).bind(2, std::int64_t{quiz.level}).bind(3, quiz.operation);
@@ -332,7 +332,7 @@ void SqliteJournal::writeQuiz(const QueuedQuiz& queued) {
   recordFacts(*db_, quiz, endedAt);
   Statement& row = statements_->question;
   for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
-    const AnsweredQuestion& q = quiz.questions[i];
+    const AnswerRow& q = quiz.questions[i];
     row.bind(1, id).bind(2, static_cast<std::int64_t>(i + 1)).bind(3, q.prompt);
     for (int slot = 0; slot < 3; ++slot) {
       row.bind(4 + slot, std::int64_t{q.shown[static_cast<std::size_t>(slot)]});

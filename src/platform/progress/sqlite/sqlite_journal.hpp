@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -29,7 +30,7 @@ struct QuestionRow {
   std::int64_t level = 0;
   std::string operation;
   std::int64_t position = 0;
-  AnsweredQuestion question;  // answers beyond an int held at the nearest int
+  AnswerRow question;  // answers beyond an int held at the nearest int
   std::array<std::int64_t, 3> answers{};
   std::optional<std::int64_t> pressed;
   // The quiz's time on screen (its answering time when kept before that was measured).
@@ -38,7 +39,7 @@ struct QuestionRow {
 
 // A finished quiz not yet in the book, and when it ended.
 struct QueuedQuiz {
-  FinishedQuiz quiz;
+  QuizRow quiz;
   std::time_t endedAt = 0;
 };
 
@@ -89,8 +90,8 @@ class SqliteJournal final : public Journal {
   // True when the quiz (and every one waiting before it) is in the book;
   // false when it waits in memory (warned about once). With the writer on
   // its own thread: true, the quiz queued for it.
-  bool record(const FinishedQuiz& quiz) override;
-  Figures figures() override;
+  bool record(const QuizRow& quiz) override;
+  Figures readFigures(std::span<const std::string_view> charted) override;
   // From now on the writes happen on a thread of the journal's own, so the
   // caller never waits on the disk or on another game's lock; figures() read
   // through a second connection. Only for a book that is written to a file.
@@ -125,7 +126,7 @@ class SqliteJournal final : public Journal {
   void writerLoop();
   void close();
   bool closeDue() const;
-  Figures bookFigures(Database& db);
+  Figures bookFigures(Database& db, std::span<const std::string_view> charted);
   void checkFactTable();
   void warn(const std::string& message) const;
 

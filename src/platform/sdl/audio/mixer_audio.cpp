@@ -10,9 +10,18 @@
 namespace ms::sdl {
 
 MixerAudio::MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& warnings)
-    : assetsDir_(std::move(assetsDir)), warnings_(warnings) {
-  if (!wanted) {
+    : assetsDir_(std::move(assetsDir)), warnings_(warnings), wanted_(wanted) {}
+
+void MixerAudio::open() {
+  if (tried_) return;
+  tried_ = true;
+  if (!wanted_) {
     warnings_.warn("sound is off (--no-audio): the game plays silently");
+    return;
+  }
+  const Result<const MixerLibrary*> mixer = MixerLibrary::open();
+  if (!mixer) {
+    warnings_.warn("no sound, the game plays silently: " + mixer.error());
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -20,22 +29,27 @@ MixerAudio::MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& w
     return;
   }
   audioSubsystem_.start();
-  Mix_Init(MIX_INIT_OGG);
+  openDevice(*mixer.value());
+}
+
+void MixerAudio::openDevice(const MixerLibrary& mixer) {
+  mixer.Mix_Init(MIX_INIT_OGG);
   decoders_.start();
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mixer.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     warnings_.warn(std::string("no audio device, the game plays silently: ") + Mix_GetError());
     decoders_.stop();
     audioSubsystem_.stop();
     return;
   }
   device_.start();
-  channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(16)));
+  mixer_ = &mixer;
+  channels_.resize(static_cast<std::size_t>(mixer.Mix_AllocateChannels(16)));
   DeviceFormat device;
   int channels = 0;
-  if (Mix_QuerySpec(&device.rate, &device.format, &channels) != 0) {
+  if (mixer.Mix_QuerySpec(&device.rate, &device.format, &channels) != 0) {
     device.channels = channels;
     loops_ = std::make_unique<StreamedLoops>(device);
-    Mix_HookMusic(&StreamedLoops::hook, loops_.get());
+    mixer.Mix_HookMusic(&StreamedLoops::hook, loops_.get());
   }
 }
 
@@ -43,12 +57,13 @@ MixerAudio::MixerAudio(std::filesystem::path assetsDir, bool wanted, Warnings& w
 // the members' reverse order.
 MixerAudio::~MixerAudio() {
   if (!device_) return;
-  Mix_HaltChannel(-1);
-  Mix_HookMusic(nullptr, nullptr);  // the audio thread lets go of the loops
+  mixer_->Mix_HaltChannel(-1);
+  mixer_->Mix_HookMusic(nullptr, nullptr);  // the audio thread lets go of the loops
   loops_.reset();
 }
 
 void MixerAudio::call(const media::AudioSource& source, media::AudioCall call) {
+  open();
   if (!device_) return;
   const engine::ObjectId id = source.owner().id();
   if (call == media::AudioCall::Stop) {
@@ -68,9 +83,9 @@ void MixerAudio::call(const media::AudioSource& source, media::AudioCall call) {
   if (it == channels_.end()) return;  // never played: nothing to pause or resume
   const int channel = static_cast<int>(it - channels_.begin());
   if (call == media::AudioCall::Pause) {
-    Mix_Pause(channel);
+    mixer_->Mix_Pause(channel);
   } else {
-    Mix_Resume(channel);
+    mixer_->Mix_Resume(channel);
   }
 }
 
@@ -80,9 +95,9 @@ void MixerAudio::play(const media::AudioSource& source) {
   if (!c) return;
   const int channel = channelFor(source.owner().id());
   const float volume = std::clamp(source.settings().volume, 0.0f, 1.0f);
-  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  mixer_->Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
   // Playing on the source's own channel replaces what it played: a restart.
-  if (Mix_PlayChannel(channel, c, source.settings().loop ? -1 : 0) < 0) {
+  if (mixer_->Mix_PlayChannelTimed(channel, c, source.settings().loop ? -1 : 0, -1) < 0) {
     warnings_.warn("cannot play " + source.clip() + ": " + Mix_GetError());
   }
 }
@@ -99,7 +114,7 @@ bool MixerAudio::stream(const media::AudioSource& source) {
 
 void MixerAudio::stopAll() {
   if (!device_) return;
-  Mix_HaltChannel(-1);
+  mixer_->Mix_HaltChannel(-1);
   if (loops_) loops_->stopAll();
   std::fill(channels_.begin(), channels_.end(), engine::ObjectId{});
 }
@@ -109,7 +124,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   if (it != chunks_.end()) return it->second.get();
   // Every sound is checked before it is decoded whole: a huge file, or a
   // small one holding hours of sound, would freeze the game or exhaust memory.
-  Result<ChunkHandle> loaded = loadSoundWithinLimits(assetsDir_ / clip);
+  Result<ChunkHandle> loaded = loadSoundWithinLimits(*mixer_, assetsDir_ / clip);
   if (!loaded) {
     warnings_.warn(loaded.error());
     chunks_.emplace(clip, nullptr);
@@ -123,7 +138,8 @@ int MixerAudio::channelFor(engine::ObjectId source) {
   if (it == channels_.end()) it = std::find(channels_.begin(), channels_.end(), engine::ObjectId{});
   if (it == channels_.end()) {
     const std::size_t had = channels_.size();
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(had * 2))));
+    channels_.resize(
+        static_cast<std::size_t>(mixer_->Mix_AllocateChannels(static_cast<int>(had * 2))));
     it = channels_.begin() + static_cast<std::ptrdiff_t>(had);
   }
   *it = source;
@@ -133,7 +149,7 @@ int MixerAudio::channelFor(engine::ObjectId source) {
 void MixerAudio::release(engine::ObjectId source) {
   const auto it = std::find(channels_.begin(), channels_.end(), source);
   if (it == channels_.end()) return;
-  Mix_HaltChannel(static_cast<int>(it - channels_.begin()));
+  mixer_->Mix_HaltChannel(static_cast<int>(it - channels_.begin()));
   *it = engine::ObjectId{};
 }
 

@@ -83,16 +83,17 @@ Result<> soundWithinLimits(const std::filesystem::path& file) {
               megabytes(kMaxSoundBytes) + " a sound may have; it stays silent");
 }
 
-Result<ChunkHandle> loadSoundWithinLimits(const std::filesystem::path& file) {
+Result<ChunkHandle> loadSoundWithinLimits(const MixerLibrary& mixer,
+                                          const std::filesystem::path& file) {
   const Result<std::string> bytes = readAsset(file, kMaxSoundBytes, "sound", "it stays silent");
   if (!bytes) return fail(bytes.error());
   const Result<std::string> wav = decodeSoundWithinLimits(bytes.value(), file);
   if (!wav) return fail(wav.error());
   ChunkHandle chunk(
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1));
+      mixer.Mix_LoadWAV_RW(SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size())), 1));
   if (!chunk) {
     return fail("cannot load the sound " + printablePath(file) +
-                " (it stays silent): " + Mix_GetError());
+                " (it stays silent): " + SDL_GetError());
   }
   return chunk;
 }

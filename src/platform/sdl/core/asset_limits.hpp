@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/base/result.hpp"
+#include "platform/sdl/core/mixer_library.hpp"
 #include "platform/sdl/core/sdl_handles.hpp"
 
 namespace ms::sdl {
@@ -23,8 +24,9 @@ inline constexpr int kMaxImageSide = 4096;
 [[nodiscard]] Result<> soundWithinLimits(const std::filesystem::path& file);
 
 // Decodes the sound whole (sound_decoding.hpp says within which limits) for
-// SDL_mixer, which must be open. Fails, naming the file and saying why.
-[[nodiscard]] Result<ChunkHandle> loadSoundWithinLimits(const std::filesystem::path& file);
+// SDL_mixer, whose audio must be open. Fails, naming the file and saying why.
+[[nodiscard]] Result<ChunkHandle> loadSoundWithinLimits(const MixerLibrary& mixer,
+                                                        const std::filesystem::path& file);
 
 // Decodes the image unless it is past the limits (checked from a PNG's header,
 // else from the decoded size). Fails, naming the file and saying why, when it

@@ -1,13 +1,12 @@
 #pragma once
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
 
-// Owning handles for SDL, SDL2_ttf and SDL2_mixer objects: the free function
-// runs when the handle goes, on every path out of the scope that made it, and
-// only once. A handle must go before what its object depends on: a texture
+// Owning handles for SDL and SDL2_ttf objects (SDL2_mixer's chunks are in
+// mixer_library.hpp): the free function runs when the handle goes, on every
+// path out of the scope that made it, and only once. A handle must go before what its object depends on: a texture
 // before its renderer, the renderer before its window, a font before
 // TTF_Quit, a chunk before Mix_CloseAudio. Members go in the reverse order of
 // their declaration, so the owner of those is declared first.
@@ -27,7 +26,6 @@ using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlFree<SDL_FreeSurface>>;
 using TextureHandle = std::unique_ptr<SDL_Texture, SdlFree<SDL_DestroyTexture>>;
 using AudioStreamHandle = std::unique_ptr<SDL_AudioStream, SdlFree<SDL_FreeAudioStream>>;
 using FontHandle = std::unique_ptr<TTF_Font, SdlFree<TTF_CloseFont>>;
-using ChunkHandle = std::unique_ptr<Mix_Chunk, SdlFree<Mix_FreeChunk>>;
 
 // A library or subsystem started by hand (SDL_Init, TTF_Init, Mix_OpenAudio):
 // call start() once it started, and `Stop` runs when the guard goes, or at

@@ -22,8 +22,11 @@ struct Letterbox {
   float offsetY = 0.0f;
   int outputWidth = kCanvasWidth;
   int outputHeight = kCanvasHeight;
+  // The canvas's height: 1920, or up to `tallest` on a screen taller than
+  // 9:16, which the canvas then fills from side to side.
+  int canvasHeight = kCanvasHeight;
 
-  static Letterbox fit(int outputWidth, int outputHeight);
+  static Letterbox fit(int outputWidth, int outputHeight, int tallest = kCanvasHeight);
 
   float toOutputX(float canvasX) const { return offsetX + canvasX * scale; }
   float toOutputY(float canvasY) const { return offsetY + canvasY * scale; }

@@ -112,8 +112,8 @@ bool PaintList::changedPart(SDL_Rect& part) const {
   const Letterbox& b = last_.box;
   if (!haveLast_ || a.scale != b.scale || a.offsetX != b.offsetX || a.offsetY != b.offsetY ||
       a.outputWidth != b.outputWidth || a.outputHeight != b.outputHeight ||
-      !sameColor(now_.bars, last_.bars) || !sameColor(now_.canvas, last_.canvas) ||
-      now_.commands.size() != last_.commands.size()) {
+      a.canvasHeight != b.canvasHeight || !sameColor(now_.bars, last_.bars) ||
+      !sameColor(now_.canvas, last_.canvas) || now_.commands.size() != last_.commands.size()) {
     return false;
   }
   part = {0, 0, 0, 0};
@@ -134,7 +134,7 @@ SDL_Rect PaintList::canvasClip() const {
   const float x = box.toOutputX(0), y = box.toOutputY(0);
   return {static_cast<int>(x), static_cast<int>(y),
           static_cast<int>(std::lround(static_cast<float>(kCanvasWidth) * box.scale)),
-          static_cast<int>(std::lround(static_cast<float>(kCanvasHeight) * box.scale))};
+          static_cast<int>(std::lround(static_cast<float>(box.canvasHeight) * box.scale))};
 }
 
 PaintList::Outcome PaintList::draw(SDL_Renderer* renderer, bool whole) {

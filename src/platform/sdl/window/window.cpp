@@ -92,7 +92,7 @@ Result<> Window::open(const Options& options, Warnings& warnings) {
   }
   const SDL_Rect place{x, y, w, h};
   if (Result<> made = createWindow(place, flags); !made) return made;
-  if (Result<> drawing = createRenderer(options, warnings, place, flags); !drawing) return drawing;
+  if (Result<> drawing = createRenderer(options, warnings); !drawing) return drawing;
   // Nothing in the game follows a pointer that holds nothing: motion would
   // only wake the loop (the input turns it on while a press is held).
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
@@ -107,29 +107,23 @@ Result<> Window::createWindow(const SDL_Rect& place, Uint32 flags) {
   return {};
 }
 
-Result<> Window::createRenderer(const Options& options, Warnings& warnings, const SDL_Rect& place,
-                                Uint32 flags) {
-  if (!options.softwareRenderer) {
+Result<> Window::createRenderer(const Options& options, Warnings& warnings) {
+  // Where there is no GPU to draw with (a page without WebGL), the software
+  // renderer at once: SDL's own fallback would make the window again on the
+  // way, and the page's touches would no longer reach it.
+  if (!options.softwareRenderer && SoftwareOutput::acceleratedDrawing()) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    // SDL may have fallen back to software itself (a page without WebGL).
-    if (renderer_ && !(keepsPixels() && softwareFramebufferAtWindowSize())) return {};
-    if (!renderer_) warnings.warn(sdlError("no accelerated renderer, drawing in software"));
+    if (renderer_) return {};
+    warnings.warn(sdlError("no accelerated renderer, drawing in software"));
   }
   // The software renderer's frames go to the screen as they are (XShm on X11),
   // not through an OpenGL texture: a 1080x1920 present drops from about 7 ms
-  // to 2 ms. Read when the window's surface is made, so in time for a fallback
-  // too; SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+  // to 2 ms. Read when the window's surface is made; SDL_FRAMEBUFFER_ACCELERATION
+  // in the environment still wins.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (softwareFramebufferAtWindowSize() && (flags & SDL_WINDOW_ALLOW_HIGHDPI) != 0) {
-    // A picture as large as the window, on a canvas of the same size.
-    renderer_.reset();
-    window_.reset();
-    if (Result<> made = createWindow(place, flags & ~static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI));
-        !made)
-      return made;
-  }
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) return fail(sdlError("cannot draw into the game window: no renderer"));
+  output_ = SoftwareOutput::make(window_.get(), renderer_.get());
   return {};
 }
 
@@ -156,6 +150,10 @@ bool Window::keepsPixels() const {
 }
 
 void Window::present(const SDL_Rect* part) {
+  if (output_) {
+    output_->present(part);
+    return;
+  }
   if (!part) {
     SDL_RenderPresent(renderer());
     return;
@@ -167,6 +165,10 @@ void Window::present(const SDL_Rect* part) {
 }
 
 void Window::outputSize(int& w, int& h) const {
+  if (output_) {
+    output_->size(w, h);
+    return;
+  }
   if (SDL_GetRendererOutputSize(renderer(), &w, &h) != 0) SDL_GetWindowSize(window(), &w, &h);
 }
 

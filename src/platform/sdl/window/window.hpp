@@ -7,6 +7,7 @@
 #include "platform/sdl/core/sdl_handles.hpp"
 #include "platform/sdl/core/warnings.hpp"
 #include "platform/sdl/window/options.hpp"
+#include "platform/sdl/window/software_framebuffer.hpp"
 
 namespace ms::sdl {
 
@@ -29,6 +30,13 @@ class Window {
   // True when the renderer draws into the window's own surface (software),
   // whose pixels stay from frame to frame, so a frame may redraw a part only.
   bool keepsPixels() const;
+  // A frame is drawn from beginFrame() to endFrame(), presented or not.
+  void beginFrame() {
+    if (output_) output_->begin();
+  }
+  void endFrame() {
+    if (output_) output_->end();
+  }
   // Shows the frame drawn since the last present: whole, or only `part`.
   void present(const SDL_Rect* part);
   // The window's icon from the assets; decoded after the first frame is up,
@@ -39,8 +47,7 @@ class Window {
 
  private:
   Result<> createWindow(const SDL_Rect& place, Uint32 flags);
-  Result<> createRenderer(const Options& options, Warnings& warnings, const SDL_Rect& place,
-                          Uint32 flags);
+  Result<> createRenderer(const Options& options, Warnings& warnings);
 
   // In the order they start; they stop the other way: the renderer before
   // its window, both before TTF and SDL quit.
@@ -48,6 +55,7 @@ class Window {
   Started<TTF_Quit> ttf_;
   WindowHandle window_;
   RendererHandle renderer_;
+  std::unique_ptr<SoftwareOutput> output_;  // its texture goes before the renderer
 };
 
 }  // namespace ms::sdl
