@@ -95,6 +95,8 @@ main() {
     source "$RECIPES/music.sh"
     # shellcheck source=recipes/images.sh
     source "$RECIPES/images.sh"
+    # shellcheck source=recipes/animals.sh
+    source "$RECIPES/animals.sh"
     # shellcheck source=recipes/icons.sh
     source "$RECIPES/icons.sh"
     # shellcheck source=recipes/video.sh
@@ -121,6 +123,7 @@ main() {
     make_empty_star_image "$ASSETS/images/star-empty.png" "$work"
     make_music_image "$ASSETS/images/music.png" "$work"
     make_sound_image "$ASSETS/images/sound.png" "$work"
+    make_animal_images "$ASSETS/images" "$work"
     make_app_icon "$ASSETS/images/icon.png" "$work"
     make_hicolor_icons "$ASSETS/icons" "$work"
     make_web_icons "$ASSETS/../web/page/icons" "$work"

@@ -303,10 +303,10 @@ table=$work/table.md
   done
   s=frames-1080x1920
   g=$(qget $s score_frame_p99_ms)
-  row "6 | The frame the score screen opens in (the quiz is recorded), software renderer, 1080 x 1920, $(qget $s score_frames) quizzes" \
+  row "6 | The frame the score screen opens in (the quiz is recorded), software renderer, 1080 x 1920, $(qget $s score_frames) quizzes ($(qget $s score_frames_2ms_or_more) at 2 ms or more)" \
     "| p50 $(ms2 "$(qget $s score_frame_p50_ms)"), p99 $(ms2 "$g") | - | - | p99 < 2 ms | $(verdict "$g < 2")"
   g=$(qget $s worst_frame_ms)
-  row "6 | Slowest frame from the menu's first frame to the ${quizzes}th score screen, 1080 x 1920 ($(qget $s session_frames) frames, $(qget $s session_frames_over_8ms) over 8 ms): $(qget $s worst_frame_what)" \
+  row "6 | Slowest frame from the menu's first frame to the ${quizzes}th score screen, 1080 x 1920: $(qget $s worst_frame_what) ($(qget $s session_frames) frames, $(qget $s session_frames_over_8ms) over 8 ms: $(qget $s long_frames_by_kind))" \
     "| $(ms2 "$g") | - | - | <= 8 ms | $(verdict "$g <= 8")"
   g=$(qget 540x960 menu_stall_launch_ms)
   row "7 | Stall entering the main menu (scene loaded to its first frame), at launch" \

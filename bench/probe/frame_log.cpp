@@ -16,8 +16,9 @@ std::vector<FrameSpan> readFrameLog(const std::filesystem::path& log) {
 }
 
 const FrameSpan* frameAt(const std::vector<FrameSpan>& frames, std::uint64_t at) {
-  const auto after = std::upper_bound(frames.begin(), frames.end(), at,
-                                      [](std::uint64_t t, const FrameSpan& f) { return t < f.start; });
+  const auto after =
+      std::upper_bound(frames.begin(), frames.end(), at,
+                       [](std::uint64_t t, const FrameSpan& f) { return t < f.start; });
   return after == frames.begin() ? nullptr : &*std::prev(after);
 }
 

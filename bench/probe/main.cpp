@@ -101,12 +101,12 @@ int main(int argc, char** argv) {
   Command command;
   const int status = parse(argc, argv, command) ? run(command) : 2;
   if (status == 2) {
-    std::fprintf(
-        stderr,
-        "usage: ms-bench-probe first-frame|peak|idle|frames|play|quizzes|close|write-floor [--log FILE] "
-        "[--window WxH] [--seconds S] [--frame-clock LIB] [--quiz] [--data-dir DIR] "
-        "[--quizzes N] "
-        "-- PROGRAM ARGS...\n");
+    std::fprintf(stderr,
+                 "usage: ms-bench-probe "
+                 "first-frame|peak|idle|frames|play|quizzes|close|write-floor [--log FILE] "
+                 "[--window WxH] [--seconds S] [--frame-clock LIB] [--quiz] [--data-dir DIR] "
+                 "[--quizzes N] "
+                 "-- PROGRAM ARGS...\n");
   }
   return status;
 }

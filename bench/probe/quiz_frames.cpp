@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "session_kit.hpp"
@@ -28,7 +29,8 @@ std::vector<Opening> openings(const std::vector<FrameSpan>& frames,
   return out;
 }
 
-// "the first frame of Score (quiz 3)" or "frame 12 of Play1 (quiz 3)".
+// "the first frame of Score (quiz 3)", "frame 12 of Play1 (quiz 3)" or
+// "the first frame of MainMenu (at launch)".
 std::string describe(std::size_t frame, const std::vector<Opening>& opened) {
   const Opening* scene = nullptr;
   int quiz = 0;
@@ -38,9 +40,32 @@ std::string describe(std::size_t frame, const std::vector<Opening>& opened) {
     if (o.name == "Play1") ++quiz;
   }
   if (!scene) return "before the first scene";
-  const std::string where = scene->name + (quiz > 0 ? " (quiz " + std::to_string(quiz) + ")" : "");
+  const std::string n = std::to_string(quiz);
+  const std::string where = scene->name + (quiz == 0                   ? " (at launch)"
+                                           : scene->name == "MainMenu" ? " (after quiz " + n + ")"
+                                                                       : " (quiz " + n + ")");
   if (scene->frame == frame) return "the first frame of " + where;
   return "frame " + std::to_string(frame - scene->frame + 1) + " of " + where;
+}
+
+// The frames over kLongFrameMs by kind: "first frame of Score 12, later
+// frame of Play1 3", the commonest first.
+std::string longFramesByKind(const std::vector<FrameSpan>& frames, std::size_t from, std::size_t to,
+                             const std::vector<Opening>& opened) {
+  std::map<std::string, int> counts;
+  auto scene = opened.begin();
+  for (std::size_t i = from; i <= to; ++i) {
+    while (std::next(scene) != opened.end() && std::next(scene)->frame <= i) ++scene;
+    if (frames[i].ms() <= kLongFrameMs || scene == opened.end() || scene->frame > i) continue;
+    ++counts[(scene->frame == i ? "first frame of " : "later frame of ") + scene->name];
+  }
+  std::vector<std::pair<int, std::string>> sorted;
+  for (const auto& [kind, n] : counts) sorted.emplace_back(n, kind);
+  std::sort(sorted.rbegin(), sorted.rend());
+  std::string out;
+  for (const auto& [n, kind] : sorted)
+    out += (out.empty() ? "" : ", ") + kind + " " + std::to_string(n);
+  return out.empty() ? "none" : out;
 }
 
 double percentile(std::vector<double> v, double q) {
@@ -76,6 +101,10 @@ void printQuizFrames(const std::vector<FrameSpan>& frames,
   std::printf("session_frames=%zu\nsession_frames_over_8ms=%d\n", last - first + 1, longFrames);
   std::printf("worst_frame_ms=%.3f\nworst_frame_what=%s\n", frames[worst].ms(),
               describe(worst, opened).c_str());
+  std::printf("long_frames_by_kind=%s\n", longFramesByKind(frames, first, last, opened).c_str());
+  const auto slowScores =
+      std::count_if(scoreMs.begin(), scoreMs.end(), [](double ms) { return ms >= 2.0; });
+  std::printf("score_frames_2ms_or_more=%td\n", slowScores);
 }
 
 }  // namespace ms::bench

@@ -1,7 +1,9 @@
 // The game played as a child would over many quizzes, measured from outside:
 // launch to a usable menu, the stall each time the menu opens, resident
-// memory in the menu after the first and the last quiz, the peak, and how
-// fast the window goes when it is closed. Also the floor's close.
+// memory in the menu after the 1st, the 10th and the last quiz, the peak,
+// the bytes written per quiz, and how fast the window goes when it is
+// closed; with the frame clock, the score screens' frames and the slowest
+// frame. Also the floor's close.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -9,8 +11,8 @@
 
 #include "frame_log.hpp"
 #include "proc_stats.hpp"
-#include "quiz_frames.hpp"
 #include "quiz_driver.hpp"
+#include "quiz_frames.hpp"
 #include "session_kit.hpp"
 #include "sessions.hpp"
 #include "window_watch.hpp"

@@ -40,6 +40,8 @@ std::string usage() {
          "  --seed S               seed of the game's and the bot's random draws\n"
          "  --progress             print the progress book's summary (no window)\n"
          "  --export-progress FILE  write every recorded question to FILE as CSV (no window)\n"
+         "  --child NAME           play as this child of the family (with --progress or\n"
+         "                         --export-progress: that child's progress only)\n"
          "  --help, --version\n";
 }
 
@@ -88,6 +90,8 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--export-progress") {
       if (!value(o.exportProgress) || o.exportProgress.empty())
         return fail("--export-progress needs a file name");
+    } else if (a == "--child") {
+      if (!value(o.child) || o.child.empty()) return fail("--child needs a child's name");
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--assets") {

@@ -24,6 +24,7 @@ struct Options {
   long exitAfterFrames = 0;
   std::string exportProgress;    // write the progress book as CSV to this file, no window
   bool progressSummary = false;  // print the progress book's summary, no window
+  std::string child;             // the child who plays (or whose progress is read); empty: the last
 };
 
 // Fails with a clear message for the user.

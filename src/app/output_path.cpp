@@ -43,6 +43,11 @@ bool sameFile(const struct stat& a, const fs::path& b) {
   return ::stat(b.c_str(), &info) == 0 && info.st_dev == a.st_dev && info.st_ino == a.st_ino;
 }
 
+// A child's own folder of settings, beside the first child's.
+bool childFolderIn(const fs::path& folder, const fs::path& home) {
+  return folder.parent_path() == home && folder.filename().native().starts_with("child-");
+}
+
 }  // namespace
 
 bool isGameFile(const fs::path& target, const std::vector<fs::path>& dataFolders) {
@@ -52,7 +57,8 @@ bool isGameFile(const fs::path& target, const std::vector<fs::path>& dataFolders
   for (const fs::path& folder : dataFolders) {
     if (folder.empty()) continue;
     const fs::path home = resolved(folder);
-    if (full.parent_path() == home && ownName(full.filename().native())) return true;
+    const bool ownFolder = full.parent_path() == home || childFolderIn(full.parent_path(), home);
+    if (ownFolder && ownName(full.filename().native())) return true;
     if (!exists) continue;
     // A hard link to the book or the settings is the same file under another name.
     for (const std::string_view own : kOwnNames) {

@@ -10,6 +10,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/family_start.hpp"
 #include "app/language.hpp"
 #include "app/output_path.hpp"
 #include "menu/progress_texts.hpp"
@@ -109,15 +110,43 @@ std::unique_ptr<progress::Journal> openProgressBook(const std::filesystem::path&
 
 namespace {
 
-std::string csvOf(progress::SqliteJournal& book, long& rows) {
+// The name of each child ever named, by id (an unnamed first child has none).
+std::string childName(const std::vector<progress::ChildRecord>& children, std::int64_t id) {
+  for (const progress::ChildRecord& c : children) {
+    if (c.id == id) return c.name;
+  }
+  return {};
+}
+
+// Every question, or one child's (`child` 0: everyone's). Once a family has
+// named its children each row says whose it is, in a last column, so a
+// reader of the older columns reads them as before.
+std::string csvOf(progress::SqliteJournal& book, std::int64_t child, long& rows) {
+  const std::vector<progress::ChildRecord> children = book.everyChild();
+  std::vector<std::string> header{"quiz",
+                                  "ended_at",
+                                  "level",
+                                  "operation",
+                                  "question",
+                                  "prompt",
+                                  "answer_1",
+                                  "answer_2",
+                                  "answer_3",
+                                  "pressed",
+                                  "result",
+                                  "seconds",
+                                  "quiz_seconds_on_screen"};
+  if (!children.empty()) header.emplace_back("child");
   std::ostringstream out;
-  progress::writeCsvRecord(
-      out, {"quiz", "ended_at", "level", "operation", "question", "prompt", "answer_1", "answer_2",
-            "answer_3", "pressed", "result", "seconds", "quiz_seconds_on_screen"});
-  book.forEachQuestion([&](const progress::QuestionRow& row) {
-    progress::writeCsvRecord(out, csvRow(row));
-    ++rows;
-  });
+  progress::writeCsvRecord(out, header);
+  book.forEachQuestion(
+      [&](const progress::QuestionRow& row) {
+        std::vector<std::string> fields = csvRow(row);
+        if (!children.empty()) fields.push_back(childName(children, row.child));
+        progress::writeCsvRecord(out, fields);
+        ++rows;
+      },
+      child);
   return std::move(out).str();
 }
 
@@ -146,10 +175,19 @@ int exportProgress(const Options& options) {
   }
   const auto book = existingBook(options);
   if (!book) return 1;
+  std::int64_t child = 0;  // everyone's
+  if (!options.child.empty()) {
+    const Result<std::int64_t> named = startingChild(*book, options.child);
+    if (!named) {
+      std::fprintf(stderr, "math-sprint: %s\n", named.error().c_str());
+      return 2;
+    }
+    child = named.value();
+  }
   long rows = 0;
   std::string csv;
   try {
-    csv = csvOf(*book, rows);
+    csv = csvOf(*book, child, rows);
   } catch (const progress::SqlFailure& e) {
     std::fprintf(stderr, "math-sprint: cannot read the progress book: %s\n",
                  settings::printable(e.what()).c_str());
@@ -167,20 +205,10 @@ int exportProgress(const Options& options) {
   return 0;
 }
 
-int printProgress(const Options& options) {
-  const auto book = existingBook(options);
-  if (!book) return 1;
-  const progress::Figures f = book->figures(quiz::kOperations);
-  // In the player's language, as the progress screen is.
-  const PlayerLanguage language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
-  const engine::Translator* words = language.translator();
-  const progress_text::Translate tr = [words](std::string_view english) {
-    return std::string(words ? words->translate(english) : english);
-  };
-  const progress_text::TranslatePlural trn = [words](engine::PluralText t, unsigned long n) {
-    return std::string(words ? words->translatePlural(t.one, t.many, n) : t.english(n));
-  };
-  std::ostringstream out;
+namespace {
+
+void printFigures(std::ostream& out, const progress::Figures& f, const progress_text::Translate& tr,
+                  const progress_text::TranslatePlural& trn) {
   out << progress_text::fill(tr(engine::N_("Quizzes finished: {}")), {std::to_string(f.quizzes)})
       << '\n';
   out << progress_text::fill(tr(engine::N_("Practice: {} this week, {} in all")),
@@ -193,6 +221,41 @@ int printProgress(const Options& options) {
   out << '\n';
   for (const progress::HardFact& fact : f.hardFacts) {
     out << "  " << progress_text::hardFact(fact, trn) << '\n';
+  }
+}
+
+}  // namespace
+
+int printProgress(const Options& options) {
+  const auto book = existingBook(options);
+  if (!book) return 1;
+  // In the player's language, as the progress screen is.
+  const PlayerLanguage language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
+  const engine::Translator* words = language.translator();
+  const progress_text::Translate tr = [words](std::string_view english) {
+    return std::string(words ? words->translate(english) : english);
+  };
+  const progress_text::TranslatePlural trn = [words](engine::PluralText t, unsigned long n) {
+    return std::string(words ? words->translatePlural(t.one, t.many, n) : t.english(n));
+  };
+  std::ostringstream out;
+  if (!options.child.empty()) {
+    const Result<std::int64_t> named = startingChild(*book, options.child);
+    if (!named) {
+      std::fprintf(stderr, "math-sprint: %s\n", named.error().c_str());
+      return 2;
+    }
+    book->useChild(named.value());
+    printFigures(out, book->figures(quiz::kOperations), tr, trn);
+  } else if (const auto children = book->children(); !children.empty()) {
+    // A family's children one after the other, each under their name.
+    for (const progress::ChildRecord& c : children) {
+      out << (&c == &children.front() ? "" : "\n") << c.name << ":\n";
+      book->useChild(c.id);
+      printFigures(out, book->figures(quiz::kOperations), tr, trn);
+    }
+  } else {
+    printFigures(out, book->figures(quiz::kOperations), tr, trn);
   }
   // What the book holds is printed as warnings are: no escape sequence of
   // its own reaches the terminal.

@@ -4,6 +4,7 @@
 #include "app/autoplay.hpp"
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/family_start.hpp"
 #include "app/game_keys.hpp"
 #include "app/language.hpp"
 #include "app/progress_book.hpp"
@@ -22,21 +23,29 @@ int runHeadless(const Options& options) {
   }
   // From the start: a stop that comes while the files open ends the game at its first frame.
   signals::catchStopSignals();
-  std::unique_ptr<settings::SettingsStore> store;
-  if (options.dataDir.empty()) {
-    store = std::make_unique<settings::MemoryStore>();
-  } else {
+  if (!options.dataDir.empty()) {
     makePrivateFolders(options.dataDir);  // as private as the game's own folder
-    store = std::make_unique<settings::FileStore>(
-        options.dataDir, printWarning, settings::FileStore::Clock{}, isGameKey, isGameValue);
   }
-  // The bot's quizzes are kept like a child's: in the data folder's book, or in memory.
+  // The bot's quizzes are kept like a child's: in the data folder's book, or
+  // in memory; the book names the child whose settings are used.
   const auto book = openProgressBook(options.dataDir);
+  const Result<std::int64_t> child = startingChild(*book, options.child);
+  if (!child) {
+    std::fprintf(stderr, "math-sprint: %s\n", child.error().c_str());
+    return 2;
+  }
+  book->useChild(child.value());
+  settings::ChildStores store(
+      [&options](std::int64_t id) -> settings::ChildStore {
+        if (options.dataDir.empty()) return {std::make_unique<settings::MemoryStore>(), {}};
+        return openChildFile(options.dataDir, id, printWarning);
+      },
+      child.value());
   engine::SeededRandom random(options.seed);
   // No pictures or sounds are drawn or played here, but the texts are the
   // player's language, as in a window.
   const auto language = loadPlayerLanguage(findAssets(options.assetsDir, nullptr));
-  headless::Harness harness(gameScenes(), *store, random, book.get());
+  headless::Harness harness(gameScenes(), store, random, book.get(), &store);
   harness.engine().setTranslator(language.translator());
   const Result<TraceWriting> trace = applyLogAndTrace(harness.engine(), options);
   if (!trace) {

@@ -6,6 +6,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
+#include "app/family_start.hpp"
 #include "app/language.hpp"
 #include "app/progress_book.hpp"
 #include "app/runners.hpp"
@@ -22,16 +23,22 @@ namespace ms::app {
 namespace {
 
 // Keys for a desktop: 1, 2, 3 tap the answers; Escape leaves a quiz or the
-// score screen; any key skips the intro. They press the same objects a finger would.
+// score screen; any key skips the intro; a keyboard's letters press the name
+// screen's own keys. They press the same objects a finger would.
 std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings() {
-  return {{"1", {"1"}},
-          {"2", {"2"}},
-          {"3", {"3"}},
-          {"Keypad 1", {"1"}},
-          {"Keypad 2", {"2"}},
-          {"Keypad 3", {"3"}},
-          {"Escape", {"btnMenu", "back"}},
-          {"*", {"VideoController"}}};
+  std::vector<std::pair<std::string, std::vector<std::string>>> keys{
+      {"1", {"1"}},
+      {"2", {"2"}},
+      {"3", {"3"}},
+      {"Keypad 1", {"1"}},
+      {"Keypad 2", {"2"}},
+      {"Keypad 3", {"3"}},
+      {"Escape", {"btnMenu", "back"}},
+      {"Space", {"key_space"}},
+      {"Backspace", {"key_erase"}}};
+  for (char c = 'A'; c <= 'Z'; ++c) keys.push_back({std::string(1, c), {std::string("key_") + c}});
+  keys.push_back({"*", {"VideoController"}});  // last: any key the others did not take
+  return keys;
 }
 
 // The folder of the settings and the progress book: --data-dir, else the
@@ -50,30 +57,42 @@ std::optional<std::filesystem::path> gameFolder(const Options& options) {
   return folder;
 }
 
-// The store itself warns when the folder is unusable, and plays on in memory.
-// With no folder at all nothing outlives the game: no flush.
-WindowStore openSettings(const std::optional<std::filesystem::path>& folder) {
-  if (!folder) return {std::make_unique<settings::MemoryStore>(), [] {}};
-  return openWindowStore(*folder, printWarning);
+// Each child's store warns itself when the folder is unusable, and plays on
+// in memory. With no folder at all nothing outlives the game: no flush.
+WindowStore openSettings(const std::optional<std::filesystem::path>& folder, std::int64_t child) {
+  if (!folder) {
+    return {std::make_unique<settings::ChildStores>(
+                [](std::int64_t) {
+                  return settings::ChildStore{std::make_unique<settings::MemoryStore>(), {}};
+                },
+                child),
+            [] {}};
+  }
+  auto stores = std::make_unique<settings::ChildStores>(
+      [home = *folder](std::int64_t id) { return openChildStore(home, id, printWarning); }, child);
+  settings::ChildStores& kept = *stores;
+  return {std::move(stores), [&kept] { kept.flush(); }};
 }
 
 // What the game in the window runs on, built in this order. On the heap: in a
 // browser the frames go on after runWindow() is left.
 struct WindowGame {
-  WindowGame(const std::optional<std::filesystem::path>& folder, PlayerLanguage words)
-      : settings(openSettings(folder)),
+  WindowGame(const std::optional<std::filesystem::path>& folder, PlayerLanguage words,
+             std::unique_ptr<progress::Journal> openedBook, std::int64_t child)
+      : book(std::move(openedBook)),
+        settings(openSettings(folder, child)),
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
         language(std::move(words)),
-        book(openProgressBook(folder.value_or(std::filesystem::path{}))),
-        engine(gameScenes(), engine::Services{*settings.store, random, ads, book.get()}) {
+        engine(gameScenes(),
+               engine::Services{*settings.store, random, ads, book.get(), settings.store.get()}) {
     engine.setTranslator(language.translator());
   }
+  std::unique_ptr<progress::Journal> book;
   WindowStore settings;
   engine::SeededRandom random;
   ads::HouseAds ads;
   PlayerLanguage language;
-  std::unique_ptr<progress::Journal> book;
   engine::Engine engine;
 };
 
@@ -90,8 +109,17 @@ int runWindow(const Options& options, const char* argv0) {
     return 1;
   }
   const auto folder = gameFolder(options);
+  // The book first: it names the child whose settings are opened.
+  auto book = openProgressBook(folder.value_or(std::filesystem::path{}));
+  const Result<std::int64_t> child = startingChild(*book, options.child);
+  if (!child) {
+    std::fprintf(stderr, "math-sprint: %s\n", child.error().c_str());
+    return 2;
+  }
+  book->useChild(child.value());
   // On the heap: in a browser the frames go on after this function is left.
-  auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets));
+  auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets), std::move(book),
+                                           child.value());
   const Result<TraceWriting> trace = applyLogAndTrace(game->engine, options);
   if (!trace) {
     std::fprintf(stderr, "math-sprint: %s\n", trace.error().c_str());

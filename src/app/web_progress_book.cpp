@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "app/engine_setup.hpp"
@@ -40,6 +41,20 @@ class LateBook final : public progress::Journal {
   progress::FactSheet facts(char operation, progress::FactBounds bounds) override {
     return book().facts(operation, bounds);
   }
+  void useChild(std::int64_t child) override { book().useChild(child); }
+  std::int64_t currentChild() override { return book().currentChild(); }
+  std::vector<progress::ChildRecord> children() override { return book().children(); }
+  // Asked before the first frame: a first visit, with no book yet, has no
+  // children, and the book stays to be opened later.
+  std::optional<std::int64_t> lastChosenChild() override {
+    if (!book_ && !bookExists()) return std::nullopt;
+    return book().lastChosenChild();
+  }
+  std::optional<std::int64_t> keepChild(const progress::ChildRecord& child) override {
+    return book().keepChild(child);
+  }
+  void markChosen(std::int64_t child) override { book().markChosen(child); }
+  bool setChildAside(std::int64_t child) override { return book().setChildAside(child); }
 
  private:
   // The book still to be opened by the timer (none once opened or gone).
@@ -57,6 +72,15 @@ class LateBook final : public progress::Journal {
                                                       printWarning, progress::keepBrowserStorage);
     }
     return *book_;
+  }
+
+  bool bookExists() const {
+    const progress::BrowserStorage storage = progress::browserStorage();
+    const std::filesystem::path folder =
+        storage.state == progress::BrowserStorage::State::Ready ? storage.folder : folder_;
+    std::error_code error;
+    return !folder.empty() &&
+           std::filesystem::exists(folder / progress::SqliteJournal::kFileName, error);
   }
 
   std::filesystem::path folder_;

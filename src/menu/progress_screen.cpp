@@ -70,6 +70,10 @@ void ProgressScreen::Countdown() {
   static_cast<void>(engine().loadScene(build::kCountdownName));
 }
 
+void ProgressScreen::Children() {
+  static_cast<void>(engine().loadScene(build::kChildrenName));
+}
+
 void ProgressScreen::Back() {
   // Nothing was written for the move, so a failed load (logged) leaves nothing to undo.
   static_cast<void>(engine().loadScene(build::kMainMenuName));

@@ -39,6 +39,8 @@ class ProgressScreen final : public engine::Component {
   void Facts();
   // The Timer button's action: the choice of the quiz countdown.
   void Countdown();
+  // The Children button's action: the family's children.
+  void Children();
 
  private:
   void onStart() override;

@@ -14,8 +14,12 @@ inline constexpr int kScore = 5;
 inline constexpr int kProgress = 6;  // the parents' progress book
 inline constexpr int kPractice = 7;  // a practice round on the quiz screen
 inline constexpr int kPracticeScore = 8;
-inline constexpr int kFactGrid = 9;    // the parents' grid of facts, behind the progress book
-inline constexpr int kCountdown = 10;  // the parents' choice of the quiz countdown, behind it too
+inline constexpr int kFactGrid = 9;      // the parents' grid of facts, behind the progress book
+inline constexpr int kCountdown = 10;    // the parents' choice of the quiz countdown, behind it too
+inline constexpr int kChildPicker = 11;  // who is playing: a family's children by picture
+inline constexpr int kChildren = 12;     // the parents' list of children, behind the progress book
+inline constexpr int kChildName = 13;    // a child's name typed by a parent
+inline constexpr int kChildPicture = 14;  // and their picture
 
 inline constexpr std::string_view kIntroName = "Intro";
 inline constexpr std::string_view kMainMenuName = "MainMenu";
@@ -28,6 +32,10 @@ inline constexpr std::string_view kPracticeName = "Practice";
 inline constexpr std::string_view kPracticeScoreName = "PracticeScore";
 inline constexpr std::string_view kFactGridName = "FactGrid";
 inline constexpr std::string_view kCountdownName = "Countdown";
+inline constexpr std::string_view kChildPickerName = "ChildPicker";
+inline constexpr std::string_view kChildrenName = "Children";
+inline constexpr std::string_view kChildNameName = "ChildName";
+inline constexpr std::string_view kChildPictureName = "ChildPicture";
 
 // The quiz level of a build index, or 0 when it is no quiz scene.
 constexpr int levelOfScene(int buildIndex) {

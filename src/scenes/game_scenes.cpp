@@ -3,6 +3,7 @@
 #include "names/build_list.hpp"
 #include "scenes/countdown_scene.hpp"
 #include "scenes/fact_grid_scene.hpp"
+#include "scenes/family_scenes.hpp"
 #include "scenes/intro_scene.hpp"
 #include "scenes/main_menu_scene.hpp"
 #include "scenes/practice_score_scene.hpp"
@@ -32,6 +33,10 @@ engine::SceneRegistry gameScenes() {
   scenes.add(std::string(build::kPracticeScoreName), buildPracticeScoreScene);
   scenes.add(std::string(build::kFactGridName), buildFactGridScene);
   scenes.add(std::string(build::kCountdownName), buildCountdownScene);
+  scenes.add(std::string(build::kChildPickerName), buildChildPickerScene);
+  scenes.add(std::string(build::kChildrenName), buildChildrenScene);
+  scenes.add(std::string(build::kChildNameName), buildChildNameScene);
+  scenes.add(std::string(build::kChildPictureName), buildChildPictureScene);
   return scenes;
 }
 

@@ -2,12 +2,14 @@
 
 #include "menu/choice_group.hpp"
 #include "menu/difficulty_set.hpp"
+#include "menu/family.hpp"
 #include "menu/loader.hpp"
 #include "menu/parents_gate.hpp"
 #include "menu/play_band.hpp"
 #include "menu/practice_loader.hpp"
 #include "menu/resume.hpp"
 #include "scenes/audio_panel.hpp"
+#include "scenes/family_scenes.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace ms {
@@ -138,7 +140,12 @@ void addPracticeButton(Engine& e) {
 
 void buildMainMenuScene(Engine& e) {
   kit::backdrop(e);
-  kit::label(e, "title", {400, 30, 510, 140}, "Math Sprint", 84, theme::kOutline);
+  // A family of two children or more sees who plays where the title is.
+  if (family::children(e).size() >= 2) {
+    addChildButton(e);
+  } else {
+    kit::label(e, "title", {400, 30, 510, 140}, "Math Sprint", 84, theme::kOutline);
+  }
   addPracticeButton(e);
   auto& set = e.createObject("DifficultySet").addComponent<DifficultySet>();
   addLevelButtons(e, set);

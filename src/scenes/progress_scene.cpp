@@ -57,7 +57,8 @@ void buildProgressScene(Engine& e) {
   screen.allTime = kit::label(e, "txtAllTime", {40, 880, 1000, 44}, "", 40);
   addFacts(e, screen);
   addPracticeBarSwitch(e);
-  auto& back = kit::button(e, "back", {290, 1520, 500, 180}, kit::N_("Back"), theme::kPlay, 84);
+  // The parents' row: Timer, Back, Children and Facts.
+  auto& back = kit::button(e, "back", {290, 1520, 215, 180}, kit::N_("Back"), theme::kPlay, 48);
   back.button()->onClick(screen.action(&ProgressScreen::Back));
   // TRANSLATORS: the progress screen's button to the grid of every fact, and its title.
   auto& grid = kit::button(e, "btnFacts", {825, 1520, 215, 180}, kit::N_("Facts"), theme::kSky, 38);
@@ -66,6 +67,10 @@ void buildProgressScene(Engine& e) {
   // TRANSLATORS: the progress screen's button to the choice of the quiz's countdown.
   auto& timer = kit::button(e, "btnCountdown", kTimer, kit::N_("Timer"), theme::kSky, 38);
   timer.button()->onClick(screen.action(&ProgressScreen::Countdown));
+  // TRANSLATORS: the progress screen's button to the family's children, and its title.
+  auto& children =
+      kit::button(e, "btnChildren", {540, 1520, 250, 180}, kit::N_("Children"), theme::kSun, 38);
+  children.button()->onClick(screen.action(&ProgressScreen::Children));
 }
 
 }  // namespace ms

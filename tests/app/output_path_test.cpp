@@ -35,6 +35,8 @@ void touch(const fs::path& path) {
 const OutputCase kCases[] = {
     {"TheBook", [](const fs::path& r) { return r / "data" / "progress.sqlite3"; }, "own files"},
     {"TheSettings", [](const fs::path& r) { return r / "data" / "settings.txt"; }, "own files"},
+    {"AChildsSettings", [](const fs::path& r) { return r / "data" / "child-2" / "settings.txt"; },
+     "own files"},
     {"TheBooksLog", [](const fs::path& r) { return r / "data" / "progress.sqlite3-wal"; },
      "own files"},
     {"ABookMovedAside",

@@ -12,7 +12,9 @@
 namespace ms::test {
 
 void GameFixture::launch(headless::HeadlessMedia::VideoPlan plan) {
-  h = std::make_unique<headless::Harness>(gameScenes(), store, random, journal);
+  settings::SettingsStore& settings =
+      children ? *children : static_cast<settings::SettingsStore&>(store);
+  h = std::make_unique<headless::Harness>(gameScenes(), settings, random, journal, children);
   h->media().setVideoPlan(std::move(plan));
 }
 

@@ -36,7 +36,8 @@ class GameFixture : public ::testing::Test {
 
   settings::MemoryStore store;
   engine::SeededRandom random{99};
-  progress::Journal* journal = nullptr;  // the progress book the game is given, if any
+  progress::Journal* journal = nullptr;       // the progress book the game is given, if any
+  settings::ChildStores* children = nullptr;  // each child's settings, if the game has them
   std::unique_ptr<headless::Harness> h;
 };
 

@@ -2,7 +2,9 @@
 // canvas, as JSON: {"MainMenu": {"play1_plus": [x, y, w, h], ...}, ...}. The
 // browser tests tap these places, so they follow the game's real layout.
 // A scene whose layout changes when an object shows is printed again under
-// "Scene+object": the main menu with Continue (a quiz left) moves Play up.
+// "Scene+object": the main menu with Continue (a quiz left) moves Play up,
+// and a family of two children ("+btnChild", Ann and then Ben) shows who
+// plays in the menu and lists them in the parents' and the picker's screens.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/random.hpp"
 #include "platform/headless/harness.hpp"
+#include "platform/progress/sqlite/sqlite_journal.hpp"
 #include "platform/settings/memory_store.hpp"
 #include "scenes/game_scenes.hpp"
 
@@ -33,7 +36,8 @@ int main() {
   struct Layout {
     const char* name;
     const char* scene;
-    bool quizLeft;  // a quiz left for the menu: Continue shows
+    bool quizLeft;        // a quiz left for the menu: Continue shows
+    bool family = false;  // Ann and Ben are named
   };
   const Layout layouts[] = {{"MainMenu", "MainMenu", false},
                             {"MainMenu+resume", "MainMenu", true},
@@ -45,12 +49,22 @@ int main() {
                             {"Practice", "Practice", false},
                             {"PracticeScore", "PracticeScore", false},
                             {"FactGrid", "FactGrid", false},
-                            {"Countdown", "Countdown", false}};
+                            {"Countdown", "Countdown", false},
+                            {"MainMenu+btnChild", "MainMenu", false, true},
+                            {"ChildPicker", "ChildPicker", false, true},
+                            {"Children", "Children", false, true},
+                            {"ChildName", "ChildName", false},
+                            {"ChildPicture", "ChildPicture", false}};
   for (std::size_t i = 0; i < std::size(layouts); ++i) {
     settings::MemoryStore store;
     if (layouts[i].quizLeft) store.write(keys::kResume, 1);
     engine::SeededRandom random(1);
-    headless::Harness game(gameScenes(), store, random);
+    progress::SqliteJournal book;
+    if (layouts[i].family) {
+      static_cast<void>(book.keepChild({progress::kFirstChild, "Ann", 0}));
+      static_cast<void>(book.keepChild({0, "Ben", 5}));
+    }
+    headless::Harness game(gameScenes(), store, random, &book);
     game.step();
     if (!game.engine().loadScene(layouts[i].scene)) return 1;
     // Built, then laid out by the scene's own first frames.

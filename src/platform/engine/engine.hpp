@@ -55,6 +55,8 @@ class Engine {
   RandomSource& random() const { return services_.random; }
   ads::AdNetwork& ads() const { return services_.ads; }
   progress::Journal& journal() { return services_.journal ? *services_.journal : noJournal_; }
+  // The children's own settings; none when the settings are one store.
+  settings::ChildStores* childStores() const { return services_.children; }
   int randomRange(int a, int b) const { return services_.random.range(a, b); }
   Log& log() { return log_; }
   Trace& trace() { return trace_; }

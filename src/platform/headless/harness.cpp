@@ -5,9 +5,10 @@
 namespace ms::headless {
 
 Harness::Harness(engine::SceneRegistry scenes, settings::SettingsStore& store,
-                 engine::RandomSource& random, progress::Journal* journal)
-    : engine_(std::make_unique<engine::Engine>(std::move(scenes),
-                                               engine::Services{store, random, ads_, journal})) {
+                 engine::RandomSource& random, progress::Journal* journal,
+                 settings::ChildStores* children)
+    : engine_(std::make_unique<engine::Engine>(
+          std::move(scenes), engine::Services{store, random, ads_, journal, children})) {
   media_ = std::make_unique<HeadlessMedia>(*engine_);
   engine_->setMediaSink(media_.get());
   engine_->log().setSink(log_.sink());

@@ -15,7 +15,8 @@ namespace ms::headless {
 class Harness {
  public:
   Harness(engine::SceneRegistry scenes, settings::SettingsStore& store,
-          engine::RandomSource& random, progress::Journal* journal = nullptr);
+          engine::RandomSource& random, progress::Journal* journal = nullptr,
+          settings::ChildStores* children = nullptr);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;

@@ -49,6 +49,18 @@ struct HardFact {
   friend bool operator==(const HardFact&, const HardFact&) = default;
 };
 
+// A child of the family as the book names them. Ids are never reused: a
+// child set aside keeps theirs, with every row filed under it.
+struct ChildRecord {
+  std::int64_t id = 0;  // 0: not in the book yet
+  std::string name;
+  int picture = 0;
+  friend bool operator==(const ChildRecord&, const ChildRecord&) = default;
+};
+
+// The child who owns every row until a family names more.
+inline constexpr std::int64_t kFirstChild = 1;
+
 // Everything the progress screen and the terminal summary show.
 struct Figures {
   static constexpr int kChartQuizzes = 30;
@@ -97,6 +109,29 @@ class Journal {
     static_cast<void>(operation);
     static_cast<void>(bounds);
     return {};
+  }
+
+  // The child whose quizzes are recorded from now on, and whose figures and
+  // facts are read: one game plays for one child at a time.
+  virtual void useChild(std::int64_t child) { static_cast<void>(child); }
+  virtual std::int64_t currentChild() { return kFirstChild; }
+  // The children named so far, in the order they were added (none for a
+  // family that never named one), and the one chosen last.
+  virtual std::vector<ChildRecord> children() { return {}; }
+  virtual std::optional<std::int64_t> lastChosenChild() { return std::nullopt; }
+  // A new child (id 0) or a child's new name or picture: the id, or none
+  // when the book could not keep it (already warned about).
+  virtual std::optional<std::int64_t> keepChild(const ChildRecord& child) {
+    static_cast<void>(child);
+    return std::nullopt;
+  }
+  // Remembers who plays now, so the next start begins with them.
+  virtual void markChosen(std::int64_t child) { static_cast<void>(child); }
+  // Takes the child out of the family: their rows stay, out of sight. False
+  // when the book could not (already warned about).
+  virtual bool setChildAside(std::int64_t child) {
+    static_cast<void>(child);
+    return false;
   }
 };
 

@@ -7,13 +7,18 @@
 
 namespace ms::settings {
 
-BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts)
-    : storage_(storage), warn_(std::move(warn)), accepts_(std::move(accepts)) {
+BrowserStore::BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts,
+                           std::string name, std::string badName)
+    : storage_(storage),
+      warn_(std::move(warn)),
+      accepts_(std::move(accepts)),
+      name_(std::move(name)),
+      badName_(std::move(badName)) {
   load();
 }
 
 void BrowserStore::load() {
-  const Result<std::optional<std::string>> item = storage_.get(kName);
+  const Result<std::optional<std::string>> item = storage_.get(name_);
   if (!item) {
     keepOnlyInMemory();  // nothing can be kept at all this visit
     warnOnce("settings: this browser keeps no settings (" + item.error() +
@@ -25,7 +30,7 @@ void BrowserStore::load() {
   ParsedSettings parsed = parseSettings(text, accepts_);
   if (parsed.clean) return table().loadSaved(std::move(parsed.values));
   // The damaged text goes aside before anything overwrites it.
-  const Result<> aside = storage_.put(kBadName, text);
+  const Result<> aside = storage_.put(badName_, text);
   const std::size_t kept = parsed.values.size();
   table().loadSaved(std::move(parsed.values));
   table().markPersistentCopyLost();
@@ -34,13 +39,13 @@ void BrowserStore::load() {
   if (warn_) {
     warn_("settings: the saved settings were not fully understood" + problems + "; kept " +
           std::to_string(kept) + " value(s)" +
-          (aside ? "; the old text is kept as " + std::string(kBadName)
+          (aside ? "; the old text is kept as " + badName_
                  : "; the old text could not be kept (" + aside.error() + ")"));
   }
 }
 
 Result<> BrowserStore::persist() {
-  return storage_.put(kName, serialiseSettings(table().values()));
+  return storage_.put(name_, serialiseSettings(table().values()));
 }
 
 void BrowserStore::refused(const std::string& reason, bool /*again*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/settings/saving_store.hpp"
 #include "platform/settings/settings_format.hpp"
@@ -20,7 +21,9 @@ class BrowserStore final : public SavingStore {
   static constexpr std::string_view kBadName = "math-sprint/settings.bad";
 
   // `accepts` names the values a key may hold, as for the settings file.
-  BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts = {});
+  // Kept under `name` (a child's own), a text not understood under `badName`.
+  BrowserStore(WebStorage& storage, WarningSink warn, ValueCheck accepts = {},
+               std::string name = std::string(kName), std::string badName = std::string(kBadName));
 
   // Texts the storage took.
   std::uint64_t writes() const { return savesKept(); }
@@ -34,6 +37,8 @@ class BrowserStore final : public SavingStore {
   WebStorage& storage_;
   WarningSink warn_;
   ValueCheck accepts_;
+  std::string name_;
+  std::string badName_;
   bool warned_ = false;
 };
 

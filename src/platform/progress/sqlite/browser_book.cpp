@@ -46,6 +46,24 @@ Figures BrowserBook::readFigures(std::span<const std::string_view> charted) {
   return journal_->figures(charted);
 }
 
+// A change to the family is copied to lasting storage as a quiz is.
+std::optional<std::int64_t> BrowserBook::keepChild(const ChildRecord& child) {
+  const std::optional<std::int64_t> kept = journal_->keepChild(child);
+  if (kept && keep_) keep_();
+  return kept;
+}
+
+void BrowserBook::markChosen(std::int64_t child) {
+  journal_->markChosen(child);
+  if (keep_) keep_();
+}
+
+bool BrowserBook::setChildAside(std::int64_t child) {
+  const bool done = journal_->setChildAside(child);
+  if (done && keep_) keep_();
+  return done;
+}
+
 FactSheet BrowserBook::facts(char operation, FactBounds bounds) {
   return journal_->facts(operation, bounds);
 }

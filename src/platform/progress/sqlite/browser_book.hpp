@@ -37,6 +37,13 @@ class BrowserBook final : public Journal {
   bool record(const QuizRow& quiz) override;
   Figures readFigures(std::span<const std::string_view> charted) override;
   FactSheet facts(char operation, FactBounds bounds = {}) override;
+  void useChild(std::int64_t child) override { journal_->useChild(child); }
+  std::int64_t currentChild() override { return journal_->currentChild(); }
+  std::vector<ChildRecord> children() override { return journal_->children(); }
+  std::optional<std::int64_t> lastChosenChild() override { return journal_->lastChosenChild(); }
+  std::optional<std::int64_t> keepChild(const ChildRecord& child) override;
+  void markChosen(std::int64_t child) override;
+  bool setChildAside(std::int64_t child) override;
   SqliteJournal& journal() { return *journal_; }
 
  private:

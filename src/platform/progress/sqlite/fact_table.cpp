@@ -13,8 +13,8 @@ std::string operationName(char sign) {
   return std::string(1, sign);
 }
 
-void writeRow(Statement& upsert, const FactRecord& r) {
-  upsert.bind(1, kFirstChild).bind(2, operationName(r.fact.operation));
+void writeRow(Statement& upsert, const FactRecord& r, std::int64_t child) {
+  upsert.bind(1, child).bind(2, operationName(r.fact.operation));
   upsert.bind(3, std::int64_t{r.fact.first}).bind(4, std::int64_t{r.fact.second});
   upsert.bind(5, std::int64_t{r.asked}).bind(6, std::int64_t{r.right});
   upsert.bind(7, std::int64_t{r.timedOut}).bind(8, encodeTries(r.recent));
@@ -51,13 +51,23 @@ std::optional<FactRecord> rowAt(const Statement& s) {
   return r;
 }
 
+// A book from before the family's children files every quiz under the first.
+bool quizzesHaveChildren(Database& db) {
+  return db.integer("SELECT count(*) FROM pragma_table_info('quiz') WHERE name = 'child'")
+             .value_or(0) > 0;
+}
+
 }  // namespace
 
 std::int64_t rebuildFacts(Database& db) {
-  std::map<Fact, FactRecord> facts;
+  std::map<std::pair<std::int64_t, Fact>, FactRecord> facts;
+  const std::string child = quizzesHaveChildren(db) ? "q.child" : "1";
   Statement questions(db,
-                      "SELECT a.prompt, a.pressed, a.right, a.timed_out, a.seconds, q.ended_at "
-                      "FROM quiz q JOIN question a ON a.quiz_id = q.id ORDER BY q.id, a.position");
+                      "SELECT a.prompt, a.pressed, a.right, a.timed_out, a.seconds, "
+                      "q.ended_at, " +
+                          child +
+                          " FROM quiz q JOIN question a ON a.quiz_id = q.id "
+                          "ORDER BY q.id, a.position");
   AnswerRow answered;
   while (questions.step()) {
     const auto fact = factOf(questions.text(0));
@@ -68,16 +78,17 @@ std::int64_t rebuildFacts(Database& db) {
     answered.right = questions.integer(2) != 0;
     answered.timedOut = questions.integer(3) != 0;
     answered.seconds = static_cast<float>(questions.real(4));
-    FactRecord& r = facts.try_emplace(*fact, FactRecord{.fact = *fact}).first->second;
+    const std::pair key{questions.integer(6), *fact};
+    FactRecord& r = facts.try_emplace(key, FactRecord{.fact = *fact}).first->second;
     r.apply(answered, static_cast<std::time_t>(questions.integer(5)));
   }
   db.exec("DELETE FROM fact");
   Statement upsert = upsertStatement(db);
-  for (const auto& [fact, record] : facts) writeRow(upsert, record);
+  for (const auto& [key, record] : facts) writeRow(upsert, record, key.first);
   return static_cast<std::int64_t>(facts.size());
 }
 
-void recordFacts(Database& db, const QuizRow& quiz, std::time_t when) {
+void recordFacts(Database& db, const QuizRow& quiz, std::time_t when, std::int64_t child) {
   Statement find(db, "SELECT " + std::string(kColumns) +
                          " FROM fact WHERE child = ?1 AND operation = ?2 AND first = ?3 AND "
                          "second = ?4");
@@ -85,7 +96,7 @@ void recordFacts(Database& db, const QuizRow& quiz, std::time_t when) {
   for (const AnswerRow& q : quiz.questions) {
     const auto fact = factOf(q.prompt);
     if (!fact) continue;
-    find.bind(1, kFirstChild).bind(2, operationName(fact->operation));
+    find.bind(1, child).bind(2, operationName(fact->operation));
     find.bind(3, std::int64_t{fact->first}).bind(4, std::int64_t{fact->second});
     FactRecord r{.fact = *fact};
     if (find.step()) {
@@ -93,17 +104,18 @@ void recordFacts(Database& db, const QuizRow& quiz, std::time_t when) {
     }
     find.reset();
     r.apply(q, when);
-    writeRow(upsert, r);
+    writeRow(upsert, r, child);
   }
 }
 
-std::vector<FactRecord> readFacts(Database& db, char operation, FactBounds bounds, int* skipped) {
+std::vector<FactRecord> readFacts(Database& db, char operation, FactBounds bounds, int* skipped,
+                                  std::int64_t child) {
   // One operation's facts are a range of the key (no OR on the operation,
   // which would read every fact of every operation).
   const std::string which = operation == 0 ? "operation IN ('+', '-', 'x', '/')" : "operation = ?2";
   Statement s(db, "SELECT " + std::string(kColumns) + " FROM fact WHERE child = ?1 AND " + which +
                       " AND first <= ?3 AND second <= ?4");
-  s.bind(1, kFirstChild);
+  s.bind(1, child);
   if (operation != 0) s.bind(2, operationName(operation));
   s.bind(3, std::int64_t{bounds.largestFirst}).bind(4, std::int64_t{bounds.largestSecond});
   std::vector<FactRecord> facts;

@@ -12,9 +12,6 @@
 // the questions by the transaction that records them.
 namespace ms::progress {
 
-// The child every row belongs to until a family adds more.
-inline constexpr std::int64_t kFirstChild = 1;
-
 inline constexpr std::string_view kFactTableSql = R"sql(
 CREATE TABLE fact (
   child INTEGER NOT NULL DEFAULT 1,
@@ -32,16 +29,19 @@ CREATE TABLE fact (
 ) WITHOUT ROWID;
 )sql";
 
-// Every fact's row made again from the recorded questions, oldest first.
+// Every fact's row made again from the recorded questions, oldest first,
+// each under the child whose quiz asked it.
 // Returns the number of facts.
 std::int64_t rebuildFacts(Database& db);
-// The facts of the questions of one quiz, ended at `when`, brought up to date.
-void recordFacts(Database& db, const QuizRow& quiz, std::time_t when);
+// The facts of the questions of one quiz of `child`, ended at `when`,
+// brought up to date.
+void recordFacts(Database& db, const QuizRow& quiz, std::time_t when,
+                 std::int64_t child = kFirstChild);
 // The facts of one operation ('+' ... '/'), or of all when `operation` is 0,
 // within `bounds`. Rows the game could not have written are left out and
 // counted in `skipped`.
 std::vector<FactRecord> readFacts(Database& db, char operation, FactBounds bounds = {},
-                                  int* skipped = nullptr);
+                                  int* skipped = nullptr, std::int64_t child = kFirstChild);
 // Why the table is not the one the game keeps (other columns, values no game
 // writes); none when it is.
 std::optional<std::string> factTableProblem(Database& db);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/progress/sqlite/children_table.hpp"
 #include "platform/progress/sqlite/fact_table.hpp"
 #include "platform/progress/sqlite/schema_objects.hpp"
 
@@ -16,7 +17,7 @@ struct Migration {
 };
 
 // Never edit a step once released: add the next one.
-constexpr std::array<Migration, 5> kMigrations{{
+constexpr std::array<Migration, 6> kMigrations{{
     {1, R"sql(
 CREATE TABLE schema_version (version INTEGER NOT NULL);
 INSERT INTO schema_version (version) VALUES (0);
@@ -80,6 +81,9 @@ ALTER TABLE quiz ADD COLUMN seconds_on_screen REAL;
 CREATE INDEX quiz_by_end_with_times ON quiz (ended_at, seconds, seconds_on_screen);
 DROP INDEX quiz_by_end_with_seconds;
 )sql"},
+    // The family's children: every quiz so far is the first child's, and
+    // each fact's tally is kept per child.
+    {kChildrenVersion, kChildrenSql},
 }};
 static_assert(kMigrations.back().to == kSchemaVersion);
 

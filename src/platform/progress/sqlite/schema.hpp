@@ -10,9 +10,11 @@ namespace ms::progress {
 // version 3 keeps a tally of each fact, so the screen's first frame does not
 // grow with the number of questions ever asked; version 4 keeps each fact's
 // box, due day and last tries for practice; version 5 keeps the time each
-// quiz was on screen beside its answering time.
+// quiz was on screen beside its answering time; version 6 names the family's
+// children and files each quiz under one of them.
 inline constexpr int kOnScreenTimeVersion = 5;
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kChildrenVersion = 6;
+inline constexpr int kSchemaVersion = 6;
 
 // What a file holds before the journal uses it.
 enum class Shape {

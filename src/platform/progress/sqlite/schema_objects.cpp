@@ -33,7 +33,7 @@ struct SchemaObject {
 // Every object a game of this version or an earlier one creates in its book
 // (SQLite's own index of a primary key among them). A migration that adds an
 // object adds it here; the exact SQL of each is the migrations' own.
-constexpr std::array<SchemaObject, 14> kGameObjects{{
+constexpr std::array<SchemaObject, 20> kGameObjects{{
     {"table", "schema_version"},
     {"table", "quiz"},
     {"table", "question"},
@@ -48,6 +48,12 @@ constexpr std::array<SchemaObject, 14> kGameObjects{{
     {"index", "quiz_by_end_with_times"},
     {"table", "fact", Match::CheckedByTheJournal},
     {"table", "fact_set_aside", Match::SetAside},
+    {"table", "child"},
+    {"index", "quiz_by_child"},
+    {"index", "quiz_by_child_end"},
+    {"table", "child_fact_tally"},
+    {"index", "child_fact_tally_by_missed"},
+    {"trigger", "question_tallied_by_child"},
 }};
 
 // Tables SQLite itself makes when asked to study the book (ANALYZE): they

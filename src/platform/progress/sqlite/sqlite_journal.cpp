@@ -17,7 +17,8 @@ struct SqliteJournal::Statements {
   explicit Statements(Database& db)
       : quiz(db,
              "INSERT INTO quiz (ended_at, level, operation, right_answers, wrong_answers, "
-             "timeouts, seconds, seconds_on_screen) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+             "timeouts, seconds, seconds_on_screen, child) "
+             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
         question(db,
                  "INSERT INTO question (quiz_id, position, prompt, answer1, answer2, answer3, "
                  "pressed, right, timed_out, seconds) "
@@ -257,7 +258,7 @@ void SqliteJournal::openInMemory(const std::string& why) {
 bool SqliteJournal::record(const QuizRow& quiz) {
   {
     const std::lock_guard queue(queueLock_);
-    waiting_.push_back({quiz, clock_()});
+    waiting_.push_back({quiz, clock_(), child_.load()});
     poked_ = true;
   }
   if (ownThread_) {
@@ -327,9 +328,9 @@ void SqliteJournal::writeQuiz(const QueuedQuiz& queued) {
   } else {
     s.bindNull(8);  // not measured: read as its answering time
   }
-  s.run();
+  s.bind(9, queued.child).run();
   const std::int64_t id = db_->lastInsertId();
-  recordFacts(*db_, quiz, endedAt);
+  recordFacts(*db_, quiz, endedAt, queued.child);
   Statement& row = statements_->question;
   for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
     const AnswerRow& q = quiz.questions[i];

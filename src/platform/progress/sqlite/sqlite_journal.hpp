@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/progress/journal.hpp"
+#include "platform/progress/sqlite/schema.hpp"
 #include "platform/progress/sqlite/sqlite_db.hpp"
 
 namespace ms::progress {
@@ -26,6 +27,7 @@ using Clock = std::function<std::time_t()>;
 // what the game itself writes and made printable; numbers are as kept.
 struct QuestionRow {
   std::int64_t quiz = 0;
+  std::int64_t child = kFirstChild;
   std::int64_t endedAt = 0;
   std::int64_t level = 0;
   std::string operation;
@@ -41,6 +43,7 @@ struct QuestionRow {
 struct QueuedQuiz {
   QuizRow quiz;
   std::time_t endedAt = 0;
+  std::int64_t child = kFirstChild;
 };
 
 // How the book keeps a transaction safe until it is committed.
@@ -99,8 +102,19 @@ class SqliteJournal final : public Journal {
   // Quizzes waiting in memory for the book.
   std::size_t waiting();
   FactSheet facts(char operation, FactBounds bounds = {}) override;
-  // Every question, oldest quiz first.
-  void forEachQuestion(const std::function<void(const QuestionRow&)>& visit);
+  // Every question, oldest quiz first: of one child, or of every child (0).
+  void forEachQuestion(const std::function<void(const QuestionRow&)>& visit,
+                       std::int64_t child = 0);
+
+  void useChild(std::int64_t child) override { child_ = child; }
+  std::int64_t currentChild() override { return child_; }
+  std::vector<ChildRecord> children() override;
+  // Every child ever named, those set aside too.
+  std::vector<ChildRecord> everyChild();
+  std::optional<std::int64_t> lastChosenChild() override;
+  std::optional<std::int64_t> keepChild(const ChildRecord& child) override;
+  void markChosen(std::int64_t child) override;
+  bool setChildAside(std::int64_t child) override;
 
   // The value of a PRAGMA on this connection ("journal_mode" ...), for checks.
   std::string pragma(std::string_view name);
@@ -126,7 +140,12 @@ class SqliteJournal final : public Journal {
   void writerLoop();
   void close();
   bool closeDue() const;
-  Figures bookFigures(Database& db, std::span<const std::string_view> charted);
+  Figures bookFigures(Database& db, std::span<const std::string_view> charted, std::int64_t child);
+  // The quizzes of one child not yet in the book, oldest first.
+  std::vector<QueuedQuiz> waitingOf(std::int64_t child);
+  bool changeChildren(const std::string& what, const std::function<void(Database&)>& change);
+  // The first child is everyone in a book from before the family's children.
+  bool knowsChildren() const { return bookVersion_ >= kChildrenVersion; }
   void checkFactTable();
   void warn(const std::string& message) const;
 
@@ -140,6 +159,7 @@ class SqliteJournal final : public Journal {
   bool writable_ = true;
   std::int64_t bookVersion_ = 0;  // of the book read; kSchemaVersion once migrated
   bool recordFailing_ = false;    // the last write failed and was warned about
+  std::atomic<std::int64_t> child_{kFirstChild};
 
   // The quizzes not yet in the book, oldest first: taken from the front only
   // once their transaction is committed, under both locks (commit, then
