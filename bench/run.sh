@@ -324,7 +324,7 @@ table=$work/table.md
 
 machine() {
   echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
-  echo "- CPU: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), nproc $(nproc)"
+  echo "- CPU: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1), $(nproc --all) cores, the bench on $(nproc) of them"
   echo "- Memory: $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)"
   echo "- System: $(uname -sr), SDL $(pkg-config --modversion sdl2 2>/dev/null || echo '?')," \
     "Xvfb 1200x2000x24 -noreset, SDL_AUDIODRIVER=dummy, build $(basename "$build")"
@@ -334,6 +334,10 @@ machine() {
 echo "bench: progress book (recording, its frame, size, progress screen with 10,000 quizzes)"
 "$build/bench/ms-bench-progress" >"$work/progress" 2>&1 || failures=$((failures + 1))
 
+# What other benchmarks wrote below ours (make bench-web's section and those
+# after it) stays as it was.
+others=$work/other-sections.md
+sed -n '/^## Web$/,$p' bench/results.md >"$others" 2>/dev/null || : >"$others"
 {
   echo "# Benchmark results"
   echo
@@ -347,6 +351,10 @@ echo "bench: progress book (recording, its frame, size, progress screen with 10,
   cat "$work/progress"
   echo
   cat bench/notes.md
+  if [ -s "$others" ]; then
+    echo
+    cat "$others"
+  fi
 } >bench/results.md
 
 cat bench/results.md
