@@ -6,12 +6,12 @@ import globals from 'globals';
 // What emscripten's generated script gives the libraries in its scope.
 const runtime = Object.fromEntries([
   'mergeInto', 'LibraryManager', 'Module', 'FS', 'IDBFS', 'UTF8ToString', 'stringToUTF8',
-  'lengthBytesUTF8', '_malloc', 'err', 'addRunDependency', 'removeRunDependency',
+  'lengthBytesUTF8', '_malloc', 'err', 'addRunDependency', 'removeRunDependency', 'HEAPU8',
 ].map((name) => [name, 'readonly']));
 // The libraries' own shared objects ($name in a library is name in the script).
 const shared = Object.fromEntries([
   'msClips', 'msClipStart', 'msScreen', 'msScreenTake', 'msBook', 'msBookWhy', 'msBookRead', 'msBookWrite', 'msBookLock',
-  'msMirror', 'msSideways', '_ms_page_is_sideways',
+  'msMirror', 'msSideways', '_ms_page_is_sideways', 'msCanvasOutput',
 ].map((name) => [name, 'readonly']));
 
 export default [

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "names/settings_keys.hpp"
+
 namespace ms::family {
 namespace {
 
@@ -104,6 +106,10 @@ std::optional<std::string_view> keep(engine::Engine& e, ChildRecord child) {
 }
 
 void choose(engine::Engine& e, std::int64_t child) {
+  // A quiz left for the menu is the one child's who left it: the quiz in
+  // memory is the game's, so another child must not continue it, and it is
+  // not kept for the first child's return either (as after a restart).
+  if (child != current(e)) e.settings().write(keys::kResume, 0);
   if (settings::ChildStores* stores = e.childStores()) stores->use(child);
   e.journal().useChild(child);
   e.journal().markChosen(child);

@@ -26,13 +26,23 @@ void ProgressScreen::onStart() {
 void ProgressScreen::showChart(const progress::Figures& f) {
   for (std::size_t row = 0; row < bars.size(); ++row) {
     const std::vector<int>& rights = f.lastRights[row];
+    const std::vector<int>& levels = f.lastLevels[row];
     noQuizYet[row].setShown(rights.empty());
     for (std::size_t i = 0; i < bars[row].size(); ++i) {
+      const bool shown = i < rights.size();
+      rightCounts[row][i].setShown(shown);
+      levelMarks[row][i].setShown(shown);
       engine::GameObject* bar = bars[row][i].get();
-      if (!bar) continue;
-      bar->setShown(i < rights.size());
-      if (i < rights.size() && bar->image()) {
+      if (bar) bar->setShown(shown);
+      if (!shown) continue;
+      const int level = i < levels.size() && levels[i] >= 1 && levels[i] <= 3 ? levels[i] : 0;
+      rightCounts[row][i].setText(std::to_string(rights[i]));
+      levelMarks[row][i].setText(
+          progress_text::levelMark(engine().tr(progress_text::levelName(level))));
+      if (bar && bar->image()) {
         bar->image()->setFill(static_cast<float>(rights[i]) / 10.0f);
+        bar->look.fillColor = levelShades[static_cast<std::size_t>(level)];
+        bar->look.fillWarmColor = bar->look.fillColor;
       }
     }
   }

@@ -79,4 +79,18 @@ std::string_view operationLabel(std::string_view operation) {
   return operation;
 }
 
+std::string_view levelName(int level) {
+  static constexpr std::array<std::string_view, 4> kNames{
+      engine::N_("Practice"), engine::N_("Easy"), engine::N_("Medium"), engine::N_("Hard")};
+  return kNames[level >= 1 && level <= 3 ? static_cast<std::size_t>(level) : 0];
+}
+
+std::string levelMark(std::string_view shownName) {
+  if (shownName.empty()) return {};
+  // The whole first character of UTF-8 text ("Ü" of "Üben").
+  const auto lead = static_cast<unsigned char>(shownName.front());
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  return std::string(shownName.substr(0, std::min(length, shownName.size())));
+}
+
 }  // namespace ms::progress_text

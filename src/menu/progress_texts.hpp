@@ -26,5 +26,11 @@ std::string hardFact(const progress::HardFact& fact, const TranslatePlural& trn 
 std::string factsBeyondGrid(unsigned long facts, const TranslatePlural& trn = {});
 // The English label of a chart row: "+", "−", "×", "÷" or "Mix".
 std::string_view operationLabel(std::string_view operation);
+// The English name of a quiz's level in the chart's legend: "Easy",
+// "Medium", "Hard", or "Practice" for a practice round (level 0).
+std::string_view levelName(int level);
+// The mark under a bar of that level: the first letter of its name as the
+// player reads it ("E" for "Easy", "L" for the German "Leicht").
+std::string levelMark(std::string_view shownName);
 
 }  // namespace ms::progress_text

@@ -7,7 +7,7 @@
 #include "menu/practice_bar_switch.hpp"
 #include "menu/progress_screen.hpp"
 #include "menu/progress_texts.hpp"
-#include "quiz/finished_quiz.hpp"
+#include "scenes/progress_chart.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace ms {
@@ -15,58 +15,6 @@ namespace {
 
 using engine::Engine;
 using engine::GameObject;
-
-// The chart: one row per operation, 30 bars a row, drawn with the countdown
-// bar's own widget (a track and a part filled from the bottom).
-constexpr int kRowTop = 196;
-constexpr int kRowStep = 128;
-constexpr int kRowHeight = 116;
-constexpr int kChartLeft = 200;
-constexpr int kChartWidth = 840;
-constexpr int kBarPitch = 27;
-constexpr int kBarWidth = 19;
-// The full height of a bar (ten answers) in a light grey, the right ones in green.
-constexpr ui::Color kChartTrack = ui::rgb(0xD3DAE3);
-
-GameObject& chartBar(Engine& e, int row, int index, int top) {
-  auto& bar = e.createObject("bar" + std::to_string(row) + "_" + std::to_string(index));
-  bar.rect = {kChartLeft + 16 + index * kBarPitch, top + 12, kBarWidth, kRowHeight - 24};
-  bar.look.background = kChartTrack;
-  bar.look.fillColor = theme::kRight;
-  bar.look.fillWarmColor = theme::kRight;
-  bar.look.fillDirection = ui::FillDirection::BottomToTop;
-  bar.look.radius = kBarWidth / 2;
-  bar.look.z = 5;
-  bar.addImage("");
-  bar.setShown(false);
-  return bar;
-}
-
-void addChart(Engine& e, ProgressScreen& screen) {
-  kit::label(e, "lblChart", {40, 130, 1000, 56}, kit::N_("Right answers of the last 30 quizzes"),
-             42, theme::kInkSoft);
-  for (int row = 0; row < ProgressScreen::kRows; ++row) {
-    const int top = kRowTop + row * kRowStep;
-    const auto operation = quiz::kOperations[static_cast<std::size_t>(row)];
-    const int labelSize = operation == "mix" ? 34 : 88;
-    kit::label(e, "lblRow" + std::to_string(row), {30, top, 160, kRowHeight},
-               progress_text::operationLabel(operation), labelSize);
-    auto& panel = e.createObject("chart" + std::to_string(row));
-    panel.rect = {kChartLeft, top, kChartWidth, kRowHeight};
-    panel.look.background = theme::kPanel;
-    panel.look.border = theme::kOutline;
-    panel.look.borderWidth = 4;
-    panel.look.radius = 24;
-    panel.look.z = 1;
-    for (int i = 0; i < ProgressScreen::kBars; ++i) {
-      screen.bars[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)] =
-          chartBar(e, row, i, top);
-    }
-    screen.noQuizYet[static_cast<std::size_t>(row)] =
-        kit::label(e, "noQuiz" + std::to_string(row), {kChartLeft, top, kChartWidth, kRowHeight},
-                   kit::N_("No quiz yet"), 44, theme::kInkSoft);
-  }
-}
 
 void addFacts(Engine& e, ProgressScreen& screen) {
   kit::label(e, "lblFacts", {40, 926, 1000, 56}, kit::N_("Facts most often missed"), 44,
@@ -104,7 +52,7 @@ void buildProgressScene(Engine& e) {
   kit::label(e, "title", {40, 20, 1000, 110}, kit::N_("Progress"), 88, theme::kOutline);
   auto& screen = e.createObject("ProgressScreen").addComponent<ProgressScreen>();
   if (const DontDestroy* persistent = DontDestroy::instance(e)) screen.menuPanel = persistent->game;
-  addChart(e, screen);
+  addProgressChart(e, screen);
   screen.thisWeek = kit::label(e, "txtWeek", {40, 836, 1000, 44}, "", 40);
   screen.allTime = kit::label(e, "txtAllTime", {40, 880, 1000, 44}, "", 40);
   addFacts(e, screen);

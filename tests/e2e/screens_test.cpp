@@ -1,6 +1,7 @@
 // Every screen a family sees, in each of the game's languages, in the real
 // window: the menu, a question, the score screen, a practice round's score,
-// the parents' progress screen and their grid of facts. Each shows the texts
+// the parents' progress screen, their grid of facts and their choice of the
+// quiz countdown. Each shows the texts
 // of the player's language (chosen as the desktop chooses it, by LANGUAGE),
 // and each is saved as a screenshot named after its language.
 #include <gtest/gtest.h>
@@ -116,6 +117,12 @@ TEST_P(ScreensE2e, EveryScreenSpeaksThePlayersLanguage) {
   game.await(scene("FactGrid"));
   game.settle();
   shoot(game, "fact-grid");
+  game.tap("FactGrid", "back");
+  game.await(scene("Progress"));
+  game.tap("Progress", "btnCountdown");
+  game.await(scene("Countdown"));
+  game.settle();
+  shoot(game, "countdown");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensE2e, ::testing::ValuesIn(kLanguages),

@@ -180,6 +180,30 @@ TEST_F(FamilyTest, RenamingKeepsTheChildAndRemovingAsksFirstAndKeepsTheirRows) {
   EXPECT_EQ(book.figures().quizzes, 1) << "Bob's quiz is set aside, not deleted";
 }
 
+// A quiz left through Menu is continued by the child who left it, never by
+// another: choosing another child takes its Continue away.
+TEST_F(FamilyTest, AQuizLeftByOneChildIsNotContinuedByAnother) {
+  openChildren();
+  addChild("ANN", 3);
+  addChild("BEN", 5);
+  go("back", build::kProgress);
+  go("back", build::kMainMenu);
+  startQuiz("easy", "btn_plus");
+  settle();
+  tapShown("btnMenu");
+  ASSERT_TRUE(runUntilScene(build::kMainMenu));
+  settle();
+  ASSERT_TRUE(h->shown("resume")) << "Ann may continue her quiz";
+  go("btnChild", build::kChildPicker);
+  go("child1", build::kMainMenu);
+  h->step();
+  EXPECT_FALSE(h->shown("resume")) << "Ben has no quiz to continue";
+  go("btnChild", build::kChildPicker);
+  go("child0", build::kMainMenu);
+  h->step();
+  EXPECT_FALSE(h->shown("resume")) << "nor has Ann once another child played";
+}
+
 // What a parent may type and what is refused, each with a message on the
 // screen; nothing already kept changes.
 TEST_F(FamilyTest, NamesThatCannotBeKeptAreRefusedSayingWhy) {

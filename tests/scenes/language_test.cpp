@@ -299,6 +299,14 @@ TEST_P(LanguageRun, TheProgressScreenSpeaksTheLanguageAndFits) {
   EXPECT_EQ(h->text("fact0"),
             progress_text::fill(pluralFor("{}: missed {} of {}", 70), {"17 x 48", "70", "70"}));
   EXPECT_EQ(h->text("lblRow4"), shownFor("Mix"));
+  EXPECT_EQ(h->text("legendLevel2"), shownFor("Medium"));
+  // The marks under the bars are the first letters of the levels' names:
+  // four different ones in every language, or a mark would say two levels.
+  std::set<std::string> marks;
+  for (const char* level : {"0", "1", "2", "3"})
+    marks.insert(h->text(std::string("legendMark") + level));
+  EXPECT_EQ(marks.size(), 4u);
+  EXPECT_EQ(h->text("level2_0"), h->text("legendMark1")) << "the quizzes were Easy";
   for (const engine::GameObject* o : h->engine().liveObjects()) {
     if (o->text() && !o->text()->value().empty() && o->shown()) {
       checkFits(o->text()->value(), *o,

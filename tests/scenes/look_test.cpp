@@ -22,7 +22,17 @@ int gapBetween(const ui::Rect& a, const ui::Rect& b) {
   return std::max({dx, dy, 0});
 }
 
-enum class Screen { Intro, MainMenu, MainMenuWithContinue, Play1, Play2, Play3, Score, Progress };
+enum class Screen {
+  Intro,
+  MainMenu,
+  MainMenuWithContinue,
+  Play1,
+  Play2,
+  Play3,
+  Score,
+  Progress,
+  Countdown
+};
 
 struct ScreenLook : GameFixture, ::testing::WithParamInterface<Screen> {
   void reach(Screen s) {
@@ -39,12 +49,17 @@ struct ScreenLook : GameFixture, ::testing::WithParamInterface<Screen> {
       ASSERT_TRUE(runUntilScene(build::kScore));
       h->step();
     }
-    if (s == Screen::Progress) {  // behind the parents' two-second hold
+    if (s == Screen::Progress || s == Screen::Countdown) {  // behind the parents' hold
       const ui::Rect r = h->object("btnParents")->rect;
       h->engine().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
       h->engine().pressAt(r.x + r.w / 2, r.y + r.h / 2);
       ASSERT_TRUE(runUntilScene(build::kProgress, 3.0));
       h->engine().pointerUp();
+      h->step();
+    }
+    if (s == Screen::Countdown) {
+      h->tap("btnCountdown");
+      ASSERT_TRUE(runUntilScene(build::kCountdown, 1.0));
       h->step();
     }
   }
@@ -94,8 +109,9 @@ TEST_P(ScreenLook, EveryTargetIsHeldWhileTheFingerIsDownOnIt) {
 }
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
-  static const char* const kNames[] = {
-      "Intro", "MainMenu", "MainMenuWithContinue", "Play1", "Play2", "Play3", "Score", "Progress"};
+  static const char* const kNames[] = {"Intro", "MainMenu", "MainMenuWithContinue",
+                                       "Play1", "Play2",    "Play3",
+                                       "Score", "Progress", "Countdown"};
   return kNames[static_cast<int>(info.param)];
 }
 
@@ -103,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLook,
                          ::testing::Values(Screen::Intro, Screen::MainMenu,
                                            Screen::MainMenuWithContinue, Screen::Play1,
                                            Screen::Play2, Screen::Play3, Screen::Score,
-                                           Screen::Progress),
+                                           Screen::Progress, Screen::Countdown),
                          screenName);
 
 // A chosen level or sum keeps its own colour (the back end adds a bold ring

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "game_fixture.hpp"
 #include "menu/parents_gate.hpp"
@@ -146,6 +147,44 @@ TEST_F(ProgressScreenTest, ShowsTheChartPracticeTimeAndHardFacts) {
   h->step();
   EXPECT_TRUE(h->shown("game"));
   EXPECT_TRUE(h->shown("btnParents"));
+}
+
+// Over each bar its right answers, under it its level's mark, its fill in
+// the level's shade; the legend names each mark beside its shade.
+TEST_F(ProgressScreenTest, EachBarCarriesItsRightAnswersAndItsLevel) {
+  struct Bar {
+    int level, right;
+    const char* mark;
+  };
+  const Bar bars[] = {{1, 7, "E"}, {2, 3, "M"}, {3, 10, "H"}, {0, 5, "P"}, {1, 0, "E"}};
+  for (const Bar& b : bars) {
+    progress::QuizRow q = quiz("+", b.right, "2 + 2 = ");
+    q.level = b.level;
+    book.record(q);
+  }
+  openProgress();
+  for (std::size_t i = 0; i < std::size(bars); ++i) {
+    SCOPED_TRACE(i);
+    const std::string at = "0_" + std::to_string(i);
+    EXPECT_TRUE(h->shown("rights" + at) && h->shown("level" + at));
+    EXPECT_EQ(h->text("rights" + at), std::to_string(bars[i].right));
+    EXPECT_EQ(h->text("level" + at), bars[i].mark);
+    const std::string level = std::to_string(bars[i].level);
+    EXPECT_EQ(h->text("legendMark" + level), bars[i].mark);
+    EXPECT_EQ(h->object("bar" + at)->look.fillColor,
+              h->object("legendShade" + level)->look.background);
+  }
+  EXPECT_FALSE(h->shown("rights0_5") || h->shown("level0_5")) << "no sixth quiz";
+  EXPECT_FALSE(h->shown("rights1_0")) << "no subtraction yet";
+  std::set<std::uint32_t> shades;
+  for (const char* level : {"0", "1", "2", "3"}) {
+    const ui::Color c = h->object(std::string("legendShade") + level)->look.background;
+    shades.insert(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
+  }
+  EXPECT_EQ(shades.size(), 4u) << "a shade for each level";
+  EXPECT_EQ(h->text("legendLevel1"), "Easy");
+  EXPECT_EQ(h->text("legendLevel3"), "Hard");
+  EXPECT_EQ(h->text("legendLevel0"), "Practice");
 }
 
 TEST_F(ProgressScreenTest, AnEmptyBookSaysSo) {

@@ -25,9 +25,12 @@ before(async () => {
 });
 
 after(async () => {
-  await browser?.close();
-  await server?.close();
-  served?.remove();
+  try {
+    await browser?.close();
+  } finally {
+    await server?.close();
+    served?.remove();
+  }
 });
 
 test('a first visit downloads each file once, the offline copy included', async () => {

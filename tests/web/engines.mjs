@@ -401,8 +401,13 @@ export async function launch(name = engineName) {
       try {
         await browser.close();
       } finally {
-        // WebKit's processes may still be writing their caches as they go.
-        rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+        // WebKit's processes may still be writing their caches as they go:
+        // a profile left behind is a warning, not a failed test.
+        try {
+          rmSync(profile, { recursive: true, force: true, maxRetries: 50, retryDelay: 200 });
+        } catch (error) {
+          console.warn(`the ${name} profile ${profile} stays: ${error.message}`);
+        }
       }
     },
   };

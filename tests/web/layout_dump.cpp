@@ -49,6 +49,7 @@ int main() {
                             {"Practice", "Practice", false},
                             {"PracticeScore", "PracticeScore", false},
                             {"FactGrid", "FactGrid", false},
+                            {"Countdown", "Countdown", false},
                             {"MainMenu+btnChild", "MainMenu", false, true},
                             {"ChildPicker", "ChildPicker", false, true},
                             {"Children", "Children", false, true},

@@ -68,6 +68,9 @@ struct Figures {
   // Per operation charted (in the order asked for): the right answers of its
   // last 30 quizzes, oldest first.
   std::vector<std::vector<int>> lastRights;
+  // The level of each of those quizzes, in the same order: 1 easy, 2 medium,
+  // 3 hard, 0 a practice round (anything else the book holds reads as 0).
+  std::vector<std::vector<int>> lastLevels;
   // Time quizzes were on screen since Monday 00:00 local time (a quiz kept
   // before the game measured that counts its answering time).
   double secondsThisWeek = 0;
@@ -94,6 +97,7 @@ class Journal {
   Figures figures(std::span<const std::string_view> charted = {}) {
     Figures f = readFigures(charted);
     f.lastRights.resize(charted.size());
+    f.lastLevels.resize(charted.size());
     return f;
   }
   // What figures() reads from the book (a book that keeps it overrides this).

@@ -76,6 +76,25 @@ TEST_F(ProgressFigures, TheChartHoldsEachOperationsLast30QuizzesOldestFirst) {
   EXPECT_EQ(f.quizzes, 38);
 }
 
+// Each bar knows its quiz's level, in step with its right answers: practice
+// rounds (level 0) and the three levels alike, the oldest dropped together.
+TEST_F(ProgressFigures, EachBarOfTheChartKnowsItsQuizsLevel) {
+  std::vector<int> expectedLevels, expectedRights;
+  for (int i = 0; i < 33; ++i) {
+    progress::QuizRow q = quiz("-", i % 11);
+    q.level = i % 4;
+    recordAt(kWednesdayNoon, q);
+    if (i >= 3) {
+      expectedLevels.push_back(i % 4);
+      expectedRights.push_back(i % 11);
+    }
+  }
+  const Figures f = book.figures(kCharted);
+  EXPECT_EQ(f.lastLevels[1], expectedLevels);
+  EXPECT_EQ(f.lastRights[1], expectedRights);
+  EXPECT_TRUE(f.lastLevels[0].empty());
+}
+
 // The week starts on Monday 00:00 local time: a quiz on Sunday evening is last week's.
 TEST_F(ProgressFigures, PracticeTimeThisWeekAndAllTime) {
   const std::time_t mondayStart = kWednesdayNoon - 2 * kDay - 12 * 3600;

@@ -63,6 +63,8 @@ TEST(ProgressQueuedQuizzes, AnotherGamesLockDelaysTheWriterNotTheGame) {
   EXPECT_TRUE(book->record(quiz("+", 6)));
   EXPECT_EQ(book->figures(kCharted).quizzes, 2) << "read while the other game holds the book";
   EXPECT_EQ(book->figures(kCharted).lastRights[0], (std::vector<int>{4, 6}));
+  EXPECT_EQ(book->figures(kCharted).lastLevels[0], (std::vector<int>{1, 1}))
+      << "each with its level";
   other.exec("COMMIT");
   book.reset();
   EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();

@@ -51,14 +51,21 @@ struct ChildRows {
   }
 };
 
-std::vector<int> lastRights(Database& db, std::string_view operation, const ChildRows& child) {
-  Statement s(db, "SELECT right_answers FROM (SELECT id, right_answers FROM quiz WHERE " +
-                      child.where(3) + "operation = ?1 ORDER BY id DESC LIMIT ?2) ORDER BY id");
+// The chart row of one operation: the right answers and the level of its
+// last quizzes, oldest first.
+void readChartRow(Database& db, std::string_view operation, const ChildRows& child,
+                  std::vector<int>& rights, std::vector<int>& levels) {
+  Statement s(db,
+              "SELECT right_answers, level FROM (SELECT id, right_answers, level FROM quiz "
+              "WHERE " +
+                  child.where(3) + "operation = ?1 ORDER BY id DESC LIMIT ?2) ORDER BY id");
   s.bind(1, operation).bind(2, std::int64_t{Figures::kChartQuizzes});
   child.bind(s, 3);
-  std::vector<int> rights;
-  while (s.step()) rights.push_back(clampedInt(s.integer(0), 0, 10));
-  return rights;
+  while (s.step()) {
+    rights.push_back(clampedInt(s.integer(0), 0, 10));
+    const std::int64_t level = s.integer(1);
+    levels.push_back(level >= 1 && level <= 3 ? static_cast<int>(level) : 0);
+  }
 }
 
 // Where each fact's tally is kept: per child, in one tally for the whole
@@ -139,8 +146,10 @@ Figures SqliteJournal::bookFigures(Database& db, std::span<const std::string_vie
                                    std::int64_t child) {
   Figures f;
   const ChildRows rows{child, knowsChildren()};
-  for (const std::string_view operation : charted) {
-    f.lastRights.push_back(lastRights(db, operation, rows));
+  f.lastRights.resize(charted.size());
+  f.lastLevels.resize(charted.size());
+  for (std::size_t i = 0; i < charted.size(); ++i) {
+    readChartRow(db, charted[i], rows, f.lastRights[i], f.lastLevels[i]);
   }
   // A quiz kept before its time on screen was measured counts its answering time.
   const std::string onScreen =

@@ -69,12 +69,16 @@ void addQueued(Figures& f, const std::vector<QueuedQuiz>& queued,
     f.secondsAllTime += seconds;
     if (q.endedAt >= weekStart) f.secondsThisWeek += seconds;
     f.lastRights.resize(charted.size());
+    f.lastLevels.resize(charted.size());
     for (std::size_t i = 0; i < charted.size(); ++i) {
       if (charted[i] != q.quiz.operation) continue;
       std::vector<int>& rights = f.lastRights[i];
+      std::vector<int>& levels = f.lastLevels[i];
       rights.push_back(q.quiz.right);
+      levels.push_back(q.quiz.level >= 1 && q.quiz.level <= 3 ? q.quiz.level : 0);
       if (rights.size() > static_cast<std::size_t>(Figures::kChartQuizzes)) {
         rights.erase(rights.begin());
+        levels.erase(levels.begin());
       }
     }
   }
