@@ -15,9 +15,9 @@ settings::ChildStore openChildStore(const std::filesystem::path& /*folder*/, std
   using settings::BrowserStore;
   const std::string prefix =
       child == progress::kFirstChild ? "" : "child-" + std::to_string(child) + "/";
-  auto browser = std::make_unique<BrowserStore>(settings::localStorage(), std::move(warn),
-                                                isGameValue, "math-sprint/" + prefix + "settings.txt",
-                                                "math-sprint/" + prefix + "settings.bad");
+  auto browser = std::make_unique<BrowserStore>(
+      settings::localStorage(), std::move(warn), isGameValue,
+      "math-sprint/" + prefix + "settings.txt", "math-sprint/" + prefix + "settings.bad");
   BrowserStore& kept = *browser;
   return {std::move(browser), [&kept] { kept.flush(); }};
 }

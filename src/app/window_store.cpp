@@ -1,5 +1,6 @@
-#include "app/family_start.hpp"
 #include "app/window_store.hpp"
+
+#include "app/family_start.hpp"
 
 namespace ms::app {
 

@@ -142,6 +142,38 @@ TEST_F(FamilyTest, TwoChildrenPickByPictureAndKeepTheirOwnSettingsAndProgress) {
   EXPECT_EQ(perChild.at(book.children()[1].id)->read(keys::kHard), 1);
 }
 
+// A parent gives Ben 20 seconds a question behind the parents' hold; Ann's
+// quizzes keep counting down from 10.
+TEST_F(FamilyTest, TheCountdownAParentSetsIsTheCurrentChildsAlone) {
+  openChildren();
+  addChild("ANN", 3);
+  addChild("BEN", 5);
+  go("back", build::kProgress);
+  go("back", build::kMainMenu);
+  go("btnChild", build::kChildPicker);
+  go("child1", build::kMainMenu);
+  ASSERT_EQ(h->text("btnChildName"), "Ben");
+  openChildren();
+  go("back", build::kProgress);
+  go("btnCountdown", build::kCountdown);
+  go("countdown20", build::kCountdown);
+  go("back", build::kProgress);
+  go("back", build::kMainMenu);
+
+  startQuiz("easy", "btn_plus");
+  EXPECT_EQ(h->text("txtTime"), "20s") << "Ben's quiz";
+  tapShown("btnMenu");
+  ASSERT_TRUE(runUntilScene(build::kMainMenu, 1.0));
+  settle();
+  go("btnChild", build::kChildPicker);
+  go("child0", build::kMainMenu);
+  ASSERT_EQ(h->text("btnChildName"), "Ann");
+  startQuiz("easy", "btn_plus");
+  EXPECT_EQ(h->text("txtTime"), "10s") << "Ann's quiz keeps the default";
+  EXPECT_EQ(perChild.at(book.children()[1].id)->read(keys::kQuizCountdown), 20);
+  EXPECT_EQ(perChild.at(progress::kFirstChild)->read(keys::kQuizCountdown), 0);
+}
+
 TEST_F(FamilyTest, RenamingKeepsTheChildAndRemovingAsksFirstAndKeepsTheirRows) {
   openChildren();
   addChild("ANN", 3);

@@ -1,4 +1,5 @@
 #include "platform/sdl/clip/clip_player.hpp"
+
 #include "platform/sdl/clip/video_playback.hpp"
 #include "platform/sdl/window/painter.hpp"
 

@@ -6,8 +6,8 @@
 
 // Owning handles for SDL and SDL2_ttf objects (SDL2_mixer's chunks are in
 // mixer_library.hpp): the free function runs when the handle goes, on every
-// path out of the scope that made it, and only once. A handle must go before what its object depends on: a texture
-// before its renderer, the renderer before its window, a font before
+// path out of the scope that made it, and only once. A handle must go before what its object
+// depends on: a texture before its renderer, the renderer before its window, a font before
 // TTF_Quit, a chunk before Mix_CloseAudio. Members go in the reverse order of
 // their declaration, so the owner of those is declared first.
 namespace ms::sdl {
