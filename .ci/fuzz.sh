@@ -28,7 +28,7 @@ targets=(
   "catalogue|catalogue reader|$fuzz/catalogue-corpus|-max_len=65536 -malloc_limit_mb=64|$fuzz/catalogue_fuzz.cpp src/platform/engine/mo_catalogue.cpp src/platform/engine/plural_rule.cpp"
   # The book on the game's defensive connection, with part of the input as a
   # write-ahead log beside it.
-  "book|progress book|$MS_BOOK_FUZZ_SEEDS|-max_len=65536|$fuzz/book_fuzz.cpp $book/sqlite_db.cpp $book/schema.cpp $book/schema_objects.cpp $book/fact_table.cpp $book/bad_journal.cpp $book/sqlite_journal.cpp $book/journal_writer.cpp $book/journal_queries.cpp $book/queued_figures.cpp src/platform/progress/facts.cpp src/platform/settings/printable.cpp -pthread -lsqlite3"
+  "book|progress book|$MS_BOOK_FUZZ_SEEDS|-max_len=65536|$fuzz/book_fuzz.cpp $book/sqlite_db.cpp $book/schema.cpp $book/schema_objects.cpp $book/fact_table.cpp $book/bad_journal.cpp $book/sqlite_journal.cpp $book/journal_writer.cpp $book/journal_queries.cpp $book/queued_figures.cpp $book/children_table.cpp $book/journal_children.cpp src/platform/progress/facts.cpp src/platform/progress/journal.cpp src/platform/settings/printable.cpp -pthread -lsqlite3"
 )
 share=$(( seconds / ${#targets[@]} ))
 [ "$share" -ge 1 ] || share=1
