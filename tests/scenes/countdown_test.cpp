@@ -34,8 +34,6 @@ class Countdown : public GameFixture {
     journal = &book;
     start();
   }
-  // The game goes before the settings file it plays on.
-  void TearDown() override { h.reset(); }
   // The game as it starts: the settings file read afresh from its folder,
   // checked as the game checks it.
   void start() {

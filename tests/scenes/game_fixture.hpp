@@ -15,6 +15,10 @@ namespace ms::test {
 class GameFixture : public ::testing::Test {
  protected:
   void launch(headless::HeadlessMedia::VideoPlan plan = {});
+  // The game goes first: a fixture's own book or settings, destroyed before
+  // this base, may still be written when the game closes (a quiz left in its
+  // feedback pause saves on the way out).
+  void TearDown() override { h.reset(); }
 
   int scene() { return h->engine().activeSceneIndex(); }
   // The running game's quiz record of a level (1 to 3).
