@@ -112,8 +112,8 @@ TEST(ChildrenProcesses, ANameNoChildHasIsRefusedSayingWhoThereIs) {
   };
   // The game in a window says it before any window opens: with no display
   // to open one on, it would fail over the window instead.
-  const std::vector<std::string> noDisplay{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
-                                           "SDL_VIDEODRIVER=x11"};
+  const std::vector<std::string> noDisplay{
+      "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"};
   const std::vector<Case> cases{
       {&named, with(botArgs(named, 1, 1), "Cleo"), "the children are Ann, Ben"},
       {&named, {"--progress", "--child", "Cleo\x1b[2J"}, "Cleo\\x1b[2J"},
