@@ -24,6 +24,15 @@ namespace {
 using testing::namesStartingWith;
 using testing::WarningLog;
 
+// A browser has no threads: its saves are made in save() itself, so a save
+// held at a gate would hold the test too.
+#ifdef __EMSCRIPTEN__
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+constexpr const char* kNoThreads = "no threads here: saves are made in save() itself";
+
 // A medium whose writes wait at a gate the test opens, and that refuses as
 // many saves as it is told to.
 class GatedMedium final : public SavingStore {
@@ -91,6 +100,7 @@ struct GatedStore {
 };
 
 TEST(BackgroundStore, SavesMadeWhileOneIsWrittenAreFoldedIntoOneWithTheNewestValues) {
+  if (!kThreads) GTEST_SKIP() << kNoThreads;
   GatedStore s;
   s.medium->close();
   s.store.write("level", 1);
@@ -113,6 +123,7 @@ TEST(BackgroundStore, SavesMadeWhileOneIsWrittenAreFoldedIntoOneWithTheNewestVal
 }
 
 TEST(BackgroundStore, ARefusedSaveSaysWhyAndIsTriedAgainAtTheNextChange) {
+  if (!kThreads) GTEST_SKIP() << kNoThreads;
   GatedStore s;
   s.medium->refuseNext(1);
   s.medium->close();
@@ -158,6 +169,7 @@ TEST(BackgroundStore, TheValuesLeftWhenTheStoreGoesAreOnDiskBeforeItIsGone) {
 // and over: every read finds a whole file whose values only move forward,
 // and the last values are the ones on disk once the store is gone.
 TEST(BackgroundStore, TheFileIsWholeAtEveryMomentAndTheLastSaveIsKept) {
+  if (!kThreads) GTEST_SKIP() << kNoThreads;
   testsupport::TempFolder dir;
   const std::filesystem::path file = dir.path() / FileStore::kFileName;
   constexpr int kSaves = 300;
