@@ -196,6 +196,11 @@ test('the book is whole after each of ten reloads, whether the stored book or th
       // What the folder held and what the page said, to tell a mismatch's cause.
       const why = isDeepStrictEqual(now, wanted) ? '' : JSON.stringify({
         folder: await game.page.evaluate(() => window.FS.readdir('/progress')),
+        // The header's change counter and page count: a new book counts few changes.
+        header: await game.page.evaluate(() => {
+          const view = new DataView(window.FS.readFile('/progress/progress.sqlite3').buffer);
+          return [view.getUint32(24), view.getUint32(28)];
+        }),
         warnings: await game.warningsNow(),
       });
       assert.deepEqual(now, wanted, `reload ${i + 1}${order} ${why}`);
