@@ -1,11 +1,13 @@
-// A first visit downloads each file of the game once, in every engine: its
-// code, the packed assets, the clip and the banners, with the service
-// worker's install on top of that (it has the server confirm what the
-// page loaded rather than download it again). The bytes a visit cost are
+// A first visit downloads each file of the game once, in every engine: the
+// page, its code, the packed assets, the clip and the banners, with the
+// service worker's install on top of that (it has the server confirm what
+// the page loaded rather than download it again). The bytes a visit cost are
 // printed for the engines' figures.
 //
 //   node --test tests/web/download-once.test.mjs   (after make web)
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, engineName, launch, scene } from './phone.mjs';
@@ -33,6 +35,14 @@ after(async () => {
   }
 });
 
+// The page and the files its markup names (style sheet, icons, scripts,
+// pictures), as site paths; not the manifest, which WebKit leaves to the
+// offline copy.
+function markupFiles(html) {
+  const named = [...html.matchAll(/<(?:link|script|img)\b[^>]*?\b(?:href|src)="([^"]+)"/g)].map((m) => '/' + m[1]);
+  return ['/', ...named.filter((path) => !path.endsWith('.webmanifest'))];
+}
+
 test('a first visit downloads each file once, the offline copy included', async () => {
   const game = await Game.open(browser, layout, out);
   await game.load(server.url + '?trace');
@@ -44,26 +54,34 @@ test('a first visit downloads each file once, the offline copy included', async 
     return { names, files: names.length ? (await (await caches.open(names[0])).keys()).length : 0 };
   });
   assert.equal(kept.names.length, 1, JSON.stringify(kept));
-  const whole = new Map();  // path -> bytes of its first whole download
+  // A file by its name on the site: the page is the same file as "/" (with
+  // any query) and as "/index.html".
+  const fileOf = (path) => path.split('?')[0].replace(/\/index\.html$/, '/');
+  const whole = new Map();  // file -> bytes of its first whole download
+  const again = [];
   let total = 0;
   for (const a of answers.filter((x) => x.status === 200)) {
-    const path = a.path.split('?')[0];
+    const file = fileOf(a.path);
     total += a.bytes;
-    if (!whole.has(path)) whole.set(path, a.bytes);
+    if (whole.has(file)) again.push({ file, bytes: a.bytes });
+    else whole.set(file, a.bytes);
   }
   const once = [...whole.values()].reduce((sum, bytes) => sum + bytes, 0);
-  const twice = answers.filter((a, i) => a.status === 200 &&
-    answers.findIndex((b) => b.status === 200 && b.path === a.path) !== i);
   console.log(`# ${engineName}: a first visit downloaded ${total} bytes, each file once being ${once};` +
-    ` again: ${twice.map((a) => `${a.path} (${a.bytes})`).join(', ') || 'nothing'}`);
+    ` again: ${again.map((a) => `${a.file} (${a.bytes})`).join(', ') || 'nothing'}`);
   assert.ok(kept.files >= whole.size - 2, `the cache holds ${kept.files} files`);
-  // The code, the packed assets, the clip and every banner: once each. (WebKit
-  // still loads the page's own scripts, style sheet and pictures a second
-  // time as they are staged, about 100 KB: its cache does not give the page
-  // back what the page's markup loaded.)
-  const gameFile = /^\/(math-sprint\.(wasm|data)|assets\/)/;
-  assert.deepEqual(twice.filter((a) => gameFile.test(a.path)), [], 'a file of the game came twice');
-  if (engineName !== 'webkit') assert.deepEqual(twice, [], 'a file came twice');
-  assert.ok(total <= once * 1.1, `${total} bytes downloaded for ${once} bytes of files`);
+  // Once each, in every engine, except in WebKit what the page's markup
+  // loads before any script: WebKitGTK's session under its driver keeps no
+  // HTTP cache (a page's second fetch of anything, even of a file sent with
+  // max-age, goes to the server), and a page cannot read back the bytes of
+  // its own document, style sheet, scripts and pictures, so the offline copy
+  // downloads those (about 40 KB) a second time there. Everything the
+  // page's scripts fetch comes once there too.
+  const markup = engineName === 'webkit' ? markupFiles(readFileSync(join(served.folder, 'index.html'), 'utf8')) : [];
+  assert.deepEqual(again.filter((a) => !markup.includes(a.file)), [], 'a file came twice');
+  for (const file of markup) {
+    assert.ok(again.filter((a) => a.file === file).length <= 1, `${file} came more than twice`);
+  }
+  assert.ok(total <= once * 1.03, `${total} bytes downloaded for ${once} bytes of files`);
   assert.deepEqual(await game.problemsNow(), []);
 });
