@@ -63,7 +63,12 @@ void BackgroundStore::saveLoop() {
     const std::uint64_t flushing = work_.flushWanted;
     const bool flushNow = flushing > work_.flushDone;
     guard.unlock();
-    giveToMedium(values.value_or(ValueMap{}), flushNow);
+    try {
+      giveToMedium(values.value_or(ValueMap{}), flushNow);
+    } catch (...) {
+      // Out of memory mid-save: nothing is lost, as every flush hands all the
+      // values over again; a flush waiting on this one must not wait forever.
+    }
     guard.lock();
     if (flushNow) {
       work_.flushDone = flushing;
