@@ -1,5 +1,6 @@
 #include "app/window_files.hpp"
 
+#include <future>
 #include <system_error>
 #include <utility>
 
@@ -43,14 +44,21 @@ WindowFiles openFiles(const std::optional<std::filesystem::path>& folder,
 
 std::future<WindowFiles> startOpeningFiles(std::optional<std::filesystem::path> folder,
                                            std::string childName) {
+#ifdef __EMSCRIPTEN__
+  // A page has one thread: the files open now, before the window, as always.
+  std::promise<WindowFiles> opened;
+  opened.set_value(openFiles(folder, childName));
+  return opened.get_future();
+#else
   auto open = [folder = std::move(folder), name = std::move(childName)] {
     return openFiles(folder, name);
   };
   try {
     return std::async(std::launch::async, open);
   } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, open);
+    return std::async(std::launch::deferred, open);  // no thread to be had: at get()
   }
+#endif
 }
 
 }  // namespace ms::app
