@@ -1,6 +1,5 @@
 #include "app/window_files.hpp"
 
-#include <future>
 #include <system_error>
 #include <utility>
 
@@ -44,12 +43,6 @@ WindowFiles openFiles(const std::optional<std::filesystem::path>& folder,
 
 std::future<WindowFiles> startOpeningFiles(std::optional<std::filesystem::path> folder,
                                            std::string childName) {
-#ifdef __EMSCRIPTEN__
-  // A page has one thread: the files open now, before the window, as always.
-  std::promise<WindowFiles> opened;
-  opened.set_value(openFiles(folder, childName));
-  return opened.get_future();
-#else
   auto open = [folder = std::move(folder), name = std::move(childName)] {
     return openFiles(folder, name);
   };
@@ -61,7 +54,7 @@ std::future<WindowFiles> startOpeningFiles(std::optional<std::filesystem::path> 
   try {
     return std::async(std::launch::async, open);
   } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, open);  // no thread to be had: at get()
+    return std::async(std::launch::deferred, open);
   }
 #endif
 }

@@ -21,8 +21,8 @@ struct WindowFiles {
 };
 
 // Opens them on a thread of their own, so that they open while the window
-// does (in a browser, which has no threads, at once). No folder: both live
-// in memory for this run.
+// does (or, where there are no threads, as in a browser, when the result is
+// asked for). No folder: both live in memory for this run.
 std::future<WindowFiles> startOpeningFiles(std::optional<std::filesystem::path> folder,
                                            std::string childName);
 
