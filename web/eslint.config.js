@@ -10,7 +10,7 @@ const runtime = Object.fromEntries([
 ].map((name) => [name, 'readonly']));
 // The libraries' own shared objects ($name in a library is name in the script).
 const shared = Object.fromEntries([
-  'msClips', 'msClipStart', 'msScreen', 'msScreenTake', 'msBook', 'msBookWhy', 'msBookRead', 'msBookWrite', 'msBookLock',
+  'msClips', 'msClipStart', 'msScreen', 'msScreenTake', 'msPressAt', 'msBook', 'msBookWhy', 'msBookRead', 'msBookWrite', 'msBookLock',
   'msMirror', 'msSideways', '_ms_page_is_sideways', 'msCanvasOutput',
 ].map((name) => [name, 'readonly']));
 
