@@ -10,8 +10,8 @@ const runtime = Object.fromEntries([
 ].map((name) => [name, 'readonly']));
 // The libraries' own shared objects ($name in a library is name in the script).
 const shared = Object.fromEntries([
-  'msClips', 'msClipStart', 'msScreen', 'msScreenTake', 'msPressAt', 'msBook', 'msBookWhy', 'msBookRead', 'msBookWrite', 'msBookLock',
-  'msMirror', 'msSideways', '_ms_page_is_sideways', 'msCanvasOutput',
+  'msClips', 'msClipStart', 'msScreen', 'msScreenTake', 'msBook', 'msBookWhy', 'msBookRead', 'msBookWrite', 'msBookLock',
+  'msMirror', 'msMirrorTable', 'msSideways', '_ms_page_is_sideways', 'msCanvasOutput', 'msPressAt',
 ].map((name) => [name, 'readonly']));
 
 export default [

@@ -8,15 +8,24 @@
 
 namespace ms::app {
 
-Result<TraceWriting> applyLogAndTrace(engine::Engine& engine, const Options& options) {
+Result<std::unique_ptr<TraceFile>> openTraceFile(const Options& options) {
+  if (options.traceFile.empty()) return std::unique_ptr<TraceFile>{};
+  return TraceFile::open(options.traceFile);
+}
+
+TraceWriting applyLogAndTrace(engine::Engine& engine, const Options& options,
+                              std::unique_ptr<TraceFile> file) {
   engine.log().setSink(engine::Log::stderrSink(options.debugLog));
-  if (options.traceFile.empty()) return TraceWriting{};
-  Result<std::unique_ptr<TraceFile>> opened = TraceFile::open(options.traceFile);
-  if (!opened) return fail(opened.error());
-  std::unique_ptr<TraceFile> file = std::move(opened).value();
+  if (!file) return TraceWriting{};
   TraceWriting writing{file.get(), options.traceFile};
   engine.trace().open(std::move(file));
   return writing;
+}
+
+Result<TraceWriting> applyLogAndTrace(engine::Engine& engine, const Options& options) {
+  Result<std::unique_ptr<TraceFile>> opened = openTraceFile(options);
+  if (!opened) return fail(opened.error());
+  return applyLogAndTrace(engine, options, std::move(opened).value());
 }
 
 int TraceWriting::checked(int status) const {

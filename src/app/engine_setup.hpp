@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ struct TraceWriting {
 // The parts of the command line both back ends share: the debug log and the
 // trace file. Fails when the trace may not or cannot be written.
 [[nodiscard]] Result<TraceWriting> applyLogAndTrace(engine::Engine& engine, const Options& options);
+// The same in two steps, so that a trace that cannot be written is said
+// before a window opens: the file (none without --trace), then the engine's.
+[[nodiscard]] Result<std::unique_ptr<TraceFile>> openTraceFile(const Options& options);
+TraceWriting applyLogAndTrace(engine::Engine& engine, const Options& options,
+                              std::unique_ptr<TraceFile> file);
 
 // One warning line of the settings store on stderr.
 void printWarning(std::string_view line);

@@ -5,6 +5,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_keys.hpp"
+#include "platform/settings/background_store.hpp"
 #include "platform/settings/file_store.hpp"
 #include "platform/settings/printable.hpp"
 
@@ -58,10 +59,11 @@ settings::ChildStore openChildFile(const std::filesystem::path& folder, std::int
                                    settings::WarningSink warn) {
   const std::filesystem::path own = childFolder(folder, child);
   if (own != folder) makePrivateFolders(own);
-  auto file = std::make_unique<settings::FileStore>(
-      own, std::move(warn), settings::FileStore::Clock{}, isGameKey, isGameValue);
-  settings::FileStore& kept = *file;
-  return {std::move(file), [&kept] { kept.flush(); }};
+  // Saved on a thread of its own: a save's fsyncs never hold up a frame.
+  auto saved = std::make_unique<settings::BackgroundStore>(std::make_unique<settings::FileStore>(
+      own, std::move(warn), settings::FileStore::Clock{}, isGameKey, isGameValue));
+  settings::BackgroundStore& kept = *saved;
+  return {std::move(saved), [&kept] { kept.flush(); }};
 }
 
 }  // namespace ms::app

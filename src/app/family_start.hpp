@@ -19,7 +19,8 @@ namespace ms::app {
 // another's in a folder of their own beside them.
 std::filesystem::path childFolder(const std::filesystem::path& folder, std::int64_t child);
 
-// A child's settings file in their folder (made private if new).
+// A child's settings file in their folder (made private if new), saved on a
+// thread of its own; its flush waits for every save.
 settings::ChildStore openChildFile(const std::filesystem::path& folder, std::int64_t child,
                                    settings::WarningSink warn);
 

@@ -1,21 +1,25 @@
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/data_folder.hpp"
 #include "app/engine_setup.hpp"
-#include "app/family_start.hpp"
 #include "app/language.hpp"
-#include "app/progress_book.hpp"
 #include "app/runners.hpp"
+#include "app/trace_file.hpp"
+#include "app/window_files.hpp"
 #include "app/window_store.hpp"
 #include "names/build_list.hpp"
 #include "platform/engine/ads/house_ads.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sdl/backend.hpp"
-#include "platform/settings/memory_store.hpp"
 #include "platform/settings/printable.hpp"
 #include "scenes/game_scenes.hpp"
 
@@ -57,30 +61,12 @@ std::optional<std::filesystem::path> gameFolder(const Options& options) {
   return folder;
 }
 
-// Each child's store warns itself when the folder is unusable, and plays on
-// in memory. With no folder at all nothing outlives the game: no flush.
-WindowStore openSettings(const std::optional<std::filesystem::path>& folder, std::int64_t child) {
-  if (!folder) {
-    return {std::make_unique<settings::ChildStores>(
-                [](std::int64_t) {
-                  return settings::ChildStore{std::make_unique<settings::MemoryStore>(), {}};
-                },
-                child),
-            [] {}};
-  }
-  auto stores = std::make_unique<settings::ChildStores>(
-      [home = *folder](std::int64_t id) { return openChildStore(home, id, printWarning); }, child);
-  settings::ChildStores& kept = *stores;
-  return {std::move(stores), [&kept] { kept.flush(); }};
-}
-
 // What the game in the window runs on, built in this order. On the heap: in a
 // browser the frames go on after runWindow() is left.
 struct WindowGame {
-  WindowGame(const std::optional<std::filesystem::path>& folder, PlayerLanguage words,
-             std::unique_ptr<progress::Journal> openedBook, std::int64_t child)
-      : book(std::move(openedBook)),
-        settings(openSettings(folder, child)),
+  WindowGame(WindowFiles files, PlayerLanguage words)
+      : book(std::move(files.book)),
+        settings(std::move(files.settings)),
         // The game's draws differ from run to run; --seed is for the bot.
         random(std::random_device{}()),
         language(std::move(words)),
@@ -96,6 +82,16 @@ struct WindowGame {
   engine::Engine engine;
 };
 
+std::string translated(const PlayerLanguage& language, std::string_view english) {
+  const engine::Translator* words = language.translator();
+  return std::string(words ? words->translate(english) : english);
+}
+
+int noSuchChild(const WindowFiles& files) {
+  std::fprintf(stderr, "math-sprint: %s\n", files.child.error().c_str());
+  return 2;
+}
+
 }  // namespace
 
 int runWindow(const Options& options, const char* argv0) {
@@ -108,24 +104,21 @@ int runWindow(const Options& options, const char* argv0) {
                  settings::printable(options.assetsDir).c_str());
     return 1;
   }
-  const auto folder = gameFolder(options);
-  // The book first: it names the child whose settings are opened.
-  auto book = openProgressBook(folder.value_or(std::filesystem::path{}));
-  const Result<std::int64_t> child = startingChild(*book, options.child);
-  if (!child) {
-    std::fprintf(stderr, "math-sprint: %s\n", child.error().c_str());
-    return 2;
-  }
-  book->useChild(child.value());
-  // On the heap: in a browser the frames go on after this function is left.
-  auto game = std::make_unique<WindowGame>(folder, loadPlayerLanguage(assets), std::move(book),
-                                           child.value());
-  const Result<TraceWriting> trace = applyLogAndTrace(game->engine, options);
-  if (!trace) {
-    std::fprintf(stderr, "math-sprint: %s\n", trace.error().c_str());
+  // The book and the settings open while the window does. A child asked for
+  // by name, and the trace, are checked before any window shows.
+  std::future<WindowFiles> opening = startOpeningFiles(gameFolder(options), options.child);
+  std::optional<WindowFiles> files;
+  if (!options.child.empty()) files = opening.get();
+  if (files && !files->child) return noSuchChild(*files);
+  Result<std::unique_ptr<TraceFile>> traceFile = openTraceFile(options);
+  if (!traceFile) {
+    std::fprintf(stderr, "math-sprint: %s\n", traceFile.error().c_str());
     return 1;
   }
+  PlayerLanguage language = loadPlayerLanguage(assets);
 
+  // The back end saves too (when the display is lost), once there is a game.
+  auto flushSettings = std::make_shared<std::function<void()>>();
   sdl::Options sdlOptions;
   sdlOptions.windowWidth = options.windowW;
   sdlOptions.windowHeight = options.windowH;
@@ -136,21 +129,29 @@ int runWindow(const Options& options, const char* argv0) {
   sdlOptions.assetsDir = *assets;
   sdlOptions.exitAfterFrames = options.exitAfterFrames;
   sdlOptions.keyBindings = keyBindings();
-  sdlOptions.bannerImage = bannerImageFor(game->language, *assets);
+  sdlOptions.bannerImage = bannerImageFor(language, *assets);
   sdlOptions.homeScene = build::kMainMenu;
-  sdlOptions.language = game->language.code;
+  sdlOptions.language = language.code;
   // TRANSLATORS: shown over the game on a phone held sideways.
-  sdlOptions.turnUpright = game->engine.tr(engine::N_("Turn your phone upright to play"));
-  sdlOptions.saveNow = game->settings.flush;
+  sdlOptions.turnUpright = translated(language, engine::N_("Turn your phone upright to play"));
+  sdlOptions.saveNow = [flushSettings] {
+    if (*flushSettings) (*flushSettings)();
+  };
 
   const Result<std::unique_ptr<sdl::Backend>> backend = sdl::Backend::create(sdlOptions);
   if (!backend) {
     std::fprintf(stderr, "math-sprint: %s\n", backend.error().c_str());
     return 1;
   }
+  if (!files) files = opening.get();
+  if (!files->child) return noSuchChild(*files);
+  // On the heap: in a browser the frames go on after this function is left.
+  auto game = std::make_unique<WindowGame>(std::move(*files), std::move(language));
+  *flushSettings = game->settings.flush;
+  const TraceWriting trace = applyLogAndTrace(game->engine, options, std::move(traceFile).value());
   const int status = backend.value()->run(game->engine, game->ads);
   game->settings.flush();
-  return trace->checked(status);
+  return trace.checked(status);
 }
 
 }  // namespace ms::app

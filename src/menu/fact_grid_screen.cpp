@@ -46,6 +46,9 @@ std::string seconds(float s) {
   return text.data();
 }
 
+// The tabs' operations, in the tabs' order.
+constexpr std::array<char, 4> kTabOperations{'+', '-', 'x', '/'};
+
 char firstOperation(std::span<const char> operations) {
   return operations.size() == 1 ? operations.front() : 'x';
 }
@@ -64,10 +67,9 @@ void FactGridScreen::show(char operation) {
   const progress::FactSheet sheet = practice::teachingFacts(engine().journal(), one);
   now_ = sheet.now;
   for (const progress::FactRecord& r : sheet.facts) known_.emplace(r.fact, r);
-  static constexpr std::array<char, 4> kTabs{'+', '-', 'x', '/'};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     if (engine::GameObject* tab = tabs[i].get(); tab && tab->button()) {
-      tab->button()->setInteractable(kTabs[i] != operation);
+      tab->button()->setInteractable(kTabOperations[i] != operation);
     }
   }
   layOut();
@@ -87,6 +89,13 @@ void FactGridScreen::show(char operation) {
 
 void FactGridScreen::layOut() {
   const practice::GridShape shape = practice::gridShape(shown_);
+  // A screen reader reads the cells as a table named as its tab is.
+  std::string table;
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (const engine::GameObject* tab = tabs[i].get(); tab && kTabOperations[i] == shown_) {
+      table = tab->access.name;
+    }
+  }
   // Square cells, as big as the columns' width and the rows' height allow.
   const int pitch = std::min(kGridSide / (shape.columns + 1), kGridHeight / (shape.rows + 1));
   const int font = pitch > 60 ? 34 : 16;
@@ -121,6 +130,7 @@ void FactGridScreen::layOut() {
     cell->look.fontSize = font;
     cell->text()->set(practice::cellMark(state, *cellFacts_[at]));
     cell->access.name = cellFacts_[at]->text() + ": " + engine().tr(stateWord(state));
+    cell->access.cell = {table, r, c};
   }
 }
 
@@ -147,14 +157,10 @@ void FactGridScreen::tapped(int cell) {
   const std::string sum = fact.text() + " = " + std::to_string(fact.answer());
   const auto found = known_.find(fact);
   if (found == known_.end()) {
-    details.setText(sum + ": " + engine().tr(N_("not seen")));
-    lastAnswers.setText("");
+    tell(sum + ": " + engine().tr(N_("not seen")), "");
     return;
   }
   const progress::FactRecord& r = found->second;
-  details.setText(
-      sum + ": " +
-      progress_text::fill(engine().tr(N_("median {} s")), {seconds(r.medianSeconds())}));
   std::string tries;
   for (auto t = r.recent.rbegin(); t != r.recent.rend(); ++t) {
     if (!tries.empty()) tries += ", ";
@@ -166,7 +172,17 @@ void FactGridScreen::tapped(int cell) {
     if (t->result == progress::Try::Result::Wrong) tries += " " + engine().tr(N_("wrong"));
     tries += " " + seconds(t->seconds) + " s";
   }
-  lastAnswers.setText(progress_text::fill(engine().tr(N_("Last answers: {}")), {tries}));
+  tell(sum + ": " +
+           progress_text::fill(engine().tr(N_("median {} s")), {seconds(r.medianSeconds())}),
+       progress_text::fill(engine().tr(N_("Last answers: {}")), {tries}));
+}
+
+// Shown under the grid, and said to a screen reader, which cannot see them.
+void FactGridScreen::tell(const std::string& detailsText, const std::string& lastAnswersText) {
+  details.setText(detailsText);
+  lastAnswers.setText(lastAnswersText);
+  engine().say(detailsText);
+  engine().say(lastAnswersText);
 }
 
 void FactGridScreen::Back() {

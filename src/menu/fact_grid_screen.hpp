@@ -3,6 +3,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/component.hpp"
@@ -13,8 +14,9 @@ namespace ms {
 
 // The parents' second page: for one operation at a time, a grid of every
 // fact the game teaches, each cell marked not seen (empty), learning ("?")
-// or fluent (its answer) as well as coloured; a tap on a cell shows that
-// fact's last answers and median time; a line names the facts to practise next.
+// or fluent (its answer) as well as coloured; a tap on a cell shows (and says)
+// that fact's last answers and median time; a line names the facts to
+// practise next.
 class FactGridScreen final : public engine::Component {
  public:
   static constexpr int kMaxSide = 21;
@@ -44,6 +46,7 @@ class FactGridScreen final : public engine::Component {
   void show(char operation);
   void layOut();
   void showPractiseNext();
+  void tell(const std::string& detailsText, const std::string& lastAnswersText);
 
   char shown_ = 'x';
   std::time_t now_ = 0;

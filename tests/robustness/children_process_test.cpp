@@ -108,19 +108,25 @@ TEST(ChildrenProcesses, ANameNoChildHasIsRefusedSayingWhoThereIs) {
     const TempFolder* dir;
     std::vector<std::string> args;
     std::string said;
+    std::vector<std::string> wrapper = {};
   };
+  // The game in a window says it before any window opens: with no display
+  // to open one on, it would fail over the window instead.
+  const std::vector<std::string> noDisplay{
+      "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"};
   const std::vector<Case> cases{
       {&named, with(botArgs(named, 1, 1), "Cleo"), "the children are Ann, Ben"},
       {&named, {"--progress", "--child", "Cleo\x1b[2J"}, "Cleo\\x1b[2J"},
       {&named, {"--export-progress", "-", "--child", "Nobody"}, "no child has that name"},
       {&unnamed, with(botArgs(unnamed, 1, 1), "Ann"), "no child has been named"},
+      {&named, {"--child", "Cleo", "--window", "540x960"}, "the children are Ann, Ben", noDisplay},
   };
   for (const Case& c : cases) {
     const auto log = c.dir->path() / "refused.log";
     std::vector<std::string> args = c.args;
     if (args.front() != "--headless")
       args.insert(args.end(), {"--data-dir", c.dir->path().string()});
-    EXPECT_EQ(start(args, log).wait(), 2) << readBytes(log);
+    EXPECT_EQ(start(args, log, c.wrapper).wait(), 2) << readBytes(log);
     const std::string said = readBytes(log);
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_EQ(said.find('\x1b'), std::string::npos) << "no escape reaches the terminal";

@@ -2,6 +2,7 @@
 // colour, a tapped cell's last answers, the facts to practise next.
 #include "game_fixture.hpp"
 #include "names/build_list.hpp"
+#include "platform/engine/screen_targets.hpp"
 #include "platform/progress/sqlite/sqlite_journal.hpp"
 
 namespace ms::test {
@@ -93,6 +94,42 @@ TEST_F(FactGrid, ATappedCellShowsItsLastAnswersAndMedianTime) {
   EXPECT_EQ(h->text("txtLastAnswers"), "");
   tapShown("back");
   ASSERT_TRUE(runUntilScene(build::kProgress, 1.0));
+}
+
+// A screen reader meets the cells as one table named as its tab, each cell
+// in its fact's row and column; the tabs and Back stand outside it.
+TEST_F(FactGrid, TheCellsAreOneTableByRowAndColumnForAScreenReader) {
+  openGrid();
+  struct Tab {
+    const char* name;
+    const char* table;
+    const char* sign;
+    int cells;
+  };
+  for (const Tab t :
+       {Tab{"tabPlus", "Addition", " + ", 231}, Tab{"tabTimes", "Multiplication", " x ", 121}}) {
+    SCOPED_TRACE(t.name);
+    tapShown(t.name);
+    h->step();
+    int cells = 0;
+    for (const engine::ScreenTarget& target : engine::screenTargets(h->engine())) {
+      const engine::GameObject* o = h->engine().get(target.id);
+      ASSERT_NE(o, nullptr);
+      if (!o->name().starts_with("cell")) {
+        EXPECT_EQ(target.cell.table, "") << o->name();
+        continue;
+      }
+      ++cells;
+      EXPECT_EQ(target.cell.table, t.table);
+      const std::string expected =
+          std::to_string(target.cell.row) + t.sign + std::to_string(target.cell.column) + ":";
+      EXPECT_TRUE(target.name.starts_with(expected))
+          << target.name << " at " << target.cell.row << ", " << target.cell.column;
+      EXPECT_EQ(o->name(), "cell" + std::to_string(target.cell.row) + "_" +
+                               std::to_string(target.cell.column));
+    }
+    EXPECT_EQ(cells, t.cells);
+  }
 }
 
 }  // namespace

@@ -16,14 +16,37 @@ export async function nodes(page) {
   return flatten(await page.accessibility.snapshot());
 }
 
+// Every node a screen reader reads, the ones puppeteer counts as of no
+// interest too (a table's rows and cells among them).
+export async function allNodes(page) {
+  return flatten(await page.accessibility.snapshot({ interestingOnly: false }));
+}
+
+// The name of the cell a focused grid is on (its active descendant), as
+// Chromium tells a screen reader; undefined when nothing like it is focused.
+export async function focusedCell(page) {
+  const cdp = await page.createCDPSession();
+  try {
+    const { nodes: tree } = await cdp.send('Accessibility.getFullAXTree');
+    const property = (node, name) => (node.properties || []).find((p) => p.name === name);
+    const grid = tree.find((n) => property(n, 'focused')?.value.value === true &&
+      property(n, 'activedescendant'));
+    if (!grid) return undefined;
+    const active = property(grid, 'activedescendant');
+    const id = active.value.relatedNodes[0].backendDOMNodeId;
+    return tree.find((n) => n.backendDOMNodeId === id)?.name.value;
+  } finally {
+    await cdp.detach();
+  }
+}
+
 export async function buttons(page) {
   return (await nodes(page)).filter((n) => n.role === 'button');
 }
 
 // What the live region has said, oldest first (it keeps the last few lines).
 export async function spoken(page) {
-  const all = flatten(await page.accessibility.snapshot({ interestingOnly: false }));
-  const log = all.find((n) => n.role === 'log');
+  const log = (await allNodes(page)).find((n) => n.role === 'log');
   if (!log) return [];
   return flatten(log).filter((n) => n.role === 'StaticText').map((n) => n.name);
 }

@@ -2,15 +2,16 @@
 // whole quiz played through the accessibility tree alone (buttons found by
 // name, pressed by Return or a screen reader's activation, the questions and
 // results heard from the live region; no trace, no coordinates), the
-// parents' button held by a key, Tab moving between the targets, and the
-// page in the player's language.
+// parents' button held by a key, Tab moving between the targets, the
+// parents' grid of facts read as one table, and the page in the player's
+// language.
 //
 //   node --test tests/web/accessible.test.mjs   (after make web)
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { engineName, Game, launch } from './phone.mjs';
-import { Listener, activate, button, buttons, pressReturn, until, settleTime } from './accessible.mjs';
+import { Listener, activate, allNodes, button, buttons, focusedCell, pressReturn, until, settleTime } from './accessible.mjs';
 import { out, site } from './site.mjs';
 
 // The accessibility tree comes from Chromium's DevTools protocol: the other
@@ -119,6 +120,72 @@ test('the parents\' button held down by a key opens the progress screen', onlyCh
   await page.keyboard.up('Enter');
   await activate(await button(page, 'Back'));
   await button(page, 'Parents');
+});
+
+// The grid of the parents' facts: every fact a cell of one table, read with
+// its state; the whole table one stop for Tab that the arrow keys move
+// through, and a cell pressed by Return or a screen reader says its fact.
+test('the parents\' grid of facts is one table the arrow keys move through', onlyChromium, async () => {
+  const page = game.page;
+  const listener = new Listener(page);
+  const parents = await button(page, 'Parents');
+  await settleTime();
+  await (await parents.elementHandle()).focus();
+  await page.keyboard.down('Enter');
+  await pause(2400);
+  await page.keyboard.up('Enter');
+  await activate(await button(page, 'Facts'));
+  const table = await until(page, 'the table of addition facts', async () =>
+    (await allNodes(page)).find((n) => n.role === 'grid' && n.name === 'Addition'));
+  const rows = table.children.filter((n) => n.role === 'row');
+  const cells = rows.flatMap((row) => row.children.filter((n) => n.role === 'gridcell'));
+  assert.equal(cells.length, 231, 'each fact of the table is a cell');
+  const fact = /^(\d+) \+ (\d+): (not seen|learning|fluent)$/;
+  rows.forEach((row, r) => {
+    const read = row.children.map((cell) => fact.exec(cell.name));
+    assert.ok(read.every(Boolean), `row ${r}: ${row.children.map((c) => c.name)}`);
+    assert.deepEqual(read.map((m) => Number(m[1])), read.map(() => r), `row ${r} is ${r} + ...`);
+    assert.deepEqual(read.map((m) => Number(m[2])), read.map((m, i) => i), `row ${r} in order`);
+  });
+  assert.ok(!(await buttons(page)).some((b) => fact.test(b.name)), 'no cell is a button of its own');
+
+  // One stop for Tab between the last tab and Back, and back again.
+  const focusedName = () => page.evaluate(() => {
+    const at = document.activeElement;
+    return at.getAttribute('role') === 'grid' ? `grid ${at.getAttribute('aria-label')}` : at.textContent;
+  });
+  await (await (await button(page, 'Division')).elementHandle()).focus();
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedName(), 'grid Addition');
+  await page.keyboard.press('Tab');
+  assert.equal(await focusedName(), 'Back');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focusedName(), 'grid Addition');
+
+  const onCell = () => focusedCell(page);
+  const moves = [
+    ['ArrowRight', '0 + 1'], ['ArrowDown', '1 + 1'], ['End', '1 + 19'], ['ArrowDown', '2 + 18'],
+    ['ArrowRight', '2 + 18'], ['Home', '2 + 0'], ['ArrowUp', '1 + 0'], ['ArrowLeft', '1 + 0'],
+  ];
+  assert.match(await onCell(), /^0 \+ 0: /, 'the grid starts on its first cell');
+  for (const [key, at] of moves) {
+    await page.keyboard.press(key);
+    assert.match(await onCell(), new RegExp(`^${at.replace('+', '\\+')}: `), `after ${key}`);
+  }
+  await settleTime();
+  await page.keyboard.press('Enter');
+  assert.match(await listener.next('the fact 1 + 0', (line) => line.startsWith('1 + 0 = 1: ')),
+    /^1 \+ 0 = 1: (not seen|median \d+\.\d s)$/);
+  await activate(cells.find((c) => c.name.startsWith('2 + 3: ')));
+  await listener.next('the fact 2 + 3', (line) => line.startsWith('2 + 3 = 5: '));
+  assert.match(await onCell(), /^2 \+ 3: /, 'the grid is on the cell activated');
+  await activate(await button(page, 'Back'));
+  await button(page, 'Facts');  // the progress screen again
+  await activate(await button(page, 'Back'));
+  await button(page, 'Parents');
+  assert.deepEqual(game.problems, []);
 });
 
 test('the page speaks the player\'s language', onlyChromium, async () => {

@@ -1,8 +1,7 @@
 // The accessibility audits of every screen of the web build, as a phone:
 // axe-core finds no violation on any of them and Lighthouse's accessibility
 // score is 100 on each screen that stands still long enough to audit (the
-// intro clip and the second of marks after an answer get axe only, as does
-// the parents' grid of facts, whose cells Lighthouse finds too small to tap). The
+// intro clip and the second of marks after an answer get axe only). The
 // screens are reached through the accessibility tree, as a screen reader
 // would (tests/web/accessible.mjs).
 //
@@ -111,9 +110,7 @@ test('every screen: no axe violation, Lighthouse accessibility 100', onlyChromiu
 
   await activate(await button(page, 'Facts'));
   await button(page, 'Addition');
-  // axe only: Lighthouse finds the grid's cells too small to tap on a phone
-  // (its target-size audit), a fault of the grid's layout still open.
-  await audit('the grid of facts', { still: false });
+  await audit('the grid of facts');
   await activate(await button(page, 'Back'));
   await button(page, 'Facts');  // the progress screen again
   await activate(await button(page, 'Back'));

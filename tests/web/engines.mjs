@@ -303,6 +303,32 @@ async function waitForDriver(base, driver) {
   throw new Error('WebKitWebDriver does not answer');
 }
 
+const miniBrowser = () => onPath(['MiniBrowser', '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+  '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser']);
+
+// WebKitGTK's browser at `url` with a profile kept on disk, as a user's is,
+// under a private Xvfb and with no driver (a driven WebKitGTK session is
+// always a private one: no HTTP cache, nothing kept). Nothing can be asked of
+// the page; the server hears what it does. Resolves to { close() }.
+export async function openWebKitWithProfile(url) {
+  const { xvfb, display } = await startXvfb();
+  const profile = mkdtempSync(join(tmpdir(), 'ms-web-webkit-kept-'));
+  const browser = spawn(miniBrowser(), [url], {
+    env: { ...process.env, DISPLAY: display, GDK_BACKEND: 'x11', HOME: profile,
+      XDG_CACHE_HOME: join(profile, 'cache'), XDG_DATA_HOME: join(profile, 'data'),
+      XDG_CONFIG_HOME: join(profile, 'config') },
+    stdio: ['ignore', 'ignore', 'ignore'],
+  });
+  return {
+    async close() {
+      browser.kill();
+      xvfb.kill();
+      await pause(200);
+      rmSync(profile, { recursive: true, force: true, maxRetries: 50, retryDelay: 200 });
+    },
+  };
+}
+
 async function launchWebKit(profile) {
   const { xvfb, display } = await startXvfb();
   const port = await freePort();
@@ -320,8 +346,7 @@ async function launchWebKit(profile) {
   };
   try {
     await waitForDriver(base, driverProcess);
-    const binary = onPath(['MiniBrowser', '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-      '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser']);
+    const binary = miniBrowser();
     const session = await WebDriverSession.start(base, {
       'webkitgtk:browserOptions': { binary, args: ['--automation'] },
     });

@@ -7,6 +7,7 @@
 //
 //   node --test tests/web/progress.test.mjs   (after make web, as game.test.mjs)
 import assert from 'node:assert/strict';
+import { isDeepStrictEqual } from 'node:util';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
 import { Game, hidden, launch, scene, shown, text } from './phone.mjs';
@@ -190,9 +191,19 @@ test('the book is whole after each of ten reloads, whether the stored book or th
       const order = orders[i % orders.length];
       await game.load(url + order);
       await awaitMainMenu(game);
-      assert.deepEqual(await bookNow(game.page),
-        { state: 'ready', owner: true, held: first.stored, stored: first.stored },
-        `reload ${i + 1}${order}`);
+      const now = await bookNow(game.page);
+      const wanted = { state: 'ready', owner: true, held: first.stored, stored: first.stored };
+      // What the folder held and what the page said, to tell a mismatch's cause.
+      const why = isDeepStrictEqual(now, wanted) ? '' : JSON.stringify({
+        folder: await game.page.evaluate(() => window.FS.readdir('/progress')),
+        // The header's change counter and page count: a new book counts few changes.
+        header: await game.page.evaluate(() => {
+          const view = new DataView(window.FS.readFile('/progress/progress.sqlite3').buffer);
+          return [view.getUint32(24), view.getUint32(28)];
+        }),
+        warnings: await game.warningsNow(),
+      });
+      assert.deepEqual(now, wanted, `reload ${i + 1}${order} ${why}`);
     }
     assert.deepEqual(await game.problemsNow(), []);
   } finally {

@@ -19,15 +19,22 @@ failed=()
 for i in "${!engines[@]}"; do
   wait "${pids[$i]}" || failed+=("${engines[$i]}")
 done
-# WebKitGTK under Xvfb now and then fails a whole run (a reload offline once
-# stopped with the wasm reading out of bounds, 1 run in about 6; it did not
-# come back in the runs after). Its failed run is printed and it runs once
-# more; a fault that holds fails both runs. The other engines get no second run.
+# WebKitGTK under Xvfb now and then fails a test that holds in every other
+# run: its page process crashing or hanging under load, or (once in about a
+# hundred runs of the reload tests, not yet explained) a reloaded page whose
+# book is not the one IndexedDB keeps. Its failed run is printed and
+# the test files that failed run once more (the whole suite when no failing
+# file is named); a fault that holds fails both runs. The other engines get
+# no second run.
 if [[ " ${failed[*]} " == *" webkit "* ]]; then
-  echo "=== webkit failed its first run; its failures, then a second run:"
-  grep -E '^not ok' "$out/webkit.log"
+  echo "=== webkit failed its first run; its failures, then a second run of their files:"
+  grep -E '^ *not ok' "$out/webkit.log"
   mv "$out/webkit.log" "$out/webkit-first-run.log"
-  if MS_WEB_ENGINE=webkit node --test tests/web/ >"$out/webkit.log" 2>&1; then
+  mapfile -t again < <(grep -oE "^ *location: '[^':]+\.test\.mjs" "$out/webkit-first-run.log" |
+    sed -E "s/^ *location: '//" | sort -u)
+  [[ ${#again[@]} -gt 0 ]] || again=(tests/web/)
+  echo "${again[@]}"
+  if MS_WEB_ENGINE=webkit node --test "${again[@]}" >"$out/webkit.log" 2>&1; then
     failed=("${failed[@]/webkit/}")
     failed=(${failed[@]})
   fi

@@ -3,67 +3,102 @@
 // Every target of the screen is a real <button> laid over the canvas where
 // the game draws it: invisible, it lets taps through to the canvas, and it is
 // what Tab reaches, Return and Space press, and a screen reader activates.
+// The cells of a table are one grid instead (mirror_table.js).
 // What the game says (a question, a result) goes to a live region.
 'use strict';
 
 mergeInto(LibraryManager.library, {
+  $msMirror__deps: ['$msMirrorTable'],
   $msMirror: {
     layer: null,
     spoken: null,
-    buttons: null,  // by target: "index:generation" -> its button
+    buttons: null,  // by target: "index:generation" -> its button or cell
+    grids: null,    // by table name -> its grid
     targets: [],
     keyHeld: null,
     // The buttons follow the canvas: where the page lays it out, the game
-    // fills it; the targets come in fractions of it.
+    // fills it; the targets come in fractions of it. A grid covers its cells.
     place: function () {
       const canvas = Module.canvas;
       if (!canvas || !msMirror.layer) return;
       const box = canvas.getBoundingClientRect();
+      const covers = new Map();
       msMirror.targets.forEach(function (t) {
         const b = msMirror.buttons.get(t.key);
         if (!b) return;
-        b.style.left = (box.left + t.x * box.width) + 'px';
-        b.style.top = (box.top + t.y * box.height) + 'px';
-        b.style.width = (t.w * box.width) + 'px';
-        b.style.height = (t.h * box.height) + 'px';
+        const left = box.left + t.x * box.width;
+        const top = box.top + t.y * box.height;
+        const width = t.w * box.width;
+        const height = t.h * box.height;
+        b.style.left = left + 'px';
+        b.style.top = top + 'px';
+        b.style.width = width + 'px';
+        b.style.height = height + 'px';
+        if (t.table === undefined) return;
+        const c = covers.get(t.table) ||
+            {left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity};
+        c.left = Math.min(c.left, left);
+        c.top = Math.min(c.top, top);
+        c.right = Math.max(c.right, left + width);
+        c.bottom = Math.max(c.bottom, top + height);
+        covers.set(t.table, c);
+      });
+      covers.forEach(function (c, name) {
+        const grid = msMirror.grids.get(name);
+        if (!grid) return;
+        grid.style.left = c.left + 'px';
+        grid.style.top = c.top + 'px';
+        grid.style.width = (c.right - c.left) + 'px';
+        grid.style.height = (c.bottom - c.top) + 'px';
       });
     },
-    make: function (t) {
-      const b = document.createElement('button');
-      b.type = 'button';
-      b.className = 'target';
-      const index = t.index;
-      const generation = t.generation;
-      // A key held on the button is a finger held on the target: pressed
-      // once as it goes down, let go as it comes up (the parents' button
-      // counts the hold). The key goes no further: the game's own keys and
-      // the button's click would press it a second time.
-      b.addEventListener('keydown', function (event) {
+    // A key held on an element is a finger held on its target (the one
+    // `target` gives as the key goes down): pressed once as it goes down,
+    // let go as it comes up (the parents' button counts the hold). The key
+    // goes no further: the game's own keys and the button's click would
+    // press it a second time.
+    holdKeys: function (element, target) {
+      element.addEventListener('keydown', function (event) {
         if (event.key !== 'Enter' && event.key !== ' ') return;
         event.preventDefault();
         event.stopPropagation();
-        if (event.repeat || msMirror.keyHeld) return;
+        const t = target();
+        if (event.repeat || msMirror.keyHeld || !t) return;
         msMirror.keyHeld = event.key;
-        Module['_ms_mirror_hold'](index, generation);
+        Module['_ms_mirror_hold'](t.index, t.generation);
       });
-      b.addEventListener('keyup', function (event) {
+      element.addEventListener('keyup', function (event) {
         if (event.key !== msMirror.keyHeld) return;
         event.preventDefault();
         event.stopPropagation();
         msMirror.keyHeld = null;
         Module['_ms_mirror_release']();
       });
-      b.addEventListener('blur', function () {
-        if (!msMirror.keyHeld) return;
-        msMirror.keyHeld = null;
-        Module['_ms_mirror_release']();
-      });
+    },
+    letGo: function () {
+      if (!msMirror.keyHeld) return;
+      msMirror.keyHeld = null;
+      Module['_ms_mirror_release']();
+    },
+    make: function (t) {
+      if (t.table !== undefined) return msMirrorTable.makeCell(t);
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.className = 'target';
+      msMirror.holdKeys(b, function () { return t; });
+      b.addEventListener('blur', msMirror.letGo);
       // A screen reader's activation (and any other click): one press.
       b.addEventListener('click', function (event) {
         event.preventDefault();
-        Module['_ms_mirror_press'](index, generation);
+        Module['_ms_mirror_press'](t.index, t.generation);
       });
       return b;
+    },
+    // The grid of a table, made the first time the screen shows it.
+    gridOf: function (name) {
+      let grid = msMirror.grids.get(name);
+      if (!grid) grid = msMirrorTable.makeGrid(name, msMirror.holdKeys, msMirror.letGo);
+      return grid;
     },
   },
 
@@ -75,6 +110,7 @@ mergeInto(LibraryManager.library, {
     if (turn) turn.textContent = UTF8ToString(turnUpright);
     if (msMirror.layer) return;
     msMirror.buttons = new Map();
+    msMirror.grids = new Map();
     const home = document.querySelector('main') || document.body;
     msMirror.layer = document.createElement('div');
     msMirror.layer.id = 'targets';
@@ -93,18 +129,23 @@ mergeInto(LibraryManager.library, {
     }, true);
   },
 
-  ms_mirror_show__deps: ['$msMirror'],
+  ms_mirror_show__deps: ['$msMirror', '$msMirrorTable'],
   ms_mirror_show: function (json) {
     if (!msMirror.layer) return;
     const targets = JSON.parse(UTF8ToString(json));
     const kept = new Map();
-    let focused = null;
+    const keptGrids = new Map();
+    const focused = document.activeElement;
+    // In reading order, the order Tab takes: each button, and each table's
+    // grid where its first cell comes.
+    const order = [];
     targets.forEach(function (t) {
       t.key = t.index + ':' + t.generation;
       let b = msMirror.buttons.get(t.key);
-      if (!b) b = msMirror.make(t);
+      const cell = t.table !== undefined;
+      if (!b || b.classList.contains('cell') !== cell) b = msMirror.make(t);
       if (b.textContent !== t.name) b.textContent = t.name;
-      if (t.pressed === null) {
+      if (t.pressed === null || cell) {
         b.removeAttribute('aria-pressed');
       } else {
         b.setAttribute('aria-pressed', t.pressed ? 'true' : 'false');
@@ -114,22 +155,35 @@ mergeInto(LibraryManager.library, {
       } else {
         b.setAttribute('aria-disabled', 'true');
       }
-      if (document.activeElement === b) focused = b;
       kept.set(t.key, b);
+      if (!cell) {
+        order.push(b);
+        return;
+      }
+      if (!keptGrids.has(t.table)) {
+        const grid = msMirror.gridOf(t.table);
+        keptGrids.set(t.table, {grid: grid, cells: []});
+        order.push(grid);
+      }
+      keptGrids.get(t.table).cells.push({target: t, el: b});
     });
     msMirror.buttons.forEach(function (b, key) {
       if (!kept.has(key)) b.remove();
     });
-    // In reading order, the order Tab takes; a focused button that stays
-    // keeps its focus when the order changes around it.
-    const order = targets.map(function (t) { return kept.get(t.key); });
-    const children = msMirror.layer.children;
-    const same = order.length === children.length &&
-        order.every(function (b, i) { return children[i] === b; });
-    if (!same) {
-      order.forEach(function (b) { msMirror.layer.appendChild(b); });
+    msMirror.grids.forEach(function (grid, name) {
+      if (!keptGrids.has(name)) grid.remove();
+    });
+    msMirror.grids = new Map();
+    keptGrids.forEach(function (table, name) {
+      msMirrorTable.fill(table.grid, table.cells);
+      msMirror.grids.set(name, table.grid);
+    });
+    // A focused button or grid that stays keeps its focus when the order
+    // changes around it.
+    msMirrorTable.arrange(msMirror.layer, order);
+    if (focused && order.includes(focused) && document.activeElement !== focused) {
+      focused.focus({preventScroll: true});
     }
-    if (focused && document.activeElement !== focused) focused.focus({preventScroll: true});
     msMirror.buttons = kept;
     msMirror.targets = targets;
     msMirror.place();
@@ -149,7 +203,9 @@ mergeInto(LibraryManager.library, {
   ms_mirror_stop__deps: ['$msMirror'],
   ms_mirror_stop: function () {
     msMirror.buttons.forEach(function (b) { b.remove(); });
+    msMirror.grids.forEach(function (grid) { grid.remove(); });
     msMirror.buttons = new Map();
+    msMirror.grids = new Map();
     msMirror.targets = [];
   },
 });

@@ -182,19 +182,46 @@
     gameRuns = resolve;
   });
 
+  // The game's start-up script (math-sprint.js, which fetches the packed
+  // assets itself). It is fetched like the code, so the offline copy takes
+  // it from here, and runs as the page's own text: the page's policy names
+  // its hash (stamp-page.sh). Where it cannot run so (a host whose policy
+  // lacks the hash, a failed fetch), it loads the usual way.
+  const gameScript = 'math-sprint.js';
+  function addGameScript(text) {
+    const script = document.createElement('script');
+    if (text === undefined) {
+      script.src = gameScript;
+      script.onerror = function () {
+        showStatus('Math Sprint could not start. Reload the page to try again.');
+      };
+    } else {
+      script.textContent = text;
+    }
+    document.body.appendChild(script);
+    // The script defines the game's file functions as it runs (at once).
+    return typeof window.Module.FS_createPath === 'function';
+  }
+  function loadGameScript() {
+    fetch(gameScript).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return stage(gameScript, response).text();
+    }).then(function (text) {
+      if (!addGameScript(text)) throw new Error('refused by the page\'s policy');
+    }).catch(function (error) {
+      console.warn('math-sprint: ' + gameScript + ' loads again: ' + (error.message || error));
+      addGameScript();
+    });
+  }
+
   // The game's downloads start once the title screen is painted: the
   // picture comes first on a slow network, the code and packed assets after
-  // it, all at once (math-sprint.js fetches the packed assets itself).
+  // it, all at once.
   function startGame() {
     fetchLanguageBanner();
     compiled = compileWasm();
     prefetchClips(compiled.catch(function () {}));
-    const script = document.createElement('script');
-    script.src = 'math-sprint.js';
-    script.onerror = function () {
-      showStatus('Math Sprint could not start. Reload the page to try again.');
-    };
-    document.body.appendChild(script);
+    loadGameScript();
   }
   const picture = splash && splash.querySelector('.picture');
   if (picture && picture.decode) {
@@ -328,16 +355,26 @@
   function stageLoadedFiles() {
     if (!window.caches) return Promise.resolve();
     const here = window.location.origin;
-    const loaded = new Set([new URL('./', window.location.href).pathname]);
+    // The page itself as it was asked for (its query too, which is how the
+    // browser keeps it), under both names the worker keeps it by.
+    const folder = new URL('./', window.location.href).pathname;
+    const loaded = new Map([[window.location.href.split('#')[0], [folder, folder + 'index.html']]]);
     performance.getEntriesByType('resource').forEach(function (entry) {
       const url = new URL(entry.name);
-      if (url.origin === here && url.search === '' && !teed.has(url.pathname)) loaded.add(url.pathname);
+      if (url.origin === here && url.search === '' && !teed.has(url.pathname)) {
+        loaded.set(url.pathname, [url.pathname]);
+      }
     });
     return caches.open(stagedName).then(function (staged) {
-      return Promise.all(Array.from(loaded).map(function (path) {
-        return fetch(path, { cache: 'force-cache' }).then(function (response) {
-          if (response.status === 200 && response.headers.get('ETag')) return staged.put(path, response);
-          return undefined;
+      return Promise.all(Array.from(loaded).map(function (item) {
+        return fetch(item[0], { cache: 'force-cache' }).then(function (response) {
+          if (response.status !== 200 || !response.headers.get('ETag')) return undefined;
+          const copies = item[1].map(function (path, i) {
+            return i === 0 ? response : response.clone();
+          });
+          return Promise.all(item[1].map(function (path, i) {
+            return staged.put(path, copies[i]);
+          }));
         });
       }));
     }).catch(function (error) {

@@ -36,7 +36,7 @@ std::vector<ScreenTarget> screenTargets(const Engine& engine) {
     if (!o->pressable() || !o->shown() || o->rect.w <= 0 || o->rect.h <= 0) continue;
     const ui::Rect r = placed.place(*o);
     if (engine.hitTest(placed, r.x + r.w / 2, r.y + r.h / 2) != o) continue;
-    targets.push_back({o->id(), nameOf(*o), r, pressedOf(*o), enabledOf(*o)});
+    targets.push_back({o->id(), nameOf(*o), r, pressedOf(*o), enabledOf(*o), o->access.cell});
   }
   std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) {
     return a.rect.y != b.rect.y ? a.rect.y < b.rect.y : a.rect.x < b.rect.x;

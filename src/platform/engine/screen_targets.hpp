@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/ids.hpp"
+#include "platform/engine/ui/access.hpp"
 #include "platform/engine/ui/look.hpp"
 
 namespace ms::engine {
@@ -20,6 +21,7 @@ struct ScreenTarget {
   ui::Rect rect;     // where it is drawn on the canvas
   Pressed pressed = Pressed::NotASwitch;
   bool enabled = true;  // a press would do something
+  ui::TableCell cell;   // its place in a table of targets, if it has one
   friend bool operator==(const ScreenTarget&, const ScreenTarget&) = default;
 };
 

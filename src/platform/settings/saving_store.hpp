@@ -20,6 +20,8 @@ namespace ms::settings {
 class SavingStore : public SettingsStore {
  public:
   int read(std::string_view key) const final { return table_.read(key); }
+  // Every value, written or read from the medium.
+  const ValueMap& values() const { return table_.values(); }
   void write(std::string_view key, int value) final;
   void save() final;
   // Saves if anything changed, even after a refused save.

@@ -15,9 +15,11 @@ namespace ms::sdl {
 
 // The screen told to assistive technology. In the browser, every target of
 // the screen becomes a real button laid over the canvas where it is drawn
-// (Tab, Return and a screen reader press it as a tap would) and what the game
-// says goes to a live region; the page's language is the player's. On the
-// desktop there is no page and the mirror does nothing. One mirror at a time.
+// (Tab, Return and a screen reader press it as a tap would; the cells of a
+// table are one grid that Tab stops at once and the arrow keys move through)
+// and what the game says goes to a live region; the page's language is the
+// player's. On the desktop there is no page and the mirror does nothing. One
+// mirror at a time.
 class ScreenMirror final : public engine::Announcer {
  public:
   // `turnUpright` is what the page asks of a player holding a phone sideways.
@@ -42,7 +44,8 @@ class ScreenMirror final : public engine::Announcer {
 };
 
 // The targets as the page takes them: JSON, each with its name, switch state
-// and place in fractions of the output (so the page needs no pixel sizes).
+// and place in fractions of the output (so the page needs no pixel sizes),
+// and a cell of a table with the table's name and its row and column.
 std::string mirrorJson(const std::vector<engine::ScreenTarget>& targets, const Letterbox& box);
 
 }  // namespace ms::sdl

@@ -73,7 +73,14 @@ std::string mirrorJson(const std::vector<engine::ScreenTarget>& targets, const L
     appendFraction(out, "w", static_cast<float>(t.rect.w) * box.scale / w);
     appendFraction(out, "h", static_cast<float>(t.rect.h) * box.scale / h);
     out += std::string(",\"pressed\":") + pressedText(t.pressed) +
-           ",\"enabled\":" + (t.enabled ? "true" : "false") + "}";
+           ",\"enabled\":" + (t.enabled ? "true" : "false");
+    if (!t.cell.table.empty()) {
+      out += ",\"table\":";
+      appendString(out, t.cell.table);
+      out +=
+          ",\"row\":" + std::to_string(t.cell.row) + ",\"column\":" + std::to_string(t.cell.column);
+    }
+    out += '}';
   }
   return out + "]";
 }
