@@ -46,11 +46,17 @@ std::future<WindowFiles> startOpeningFiles(std::optional<std::filesystem::path> 
   auto open = [folder = std::move(folder), name = std::move(childName)] {
     return openFiles(folder, name);
   };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A browser build has no threads, and there std::async(launch::async)
+  // neither runs nor fails: its get() would wait for ever.
+  return std::async(std::launch::deferred, open);
+#else
   try {
     return std::async(std::launch::async, open);
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, open);
   }
+#endif
 }
 
 }  // namespace ms::app

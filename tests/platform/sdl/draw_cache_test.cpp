@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/caches/face_cache.hpp"
 #include "platform/sdl/caches/text_cache.hpp"
@@ -181,6 +182,33 @@ TEST_F(OffscreenRenderer, TheHomeScreensFacesStayWhileAnotherScreenIsShown) {
   faces.beginFrame(1.3 + 10 * kKeep, true);
   ASSERT_TRUE(faces.get(home));
   EXPECT_EQ(faces.size(), 1u) << "coming back home made no face again";
+}
+
+// A frame of more faces than the cache holds (a grid of a few hundred cells)
+// keeps every one of them until it is drawn: none of its textures is made
+// again, or freed, within the frame. The next frame gives back the rest.
+TEST_F(OffscreenRenderer, AFrameOfManyFacesKeepsThemAllWhileItIsDrawn) {
+  FaceCache faces(renderer);
+  const auto cell = [](int i) {
+    return FaceShape{{4, 4, 20, 20}, 6, ui::rgb(static_cast<std::uint32_t>(i) * 97), 2, ui::rgb(0)};
+  };
+  faces.beginFrame(1.0);
+  std::vector<std::uint64_t> serials;
+  for (int i = 0; i < 300; ++i) {
+    const auto placed = faces.get(cell(i));
+    ASSERT_TRUE(placed);
+    serials.push_back(placed->serial);
+  }
+  EXPECT_EQ(faces.size(), 300u);
+  for (int i = 0; i < 300; ++i) {
+    const auto placed = faces.get(cell(i));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->serial, serials[static_cast<std::size_t>(i)])
+        << "face " << i << " made again";
+  }
+  faces.beginFrame(1.1);
+  ASSERT_TRUE(faces.get(cell(1000)));
+  EXPECT_LT(faces.size(), 100u) << "the last frame's faces beyond the budget go";
 }
 
 }  // namespace

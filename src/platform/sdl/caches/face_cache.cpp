@@ -66,13 +66,19 @@ TextureHandle FaceCache::make(const FaceShape& face, int width, int height, floa
   return texture;
 }
 
+// Over the budget, the faces drawn longest ago go first. The frame being
+// drawn keeps all of its own, however many: it has yet to copy them, and a
+// screen of more faces than the budget (a grid of a few hundred cells) would
+// otherwise lose its first ones before they are on the screen.
 void FaceCache::keepWithinBudget() {
   long pixels = 0;
   for (const Entry& e : entries_) pixels += static_cast<long>(e.width) * e.height;
-  // The newest face stays even when it alone is over the budget: it is drawn now.
-  while (entries_.size() > 1 && (entries_.size() > kMaxFaces || pixels > kMaxPixels)) {
-    pixels -= static_cast<long>(entries_.back().width) * entries_.back().height;
-    entries_.pop_back();
+  auto it = entries_.end();
+  while (it != entries_.begin() && (entries_.size() > kMaxFaces || pixels > kMaxPixels)) {
+    --it;
+    if (clock_.inLastFrame(it->used)) continue;
+    pixels -= static_cast<long>(it->width) * it->height;
+    it = entries_.erase(it);
   }
 }
 

@@ -25,7 +25,8 @@ struct FaceShape {
 // renderer fills triangles slowly, and faces rarely change. A face is drawn
 // at its sub-pixel offset, so the copy lands on whole pixels and looks the
 // same as the shape drawn in place. Entries not drawn for a few seconds of
-// wall time go (see CacheClock), and there are never more than a few dozen.
+// wall time go (see CacheClock), and there are never more than a few dozen
+// besides those of the frame being drawn.
 class FaceCache {
  public:
   struct Placed {
@@ -64,7 +65,7 @@ class FaceCache {
     CacheClock::Stamp used;
   };
   TextureHandle make(const FaceShape& face, int width, int height, float insetX, float insetY);
-  void keepWithinBudget();  // keeps the cache within its count and size
+  void keepWithinBudget();  // keeps the cache within its count and size, but for this frame's
 
   SDL_Renderer* renderer_;
   std::list<Entry> entries_;  // most recently used first
