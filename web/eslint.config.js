@@ -11,7 +11,7 @@ const runtime = Object.fromEntries([
 // The libraries' own shared objects ($name in a library is name in the script).
 const shared = Object.fromEntries([
   'msClips', 'msClipStart', 'msScreen', 'msScreenTake', 'msBook', 'msBookWhy', 'msBookRead', 'msBookWrite', 'msBookLock',
-  'msMirror', 'msMirrorTable', 'msSideways', '_ms_page_is_sideways', 'msCanvasOutput',
+  'msMirror', 'msMirrorTable', 'msSideways', '_ms_page_is_sideways', 'msCanvasOutput', 'msPressAt',
 ].map((name) => [name, 'readonly']));
 
 export default [

@@ -1,6 +1,7 @@
 #include "e2e/game.hpp"
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -181,15 +182,27 @@ GameWindow& Game::window() {
 }
 
 void Game::settle() {
-  // The game's settle time is 250 ms from the frame that opened the screen;
-  // the reader sees that frame's line at the earliest then.
+  // The game's settle time is 250 ms from the end of the drawing of the
+  // screen's first frame; the reader sees that frame's line at the earliest
+  // then (a busy machine can take long over that drawing).
   constexpr auto kSettle = std::chrono::milliseconds(300);
-  const auto& all = events();
-  for (auto e = all.rbegin(); e != all.rend(); ++e) {
-    if (e->event != "scene") continue;
-    std::this_thread::sleep_until(e->seenAt + kSettle);
-    return;
-  }
+  bool opened = false;
+  std::chrono::steady_clock::time_point drawnAt;
+  waitUntil(
+      [&] {
+        const auto& all = events();
+        std::optional<std::chrono::steady_clock::time_point> firstDrawn;
+        for (auto e = all.rbegin(); e != all.rend(); ++e) {
+          if (e->event == "frame") firstDrawn = e->seenAt;
+          if (e->event != "scene") continue;
+          opened = true;
+          if (firstDrawn) drawnAt = *firstDrawn;
+          return firstDrawn.has_value();
+        }
+        return true;  // no screen yet: nothing to wait out
+      },
+      kPatience, "the first frame of the screen drawn");
+  if (opened) std::this_thread::sleep_until(drawnAt + kSettle);
 }
 
 std::chrono::steady_clock::time_point Game::tap(std::string_view sceneName,

@@ -104,6 +104,53 @@ TEST_F(Hands, ANewScreenTakesPressesOnceSettled) {
   EXPECT_EQ(quiz().correctAnswers + quiz().incorrectAnswers, 1) << "settled";
 }
 
+// A busy phone: the frame that takes a press can come long after the finger
+// went down. What counts is when the press happened, on the clock the back
+// end stamps presses with.
+TEST_F(Hands, ASlowFrameDoesNotLetTheSecondHalfOfADoubleTapThrough) {
+  tapShown("easy");
+  h->step();
+  tapAt("play1_plus");
+  ASSERT_TRUE(runUntilScene(build::kPlay1, 0.1));
+  h->run(0.3);
+  tapAt("btnMenu");
+  ASSERT_TRUE(runUntilScene(build::kMainMenu, 0.1));
+  h->run(0.3);
+
+  double clock = h->engine().time().realNow();
+  h->engine().setEventClock([&clock] { return clock; });
+  const auto frame = [&](double seconds) {
+    clock += seconds;
+    h->step(static_cast<float>(seconds));
+  };
+  const engine::GameObject* resume = h->shownObject("resume");
+  ASSERT_NE(resume, nullptr);
+  const auto [x, y] = middle(*resume);  // over answer 2
+  const double firstDown = clock;
+  h->engine().pointerDown(x, y, firstDown);
+  h->engine().pressAt(x, y, firstDown);
+  h->engine().pointerUp();
+  frame(1.0 / 60.0);
+  frame(1.0 / 60.0);
+  ASSERT_EQ(scene(), build::kPlay1);
+  const double shownAt = clock;
+
+  // The second tap 120 ms after the first, and a deliberate one on answer 3
+  // 300 ms after the quiz showed: one frame takes both, 400 ms late.
+  h->engine().pointerDown(x, y, firstDown + 0.12);
+  EXPECT_EQ(h->engine().held(), nullptr) << "the second tap looks pressed in";
+  h->engine().pressAt(x, y, firstDown + 0.12);
+  h->engine().pointerUp();
+  const auto [x3, y3] = middle(*h->shownObject("3"));
+  h->engine().pointerDown(x3, y3, shownAt + 0.3);
+  EXPECT_NE(h->engine().held(), nullptr) << "a settled tap is drawn pressed in";
+  h->engine().pressAt(x3, y3, shownAt + 0.3);
+  h->engine().pointerUp();
+  frame(0.4);
+  EXPECT_EQ(quiz().correctAnswers + quiz().incorrectAnswers, 1);
+  EXPECT_EQ(quiz().selectedAnswer, "3") << "the second tap answered";
+}
+
 // Keys 1, 2 and 3 (or three fingers) in one frame: the first answers.
 TEST_F(Hands, OneFramesPressesAnswerOnceWithTheFirst) {
   startQuiz("easy", "btn_plus");

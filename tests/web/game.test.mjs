@@ -237,6 +237,67 @@ test('a double tap on Continue does not answer the question it opens', async () 
   assert.deepEqual([await game.textNow('txtCorrect'), await game.textNow('txtInCorrect')], counts);
 });
 
+test('a second tap handled late is judged by when it was made', async () => {
+  await tap('Play1', 'btnMenu');
+  await awaitMainMenu();
+  await game.await(shown('resume'));
+  const counts = [await game.textNow('txtCorrect'), await game.textNow('txtInCorrect')];
+  // A busy phone: the quiz is drawn, a second click on Continue's place (over
+  // answer 2) comes at once, and the page is too busy to hand it to the game
+  // for 600 ms.
+  const at = await game.placeOf('MainMenu', 'resume');
+  await game.page.evaluate((x, y) => {
+    const trace = window.msTrace;
+    const push = trace.push;
+    const busy = (ms) => {
+      const end = performance.now() + ms;
+      while (performance.now() < end) {
+        // stalled
+      }
+    };
+    let opening = false;
+    trace.push = function (...events) {
+      const length = push.apply(trace, events);
+      for (const e of events) {
+        if (e.event === 'scene' && e.name === 'Play1') opening = true;
+        if (!opening || e.event !== 'frame') continue;
+        trace.push = push;
+        // Right after the frame that drew the quiz: the click, then a stall.
+        setTimeout(() => {
+          const down = new MouseEvent('mousedown', { clientX: x, clientY: y, button: 0, bubbles: true });
+          const up = new MouseEvent('mouseup', { clientX: x, clientY: y, button: 0, bubbles: true });
+          busy(600);
+          const canvas = document.querySelector('canvas');
+          setTimeout(() => {
+            canvas.dispatchEvent(down);
+            canvas.dispatchEvent(up);
+            window.msLateTap = { made: down.timeStamp, handled: performance.now() };
+          });
+        });
+      }
+      return length;
+    };
+  }, at.x, at.y);
+  await tap('MainMenu', 'resume');
+  await game.await(scene('Play1'));
+  const opened = game.cursor;
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const late = await game.page.evaluate(() => window.msLateTap);
+  assert.ok(late && late.handled - late.made >= 500, `the tap was not handled late: ${JSON.stringify(late)}`);
+  for (const slot of slots) {
+    assert.ok(!(await game.seenSince(opened, press(slot))), `the late second tap pressed ${slot}`);
+  }
+  assert.deepEqual([await game.textNow('txtCorrect'), await game.textNow('txtInCorrect')], counts);
+  // The same click made now, on the settled quiz, answers.
+  await game.page.evaluate((x, y) => {
+    const canvas = document.querySelector('canvas');
+    for (const type of ['mousedown', 'mouseup']) {
+      canvas.dispatchEvent(new MouseEvent(type, { clientX: x, clientY: y, button: 0, bubbles: true }));
+    }
+  }, at.x, at.y);
+  await game.await(press('2'));
+});
+
 test('the music switched off stays off after a reload', async () => {
   await tap('Play1', 'btnMenu');
   await awaitMainMenu();

@@ -29,6 +29,7 @@ void Engine::frame(float realDelta, const std::function<void()>& draw) {
   time_.delta_ = gameStep * time_.scale_;
   scheduler_.setNow(time_.realNow_);
 
+  loadedThisFrame_ = false;
   applyPendingLoad();  // 1
   runCreationSteps();
   guard_.frameBegins();
@@ -38,7 +39,8 @@ void Engine::frame(float realDelta, const std::function<void()>& draw) {
   runFrameSteps();                         // 4
   scheduler_.resumeTimed(time_.realNow_);  // 5
   if (draw) draw();                        // 6
-  scheduler_.resumeEndOfFrame();           // 7
+  if (loadedThisFrame_) guard_.screenShown(eventNow());
+  scheduler_.resumeEndOfFrame();  // 7
   releaseDestroyed();
 }
 
@@ -181,11 +183,11 @@ std::vector<GameObject*> Engine::liveObjects() const {
   return out;
 }
 
-void Engine::pressAt(int canvasX, int canvasY) {
-  input_.push_back(PressAt{canvasX, canvasY, guard_.stamp()});
+void Engine::pressAt(int canvasX, int canvasY, PressTime at) {
+  input_.push_back(PressAt{canvasX, canvasY, guard_.stamp(at)});
 }
-void Engine::pressObject(ObjectId id) {
-  input_.push_back(PressObject{id, guard_.stamp()});
+void Engine::pressObject(ObjectId id, PressTime at) {
+  input_.push_back(PressObject{id, guard_.stamp(at)});
 }
 void Engine::videoEnded(ObjectId player) {
   input_.push_back(VideoEnd{player});
@@ -223,21 +225,21 @@ void Engine::setCanvasHeight(int height) {
   touch();
 }
 
-void Engine::pointerDown(int canvasX, int canvasY) {
+void Engine::pointerDown(int canvasX, int canvasY, PressTime at) {
   GameObject* o = hitTest(canvasX, canvasY);
   held_ = {};
   if (o) {
-    holdObject(*o);
+    holdObject(*o, at);
   } else {
     touch();
   }
 }
 
-void Engine::holdObject(GameObject& object) {
+void Engine::holdObject(GameObject& object, PressTime at) {
   // A finger that comes down on a screen still settling, or about to go,
   // holds nothing: its press will not count either.
-  const bool counts =
-      !guard_.settling(time_.realNow_) && (!guard_.rules().sameScreen || !pending_.has_value());
+  const bool counts = !guard_.settling(at.value_or(eventNow())) &&
+                      (!guard_.rules().sameScreen || !pending_.has_value());
   // A chosen button takes no press, so it does not look pressed either.
   const bool chosen = object.button_ && !object.button_->interactable();
   held_ = counts && !chosen ? object.id_ : ObjectId{};
@@ -248,10 +250,10 @@ void Engine::pointerMoved(int canvasX, int canvasY) {
   if (held_ && hitTest(canvasX, canvasY) != get(held_)) pointerUp();
 }
 
-void Engine::holdObject(ObjectId id) {
+void Engine::holdObject(ObjectId id, PressTime at) {
   GameObject* o = get(id);
   if (o && o->alive_ && o->pressable()) {
-    holdObject(*o);
+    holdObject(*o, at);
     return;
   }
   held_ = {};
@@ -272,7 +274,8 @@ void Engine::applyPendingLoad() {
     if (o->alive_ && !o->parent_ && !o->keep_) destroy(*o);
   }
   active_ = index;
-  guard_.loadApplied(time_.realNow_);
+  guard_.loadApplied(eventNow());
+  loadedThisFrame_ = true;
   focus_.clear();
   trace_.sceneLoaded(scenes_.name(index), index);
   touch();
@@ -329,7 +332,7 @@ void Engine::deliverInput() {
 
 void Engine::deliverPress(GameObject* target, PressGuard::Stamp stamp) {
   if (!target || !target->alive_ || !target->shown() || !target->pressable()) return;
-  if (!guard_.admit(stamp, time_.realNow_)) return;
+  if (!guard_.admit(stamp, eventNow())) return;
   GameObject& object = *target;
   trace_.press(object.name_);
   if (object.button_) object.button_->click();

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,8 +110,9 @@ class Engine {
   std::vector<GameObject*> liveObjects() const;
 
   // --- input (delivered at step 2 of the next frame) --------------------------
-  void pressAt(int canvasX, int canvasY);
-  void pressObject(ObjectId id);
+  // `at` is when the finger, button or key went down (see PressTime).
+  void pressAt(int canvasX, int canvasY, PressTime at = {});
+  void pressObject(ObjectId id, PressTime at = {});
   void videoEnded(ObjectId player);
   void videoFailed(ObjectId player, std::string message);
   // The shown object that takes a press at a point of the canvas as placed
@@ -121,16 +123,16 @@ class Engine {
   // under it (one that takes presses now) is held, so the back end can draw it
   // pressed in until the finger lifts. The press itself still goes through
   // pressAt().
-  void pointerDown(int canvasX, int canvasY);
+  void pointerDown(int canvasX, int canvasY, PressTime at = {});
   void pointerUp();
   // The same hold on an object named directly (a key held on its button).
-  void holdObject(ObjectId id);
+  void holdObject(ObjectId id, PressTime at = {});
   GameObject* held() const { return get(held_); }
   // The finger or mouse moved while down: leaving the held object lets it go
   // (a hold such as the parents' gate ends there), as lifting would.
   void pointerMoved(int canvasX, int canvasY);
   // A key holds a target as a finger would (the focus's Return or Space).
-  void holdObject(GameObject& object);
+  void holdObject(GameObject& object, PressTime at = {});
   // The keyboard's focus on this screen (cleared when a scene loads).
   Focus& focus() { return focus_; }
   const Focus& focus() const { return focus_; }
@@ -142,6 +144,11 @@ class Engine {
   TallCanvas placement() const { return {liveObjects(), canvasHeight_}; }
   // Which presses count (a double tap, a new screen, a frame's second press).
   void setPressRules(PressRules rules) { guard_.setRules(rules); }
+  // The clock the back end stamps presses with (seconds, steady); the engine
+  // reads it when a new screen has been drawn and for a press that carries
+  // no time. Without one it is the real clock of the frames (time().realNow()).
+  void setEventClock(std::function<double()> clock) { eventClock_ = std::move(clock); }
+  double eventNow() const { return eventClock_ ? eventClock_() : time_.realNow_; }
 
   // Bumped by every visible change, so a back end can skip drawing an
   // unchanged screen.
@@ -211,6 +218,8 @@ class Engine {
   std::vector<ObjectId> pausedAudio_;  // sources the pause silenced
   unsigned long revision_ = 0;
   int canvasHeight_ = ui::kCanvasHeight;
+  std::function<double()> eventClock_;
+  bool loadedThisFrame_ = false;
 };
 
 }  // namespace ms::engine

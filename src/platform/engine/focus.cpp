@@ -33,11 +33,11 @@ void Focus::move(int steps) {
   engine_.touch();
 }
 
-bool Focus::pressDown() {
+bool Focus::pressDown(PressTime at) {
   GameObject* o = current();
   if (!o) return false;
-  engine_.holdObject(*o);
-  engine_.pressObject(o->id());
+  engine_.holdObject(*o, at);
+  engine_.pressObject(o->id(), at);
   return true;
 }
 

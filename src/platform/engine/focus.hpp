@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/ids.hpp"
+#include "platform/engine/press_guard.hpp"
 
 namespace ms::engine {
 
@@ -19,9 +20,9 @@ class Focus {
   // `steps` forward (negative: back) through the reading order, round the
   // ends; from no focus, forward starts at the first and back at the last.
   void move(int steps);
-  // The key came down on the focused target: it is held and pressed. False
-  // when nothing has the focus.
-  bool pressDown();
+  // The key came down on the focused target (at `at`): it is held and
+  // pressed. False when nothing has the focus.
+  bool pressDown(PressTime at = {});
   void clear() { id_ = {}; }
 
  private:

@@ -19,6 +19,7 @@
 #include "platform/sdl/window/input.hpp"
 #include "platform/sdl/window/page_watch.hpp"
 #include "platform/sdl/window/painter.hpp"
+#include "platform/sdl/window/press_times.hpp"
 #include "platform/sdl/window/screen_mirror.hpp"
 #include "platform/sdl/window/window.hpp"
 #include "platform/signals/stop_signals.hpp"
@@ -87,6 +88,7 @@ struct Backend::Impl {
   std::unique_ptr<Painter> painter;
   std::unique_ptr<SceneDrawer> drawer;
   std::unique_ptr<InputRouter> input;
+  std::unique_ptr<PressTimes> pressTimes;
   Stats stats;
   std::filesystem::path screenshot;
   bool dirty = true;
@@ -140,6 +142,7 @@ Result<std::unique_ptr<Backend>> Backend::create(const Options& options) {
   s.drawer->setBannerImage(options.bannerImage);
   s.drawer->setHomeScene(options.homeScene);
   s.input = std::make_unique<InputRouter>(s.window.window(), options.keyBindings);
+  s.pressTimes = std::make_unique<PressTimes>();
   s.clockStart = SDL_GetPerformanceCounter();
   return std::unique_ptr<Backend>(new Backend(std::move(impl)));
 }
@@ -163,6 +166,7 @@ int Backend::run(engine::Engine& engine, ads::HouseAds& ads) {
   s->running = std::make_unique<Running>(engine, *s->media, s->warnings, s->options);
   engine.setLongestGameStep(kLongestFrame);
   engine.setPressRules(engine::PressRules::forPlayers());
+  engine.setEventClock(&PressTimes::now);
   s->running->last = s->now() - kFramePeriod;
   // Ends the run however the loop is left on the desktop (a browser leaves
   // this call at once and ends it from the last frame).

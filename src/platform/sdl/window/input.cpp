@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "platform/engine/engine.hpp"
+#include "platform/sdl/window/press_times.hpp"
 
 namespace ms::sdl {
 
@@ -21,7 +22,8 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       int windowW = 0, windowH = 0;
       SDL_GetWindowSize(window_, &windowW, &windowH);
-      press(box.pointToCanvas(event.button.x, event.button.y, windowW, windowH), engine);
+      press(box.pointToCanvas(event.button.x, event.button.y, windowW, windowH),
+            PressTimes::of(event), engine);
       break;
     }
     case SDL_MOUSEBUTTONUP:
@@ -31,7 +33,7 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
       }
       break;
     case SDL_FINGERDOWN:
-      press(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), engine);
+      press(box.fingerToCanvas(event.tfinger.x, event.tfinger.y), PressTimes::of(event), engine);
       break;
     case SDL_FINGERUP:
       engine.pointerUp();
@@ -50,7 +52,8 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
-      if (!focusKey(event.key.keysym, engine)) pressKey(event.key.keysym.sym, engine);
+      if (!focusKey(event.key.keysym, PressTimes::of(event), engine))
+        pressKey(event.key.keysym.sym, PressTimes::of(event), engine);
       break;
     case SDL_KEYUP:
       // Return or Space let go: the focused target is no longer held.
@@ -62,11 +65,11 @@ InputRouter::Result InputRouter::handle(const SDL_Event& event, engine::Engine& 
   return Result::None;
 }
 
-void InputRouter::press(std::optional<CanvasPoint> point, engine::Engine& engine) const {
+void InputRouter::press(std::optional<CanvasPoint> point, double at, engine::Engine& engine) const {
   // Empty in the letterbox bars: a press there is nobody's.
   if (!point) return;
-  engine.pointerDown(point->x, point->y);
-  engine.pressAt(point->x, point->y);
+  engine.pointerDown(point->x, point->y, at);
+  engine.pressAt(point->x, point->y, at);
   followMotion(engine.held() != nullptr);
 }
 
@@ -94,7 +97,7 @@ bool InputRouter::isPressKey(SDL_Keycode key) {
 // Tab and Shift+Tab, the arrows (right and down forward, left and up back)
 // walk the focus; Return and Space press what has it. True when the key
 // did that; otherwise it goes to the key bindings.
-bool InputRouter::focusKey(const SDL_Keysym& key, engine::Engine& engine) const {
+bool InputRouter::focusKey(const SDL_Keysym& key, double at, engine::Engine& engine) const {
   engine::Focus& focus = engine.focus();
   switch (key.sym) {
     case SDLK_TAB:
@@ -109,27 +112,27 @@ bool InputRouter::focusKey(const SDL_Keysym& key, engine::Engine& engine) const 
       focus.move(-1);
       return true;
     default:
-      return isPressKey(key.sym) && focus.pressDown();
+      return isPressKey(key.sym) && focus.pressDown(at);
   }
 }
 
-void InputRouter::pressKey(SDL_Keycode key, engine::Engine& engine) const {
+void InputRouter::pressKey(SDL_Keycode key, double at, engine::Engine& engine) const {
   const char* name = SDL_GetKeyName(key);
   // The key's own bindings first; "*" binds every key that pressed nothing.
   for (const char* wanted : {name, "*"}) {
     for (const auto& [keyName, objects] : bindings_) {
       if (strcasecmp(keyName.c_str(), wanted) != 0) continue;
-      if (pressFirstShown(objects, engine)) return;
+      if (pressFirstShown(objects, at, engine)) return;
     }
   }
 }
 
-bool InputRouter::pressFirstShown(const std::vector<std::string>& objects,
+bool InputRouter::pressFirstShown(const std::vector<std::string>& objects, double at,
                                   engine::Engine& engine) const {
   for (const std::string& objectName : objects) {
     for (engine::GameObject* o : engine.liveObjects()) {
       if (o->name() == objectName && o->shown()) {
-        engine.pressObject(o->id());
+        engine.pressObject(o->id(), at);
         return true;
       }
     }
