@@ -7,23 +7,15 @@
 //   node --test tests/web/children.test.mjs   (after make web, as game.test.mjs)
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { serve } from '../../web/serve.mjs';
 import { buttons, until } from './accessible.mjs';
-import { Game, engineName, launch, scene, shown, text } from './phone.mjs';
-import { tapOnce } from './quiz.mjs';
+import { Game, engineName, scene, shown, text } from './phone.mjs';
+import { awaitMainMenu, tapOnce } from './quiz.mjs';
+import { openServedSite } from './served_site.mjs';
 import { layout, out } from './site.mjs';
-import { testSite } from './test_site.mjs';
 
-let served;
-let server;
+let site;
 let browser;
 let url;
-
-async function awaitMainMenu(game) {
-  await game.await(scene('MainMenu'));
-  await game.await({ event: 'shown', objectPrefix: 'play' });
-  await game.await({ event: 'frame' });
-}
 
 // Whether IndexedDB holds the book exactly as the game has it in memory.
 function bookStored(page) {
@@ -61,16 +53,12 @@ async function nameChild(game, capitals, picture) {
 }
 
 before(async () => {
-  served = testSite();
-  server = await serve(served.folder);
-  url = server.url + '?trace';
-  browser = await launch();
+  site = await openServedSite();
+  ({ url, browser: browser } = site);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-  if (served) served.remove();
+  if (site) await site.close();
 });
 
 test('two children named by a parent, the second picked, and a reload keeps the child', async () => {

@@ -7,24 +7,16 @@
 //   node --test tests/web/countdown.test.mjs   (after make web, as game.test.mjs)
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { serve } from '../../web/serve.mjs';
-import { Game, hidden, launch, scene, shown, text } from './phone.mjs';
-import { tapOnce } from './quiz.mjs';
+import { Game, hidden, scene, shown, text } from './phone.mjs';
+import { awaitMainMenu, tapOnce } from './quiz.mjs';
+import { openServedSite } from './served_site.mjs';
 import { layout, out } from './site.mjs';
-import { testSite } from './test_site.mjs';
 
-let served;
-let server;
+let site;
 let browser;
 let url;
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
-
-async function awaitMainMenu(game) {
-  await game.await(scene('MainMenu'));
-  await game.await({ event: 'shown', objectPrefix: 'play' });
-  await game.await({ event: 'frame' });
-}
 
 // From the menu, a finger held on the parents' button, then Timer.
 async function openCountdownChoice(game) {
@@ -50,16 +42,12 @@ async function awaitChosen(game, name) {
 }
 
 before(async () => {
-  served = testSite();
-  server = await serve(served.folder);
-  url = server.url + '?trace';
-  browser = await launch();
+  site = await openServedSite();
+  ({ url, browser: browser } = site);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-  if (served) served.remove();
+  if (site) await site.close();
 });
 
 test('the countdown a parent sets: a bad stored value, no limit in a quiz, kept across a reload', async () => {

@@ -5,34 +5,22 @@
 //   node --test tests/web/practice.test.mjs   (after make web, as game.test.mjs)
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { serve } from '../../web/serve.mjs';
-import { Game, hidden, launch, scene, shown, text } from './phone.mjs';
-import { readQuestion, slots, tapOnce } from './quiz.mjs';
+import { Game, hidden, scene, shown, text } from './phone.mjs';
+import { awaitMainMenu, readQuestion, slots, tapOnce } from './quiz.mjs';
+import { openServedSite } from './served_site.mjs';
 import { layout, out } from './site.mjs';
-import { testSite } from './test_site.mjs';
 
-let served;
-let server;
+let site;
 let chromium;
 let url;
 
-async function awaitMainMenu(game) {
-  await game.await(scene('MainMenu'));
-  await game.await({ event: 'shown', objectPrefix: 'play' });
-  await game.await({ event: 'frame' });
-}
-
 before(async () => {
-  served = testSite();
-  server = await serve(served.folder);
-  url = server.url + '?trace';
-  chromium = await launch();
+  site = await openServedSite();
+  ({ url, browser: chromium } = site);
 });
 
 after(async () => {
-  if (chromium) await chromium.close();
-  if (server) await server.close();
-  if (served) served.remove();
+  if (site) await site.close();
 });
 
 test('a practice round by touch ends with stars and the parents see its facts in the grid', async () => {

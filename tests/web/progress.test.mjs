@@ -9,26 +9,18 @@
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
 import { after, before, test } from 'node:test';
-import { serve } from '../../web/serve.mjs';
-import { Game, hidden, launch, scene, shown, text } from './phone.mjs';
-import { readQuestion, slots, tapOnce } from './quiz.mjs';
+import { Game, hidden, scene, shown, text } from './phone.mjs';
+import { awaitMainMenu, readQuestion, slots, tapOnce } from './quiz.mjs';
+import { openServedSite } from './served_site.mjs';
 import { layout, out } from './site.mjs';
-import { testSite } from './test_site.mjs';
 
 
 const holdMs = 2000;  // the parents' gate
-let server;
-let served;
+let site;
 let browser;
 let url;
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
-
-async function awaitMainMenu(game) {
-  await game.await(scene('MainMenu'));
-  await game.await({ event: 'shown', objectPrefix: 'play' });
-  await game.await({ event: 'frame' });
-}
 
 // A finger held on the object until `until` is done, then lifted.
 async function hold(game, sceneName, object, until) {
@@ -96,16 +88,12 @@ function bookNow(page) {
 }
 
 before(async () => {
-  served = testSite();
-  server = await serve(served.folder);
-  url = server.url + '?trace';
-  browser = await launch();
+  site = await openServedSite();
+  ({ url, browser: browser } = site);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-  if (served) served.remove();
+  if (site) await site.close();
 });
 
 test('a quiz played by touch is on the Progress screen after a reload, behind a 2 s hold', async () => {

@@ -1,9 +1,16 @@
 // Playing the quiz by touch, as the browser tests do: reading the question
 // from the trace, tapping an answer exactly once.
 import assert from 'node:assert/strict';
-import { press } from './phone.mjs';
+import { press, scene } from './phone.mjs';
 
 export const slots = ['1', '2', '3'];
+
+// The main menu open and drawn, its level buttons shown.
+export async function awaitMainMenu(game) {
+  await game.await(scene('MainMenu'));
+  await game.await({ event: 'shown', objectPrefix: 'play' });
+  await game.await({ event: 'frame' });
+}
 
 export function solve(prompt) {
   const m = /^\s*(-?\d+)\s*(\S)\s*(-?\d+)\s*=/.exec(prompt || '');

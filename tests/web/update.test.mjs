@@ -8,19 +8,14 @@ import { appendFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/serve.mjs';
-import { Game, launch, scene } from './phone.mjs';
+import { Game, launch } from './phone.mjs';
+import { awaitMainMenu } from './quiz.mjs';
 import { layout, out } from './site.mjs';
 import { restamp, testSite } from './test_site.mjs';
 
 let served;
 let server;
 let browser;
-
-async function awaitMainMenu(game) {
-  await game.await(scene('MainMenu'));
-  await game.await({ event: 'shown', objectPrefix: 'play' });
-  await game.await({ event: 'frame' });
-}
 
 // The build's mark as the page gets it now, through its worker.
 const markNow = (game) => game.page.evaluate(() =>
